@@ -1,0 +1,21 @@
+#include "platform/core/Component.hpp"
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace platform {
+
+Transform& Component::transform() const { return object_->transform(); }
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+  return engine().startRoutine(*this, std::move(routine));
+}
+void Component::stopRoutine(RoutineId id) { engine().stopRoutine(id); }
+void Component::stopAllRoutines() { engine().stopRoutinesOf(*this); }
+
+}  // namespace platform

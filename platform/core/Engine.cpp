@@ -1,0 +1,303 @@
+#include "platform/core/Engine.hpp"
+
+#include <algorithm>
+
+#include "platform/core/Log.hpp"
+
+namespace platform {
+
+Engine::Engine() {
+  frameList_.reserve(1024);
+  afterFrameList_.reserve(1024);
+  physicsList_.reserve(1024);
+}
+
+Engine::~Engine() {
+  for (auto& r : routines_)
+    if (!r.dead) r.handle.destroy();
+  routines_.clear();
+  // Scenes go before systems: colliders and renderers leave their systems as they are freed.
+  scenes_.clear();
+  systems_.clear();
+}
+
+// ---- frame loop ----
+
+void Engine::runFrame(float dt) {
+  time_.deltaTime = dt;
+  time_.time += dt;
+  ++time_.frameCount;
+  for (auto& s : systems_) s->beginFrame(dt);
+
+  runFirstFrames();
+
+  physicsDebt_ += std::min(dt, kMaxCatchUp);
+  // A small tolerance so that float frame times like 1/50 s land on whole steps.
+  while (physicsDebt_ >= kPhysicsStep - 1e-6) {
+    physicsDebt_ -= kPhysicsStep;
+    ++time_.physicsSteps;
+    time_.physicsTime += kPhysicsStep;
+    runPhase(kPhasePhysicsStep);
+    for (auto& s : systems_) s->physicsStep(kPhysicsStep);
+    resumeRoutines(Wait::PhysicsStep);
+  }
+
+  runPhase(kPhaseFrame);
+  runPendingLoads();
+  resumeRoutines(Wait::NextFrame);
+  resumeRoutines(Wait::Operation);
+
+  for (auto& s : systems_) s->frameUpdate(dt);
+
+  runPhase(kPhaseAfterFrame);
+
+  for (auto& s : systems_) s->draw();
+
+  resumeRoutines(Wait::EndOfFrame);
+  removeDestroyed();
+}
+
+void Engine::runPhase(Phase phase) {
+  std::vector<Component*>& list = phase == kPhaseFrame        ? frameList_
+                                  : phase == kPhaseAfterFrame ? afterFrameList_
+                                                              : physicsList_;
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c->created_ || !c->firstFrameDone_ || !c->isActiveAndEnabled()) continue;
+    switch (phase) {
+      case kPhaseFrame: c->onFrame(); break;
+      case kPhaseAfterFrame: c->onAfterFrame(); break;
+      default: c->onPhysicsStep(); break;
+    }
+  }
+}
+
+void Engine::runFirstFrames() {
+  if (firstFramePending_.empty()) return;
+  std::vector<Component*> pending;
+  pending.swap(firstFramePending_);
+  for (Component* c : pending) {
+    if (c->destroyed_) continue;
+    if (!c->isActiveAndEnabled()) {
+      firstFramePending_.push_back(c);
+      continue;
+    }
+    c->firstFrameDone_ = true;
+    if (c->phases_ & kPhaseFirstFrame) c->onFirstFrame();
+  }
+}
+
+// ---- components and objects ----
+
+void Engine::registerComponent(Component& c) {
+  if (c.phases_ & kPhaseFrame) frameList_.push_back(&c);
+  if (c.phases_ & kPhaseAfterFrame) afterFrameList_.push_back(&c);
+  if (c.phases_ & kPhasePhysicsStep) physicsList_.push_back(&c);
+}
+
+void Engine::create(Component& c) {
+  if (c.created_ || c.destroyed_) return;
+  c.created_ = true;
+  firstFramePending_.push_back(&c);
+  c.onCreate();
+}
+
+void Engine::createSubtree(GameObject& root) {
+  root.visit(
+      [this](GameObject& o) {
+        // Index loop: creation may add components; an object deactivated meanwhile waits.
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+          if (!o.activeInHierarchy() || o.destroyed()) break;
+          create(*o.components_[i]);
+        }
+        return true;
+      },
+      /*includeInactive=*/false);
+}
+
+void Engine::onActiveChanged(GameObject& o, bool active) {
+  if (listener_.activeChanged) listener_.activeChanged(o, active);
+}
+
+void Engine::queueDestroy(GameObject& o) {
+  destroyQueue_.push_back(&o);
+  needsCleanup_ = true;
+  if (listener_.destroyed) listener_.destroyed(o);
+}
+
+void Engine::removeDestroyed() {
+  if (!needsCleanup_) return;
+  needsCleanup_ = false;
+  // Hold every doomed object first: freeing a parent frees queued children with it.
+  std::vector<std::shared_ptr<GameObject>> doomed;
+  doomed.reserve(destroyQueue_.size());
+  for (GameObject* o : destroyQueue_) doomed.push_back(o->shared_from_this());
+  destroyQueue_.clear();
+
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(frameList_, gone);
+  std::erase_if(afterFrameList_, gone);
+  std::erase_if(physicsList_, gone);
+  std::erase_if(firstFramePending_, gone);
+  std::erase_if(routines_, [](const RoutineSlot& r) { return r.dead; });
+
+  for (auto& o : doomed) {
+    if (GameObject* p = o->parent_) {
+      std::erase_if(p->children_, [&](const auto& c) { return c == o; });
+      o->parent_ = nullptr;
+    } else {
+      o->scene_->detach(*o);
+    }
+  }
+  doomed.clear();
+
+  for (auto it = scenes_.begin(); it != scenes_.end();) {
+    if ((*it)->unloading_) {
+      const std::string name = (*it)->name();
+      it = scenes_.erase(it);
+      if (listener_.sceneChanged) listener_.sceneChanged(name, false);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- scenes ----
+
+Scene& Engine::newScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(*this, std::move(name)));
+  return *scenes_.back();
+}
+
+void Engine::finishScene(Scene& scene) {
+  if (scene.loaded_) return;
+  scene.loaded_ = true;
+  for (std::size_t i = 0; i < scene.roots_.size(); ++i) createSubtree(*scene.roots_[i]);
+  if (listener_.sceneChanged) listener_.sceneChanged(scene.name(), true);
+}
+
+Operation Engine::loadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  pendingLoads_.push_back({name, op});
+  return op;
+}
+
+void Engine::runPendingLoads() {
+  if (pendingLoads_.empty()) return;
+  std::vector<PendingLoad> loads;
+  loads.swap(pendingLoads_);
+  for (auto& load : loads) {
+    Scene& scene = newScene(load.name);
+    const bool ok = sceneSource_ && sceneSource_(scene, load.name);
+    if (ok) {
+      finishScene(scene);
+    } else {
+      log::error("scene \"" + load.name + "\" could not be loaded");
+      std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+    }
+    load.operation->finish();
+  }
+}
+
+void Engine::unloadScene(Scene& scene) {
+  if (scene.unloading_) return;
+  scene.unloading_ = true;
+  scene.loaded_ = false;
+  for (const auto& root : scene.roots_) root->destroy();
+  needsCleanup_ = true;
+}
+
+Scene* Engine::findScene(std::string_view name) const {
+  for (const auto& s : scenes_)
+    if (s->isLoaded() && s->name() == name) return s.get();
+  return nullptr;
+}
+
+std::vector<Scene*> Engine::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (const auto& s : scenes_)
+    if (s->isLoaded()) out.push_back(s.get());
+  return out;
+}
+
+// ---- routines ----
+
+RoutineId Engine::startRoutine(Component& owner, Routine routine) {
+  Routine::Handle h = routine.release();
+  if (!h) return 0;
+  if (owner.destroyed_ || !owner.gameObject().activeInHierarchy()) {
+    h.destroy();
+    return 0;
+  }
+  const RoutineId id = nextRoutineId_++;
+  h.promise().engine = this;
+  h.promise().id = id;
+  routines_.push_back({h, &owner, id});
+  resume(routines_.back());
+  return id;
+}
+
+void Engine::resume(RoutineSlot& slotRef) {
+  // The slot vector may grow while the routine runs; find the slot again by id afterwards.
+  const RoutineId id = slotRef.id;
+  Routine::Handle h = slotRef.handle;
+  const Routine::Handle prevRunning = running_;
+  const bool prevStop = stopRunning_;
+  running_ = h;
+  stopRunning_ = false;
+  h.promise().wait = Wait::None;
+  h.resume();
+  const bool stop = stopRunning_ || h.done();
+  running_ = prevRunning;
+  stopRunning_ = prevStop;
+  if (!stop) return;
+  for (auto& r : routines_)
+    if (r.id == id) {
+      r.dead = true;
+      break;
+    }
+  needsCleanup_ = true;
+  h.destroy();
+}
+
+void Engine::resumeRoutines(Wait kind) {
+  const std::size_t n = routines_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineSlot& r = routines_[i];
+    if (r.dead) continue;
+    auto& promise = r.handle.promise();
+    if (promise.wait != kind) continue;
+    if (kind == Wait::Operation && !promise.operation->isDone()) continue;
+    resume(routines_[i]);
+  }
+}
+
+void Engine::stopRoutinesOf(const Component& c) {
+  for (auto& r : routines_) {
+    if (r.dead || r.owner != &c) continue;
+    if (r.handle == running_) {
+      stopRunning_ = true;  // freed once it next suspends
+      continue;
+    }
+    r.dead = true;
+    r.handle.destroy();
+    needsCleanup_ = true;  // compaction at the end of the frame
+  }
+}
+
+void Engine::stopRoutine(RoutineId id) {
+  for (auto& r : routines_) {
+    if (r.dead || r.id != id) continue;
+    if (r.handle == running_) {
+      stopRunning_ = true;
+    } else {
+      r.dead = true;
+      r.handle.destroy();
+      needsCleanup_ = true;
+    }
+    return;
+  }
+}
+
+}  // namespace platform

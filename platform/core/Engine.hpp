@@ -1,0 +1,179 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Scene.hpp"
+
+namespace platform {
+
+// A subsystem driven by the frame loop at fixed points (input, tweens, physics, drawing).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  // Step 1: read this frame's input, drain queues filled from other threads.
+  virtual void beginFrame(float /*dt*/) {}
+  // Step 3, once per physics step, after the components' per-step calls.
+  virtual void physicsStep(float /*step*/) {}
+  // Step 5: per-frame tweens.
+  virtual void frameUpdate(float /*dt*/) {}
+  // Step 7.
+  virtual void draw() {}
+};
+
+struct Time {
+  float deltaTime = 0;          // this frame's time
+  double time = 0;              // total frame time so far
+  std::uint64_t frameCount = 0; // frames begun
+  double physicsTime = 0;       // total time of physics steps run
+  std::uint64_t physicsSteps = 0;
+};
+
+// Builds a scene's objects from a name (the scene-file loader, or a test's builder).
+using SceneSource = std::function<bool(Scene& scene, const std::string& name)>;
+
+// Owns the loaded scenes and runs the frame loop:
+//  1 input, 2 first-frame calls, 3 physics steps (component calls, systems, routines),
+//  4 per-frame calls, finished loads and their routines, 5 per-frame tweens,
+//  6 after-updates calls, 7 draw, 8 end-of-frame routines, then removal of destroyed objects.
+class Engine {
+ public:
+  static constexpr float kPhysicsStep = 0.02f;
+  static constexpr float kMaxCatchUp = 0.333f;
+
+  Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // Runs one frame that lasted `dt` seconds.
+  void runFrame(float dt);
+  const Time& time() const { return time_; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Systems, reachable by type; the frame loop calls them in the order they were added.
+  template <class T, class... Args>
+  T& addSystem(Args&&... args);
+  template <class T>
+  T* findSystem() const;
+  template <class T>
+  T& system() const { return *findSystem<T>(); }
+
+  // A scene to fill by hand; `finishScene` loads it (runs creation over it).
+  Scene& newScene(std::string name);
+  void finishScene(Scene& scene);
+  // Loads a scene by name from the scene source on a later frame, additively.
+  Operation loadSceneAsync(const std::string& name);
+  void setSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+  // Destroys every object of the scene; it is dropped at the end of the frame.
+  void unloadScene(Scene& scene);
+  Scene* findScene(std::string_view name) const;
+  std::vector<Scene*> loadedScenes() const;
+
+  // Lookups across the loaded scenes, in load order then hierarchy order.
+  template <class T>
+  T* findFirst(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> findAll(bool includeInactive = false) const;
+
+  // Lets trace and tests hear about objects and scenes coming and going.
+  struct Listener {
+    std::function<void(GameObject&, bool active)> activeChanged;
+    std::function<void(GameObject&)> destroyed;
+    std::function<void(const std::string& scene, bool loaded)> sceneChanged;
+  };
+  void setListener(Listener l) { listener_ = std::move(l); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct RoutineSlot {
+    Routine::Handle handle;
+    Component* owner;
+    RoutineId id;
+    bool dead = false;
+  };
+  struct PendingLoad {
+    std::string name;
+    Operation operation;
+  };
+
+  void registerComponent(Component& c);
+  void createSubtree(GameObject& root);
+  void create(Component& c);
+  void onActiveChanged(GameObject& o, bool active);
+  void queueDestroy(GameObject& o);
+  void stopRoutinesOf(const Component& c);
+  RoutineId startRoutine(Component& owner, Routine routine);
+  void stopRoutine(RoutineId id);
+  void resume(RoutineSlot& slot);
+  void resumeRoutines(Wait kind);
+  void runPhase(Phase phase);
+  void runFirstFrames();
+  void runPendingLoads();
+  void removeDestroyed();
+
+  Time time_;
+  int targetFrameRate_ = 60;
+  double physicsDebt_ = 0;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::type_index> systemTypes_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  SceneSource sceneSource_;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<Component*> frameList_, afterFrameList_, physicsList_;
+  std::vector<Component*> firstFramePending_;
+  std::vector<GameObject*> destroyQueue_;
+  bool needsCleanup_ = false;
+  std::vector<RoutineSlot> routines_;
+  RoutineId nextRoutineId_ = 1;
+  Routine::Handle running_{};
+  bool stopRunning_ = false;
+  Listener listener_;
+};
+
+template <class T, class... Args>
+T& Engine::addSystem(Args&&... args) {
+  auto s = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *s;
+  systems_.push_back(std::move(s));
+  systemTypes_.emplace_back(typeid(T));
+  return ref;
+}
+
+template <class T>
+T* Engine::findSystem() const {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (systemTypes_[i] == typeid(T)) return static_cast<T*>(systems_[i].get());
+  for (const auto& s : systems_)
+    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Engine::findFirst(bool includeInactive) const {
+  for (const auto& s : scenes_) {
+    if (!s->isLoaded()) continue;
+    for (const auto& root : s->roots())
+      if (T* t = root->getComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::findAll(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& s : scenes_) {
+    if (!s->isLoaded()) continue;
+    for (const auto& root : s->roots()) {
+      auto part = root->getComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), part.begin(), part.end());
+    }
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/core/Transform.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.hpp"
+
+namespace platform {
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::changed() { ++epoch_; }
+
+void Transform::setLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  changed();
+}
+void Transform::setLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  changed();
+}
+void Transform::setLocalScale(const Vec3& s) {
+  localScale_ = s;
+  changed();
+}
+
+Mat4 Transform::localMatrix() const {
+  Mat4 m = glm::translate(Mat4(1), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+  const Transform* p = parent();
+  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(const Vec3& world) {
+  const Transform* p = parent();
+  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
+}
+
+Quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(const Quat& world) {
+  const Transform* p = parent();
+  setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::transformPoint(const Vec3& local) const {
+  return Vec3(localToWorldMatrix() * Vec4(local, 1));
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+  return Vec3(worldToLocalMatrix() * Vec4(world, 1));
+}
+
+void Transform::rotate(const Vec3& axis, float degrees, bool worldSpace) {
+  const Quat turn = angleAxis(degrees, axis);
+  if (worldSpace) {
+    setRotation(turn * rotation());
+  } else {
+    setLocalRotation(localRotation_ * turn);
+  }
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
+  const Vec3 dir = target - position();
+  if (normalized(dir) == Vec3(0)) return;
+  setRotation(lookRotation(dir, worldUp));
+}
+
+}  // namespace platform
