@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/signals/AntenaType.hpp"
-#include "game/signals/SignalType.hpp"
+#include "game/core/SignalType.hpp"
 #include "platform/audio/SoundHandle.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
