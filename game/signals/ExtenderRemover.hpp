@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace game {
+
+// Marks the tip of a switcher's extender piece (layer 12). At creation it hides the piece when
+// the tip touches nothing beyond its own switcher and the starter buttons.
+class ExtenderRemover : public platform::Component {
+ public:
+  void onCreate() override;
+};
+
+}  // namespace game

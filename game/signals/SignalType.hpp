@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// What a button sends down its cables.
+enum class SignalType : int { Retract = 0, Rotate = 1 };
+
+}  // namespace game
