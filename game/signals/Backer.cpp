@@ -8,7 +8,6 @@
 #include "game/signals/ExtenderRemover.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -36,11 +35,10 @@ void Backer::onFirstFrame() { CollectExtenders(); }
 
 void Backer::CollectExtenders() {
   for (BackerTransmitter* point : backerTransmitters) {
-    for (platform::Collider* tip : ContactProbe::Overlapping(*point, extenderRemoversLayer)) {
-      const platform::GameObject& tipObject = tip->gameObject();
-      if (!tipObject.getComponent<ExtenderRemover>()) continue;
-      if (tipObject.getComponentInParent<Backer>() == this) continue;
-      const platform::GameObject* piece = tipObject.parent();
+    for (const platform::GameObject* tip : ContactProbe::Overlapping(*point, extenderRemoversLayer)) {
+      if (!tip->getComponent<ExtenderRemover>()) continue;
+      if (tip->getComponentInParent<Backer>() == this) continue;
+      const platform::GameObject* piece = tip->parent();
       if (!piece) continue;
       const auto renderers = ActiveRenderersIn(*piece);
       if (renderers.empty()) continue;
@@ -64,8 +62,8 @@ void Backer::BackHit(int num) {
   if (held == numbers.end()) return;
   numbers.erase(held);
   for (BackerTransmitter* point : backerTransmitters)
-    for (platform::Collider* touched : ContactProbe::Touching(*point, backersLayer))
-      PassOn(touched->gameObject(), num);
+    for (platform::GameObject* touched : ContactProbe::Touching(*point, backersLayer))
+      PassOn(*touched, num);
   if (numbers.empty()) FadeOut();
 }
 

@@ -15,8 +15,8 @@ void Cable::Hit(SignalType signalType) {
   // Marked before the queries, so a loop back to this cable ends the traversal.
   wasUsed = true;
   for (Transmitter* point : transmitters)
-    for (platform::Collider* touched : ContactProbe::Touching(*point, transmittersLayer))
-      PassTo(touched->gameObject(), signalType);
+    for (platform::GameObject* touched : ContactProbe::Touching(*point, transmittersLayer))
+      PassTo(*touched, signalType);
   startRoutine(UsableAgain());
 }
 

@@ -8,18 +8,20 @@
 
 namespace game {
 
-std::vector<platform::Collider*> ContactProbe::Overlapping(const platform::Component& probe,
-                                                           platform::LayerMask mask) {
-  return probe.engine().system<platform::PhysicsWorld>().overlapBox(
+std::vector<platform::GameObject*> ContactProbe::Overlapping(const platform::Component& probe,
+                                                             platform::LayerMask mask) {
+  const auto colliders = probe.engine().system<platform::PhysicsWorld>().overlapBox(
       probe.transform().position(), platform::Vec3(kHalfSize), platform::Quat(1, 0, 0, 0), mask);
+  std::vector<platform::GameObject*> objects;
+  objects.reserve(colliders.size());
+  for (platform::Collider* c : colliders) objects.push_back(&c->gameObject());
+  return objects;
 }
 
-std::vector<platform::Collider*> ContactProbe::Touching(const platform::Component& probe,
-                                                        platform::LayerMask mask) {
-  std::vector<platform::Collider*> found = Overlapping(probe, mask);
-  std::erase_if(found, [&](const platform::Collider* c) {
-    return &c->gameObject() == &probe.gameObject();
-  });
+std::vector<platform::GameObject*> ContactProbe::Touching(const platform::Component& probe,
+                                                          platform::LayerMask mask) {
+  std::vector<platform::GameObject*> found = Overlapping(probe, mask);
+  std::erase(found, &probe.gameObject());
   return found;
 }
 

@@ -4,8 +4,8 @@
 #include "platform/physics/LayerMask.hpp"
 
 namespace platform {
-class Collider;
 class Component;
+class GameObject;
 }  // namespace platform
 
 namespace game {
@@ -16,12 +16,13 @@ class ContactProbe {
   // Half the edge of the box, centred on the probing object.
   static constexpr float kHalfSize = 0.05f;
 
-  // Colliders on `mask` overlapping the box at `probe`'s world position, in the engine's order.
-  static std::vector<platform::Collider*> Overlapping(const platform::Component& probe,
-                                                      platform::LayerMask mask);
-  // The same, without the colliders on `probe`'s own object.
-  static std::vector<platform::Collider*> Touching(const platform::Component& probe,
-                                                   platform::LayerMask mask);
+  // The objects of the colliders on `mask` that overlap the box at `probe`'s world position, in
+  // the engine's order (an object with two such colliders comes twice).
+  static std::vector<platform::GameObject*> Overlapping(const platform::Component& probe,
+                                                        platform::LayerMask mask);
+  // The same, without `probe`'s own object.
+  static std::vector<platform::GameObject*> Touching(const platform::Component& probe,
+                                                     platform::LayerMask mask);
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "game/core/Starter.hpp"
 #include "game/core/Switcher.hpp"
 #include "game/signals/ContactProbe.hpp"
-#include "platform/physics/Collider.hpp"
+#include "platform/core/GameObject.hpp"
 
 namespace game {
 
@@ -19,10 +19,9 @@ const platform::GameObject* SwitcherObjectOf(const platform::GameObject& o) {
 void ExtenderRemover::onFirstFrame() {
   const platform::GameObject* ownSwitcher = SwitcherObjectOf(gameObject());
   const auto found = ContactProbe::Overlapping(*this, platform::kAllLayers);
-  const bool touchesOther = std::any_of(found.begin(), found.end(), [&](platform::Collider* c) {
-    const platform::GameObject& o = c->gameObject();
-    const bool ownSwitcherPart = ownSwitcher && SwitcherObjectOf(o) == ownSwitcher;
-    return !ownSwitcherPart && !o.getComponentInParent<Starter>();
+  const bool touchesOther = std::any_of(found.begin(), found.end(), [&](const platform::GameObject* o) {
+    const bool ownSwitcherPart = ownSwitcher && SwitcherObjectOf(*o) == ownSwitcher;
+    return !ownSwitcherPart && !o->getComponentInParent<Starter>();
   });
   if (touchesOther) return;
   if (platform::GameObject* piece = gameObject().parent()) piece->setActive(false);
