@@ -56,13 +56,13 @@ void TweenEngine::setCapacity(int tweens, int sequences) {
 // ---- making ----
 
 TweenHandle TweenEngine::make(Tween&& prototype) {
+  if (++inUse_ > capacity_ && !warnedCapacity_) {
+    warnedCapacity_ = true;
+    log::warning("Tween capacity of " + std::to_string(capacity_) +
+                 " exceeded; growing the tween pool");
+  }
   std::uint32_t index;
   if (free_.empty()) {
-    if (!warnedCapacity_ && slots_.size() >= static_cast<std::size_t>(capacity_)) {
-      warnedCapacity_ = true;
-      log::warning("Tween capacity of " + std::to_string(capacity_) +
-                   " exceeded; growing the tween pool");
-    }
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(std::make_unique<Tween>());
   } else {
@@ -427,6 +427,7 @@ void TweenEngine::flush() {
     t.self = index;
     t.generation = generation;
     free_.push_back(index);
+    --inUse_;
   }
   released_.clear();
 }
