@@ -2,14 +2,16 @@
 #include <vector>
 
 #include "game/signals/AntenaType.hpp"
-#include "game/signals/SignalType.hpp"
+#include "game/core/SignalType.hpp"
 #include "platform/audio/SoundHandle.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/physics/LayerMask.hpp"
 
 namespace platform {
+class AudioManager;
 class Camera;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -49,11 +51,13 @@ class Antena : public platform::Component {
   void ContactBegan();
   void ContactEnded();
   void TweenInsideDot(float scale);
+  // Only reached with the main scene present, which brings the audio manager.
+  platform::AudioManager& Audio() const;
 
   Backer* backer = nullptr;
   Cable* cable = nullptr;
   platform::Ref<platform::Camera> cam;
-  int layerPerspectiveAntena = 2048;
+  platform::LayerMask layerPerspectiveAntena = 2048;
   bool inContact = false;
   platform::Transform* look = nullptr;
   bool isItMain = false;

@@ -5,6 +5,8 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/physics/LayerMask.hpp"
+#include "platform/tween/TweenHandle.hpp"
 
 namespace platform {
 class Material;
@@ -28,18 +30,22 @@ class Backer : public platform::Component {
   void BackHit(int num);
 
   void onCreate() override;
+  // Extender tips are looked for once every collider of the level has joined the physics world.
+  void onFirstFrame() override;
 
  private:
   void CollectExtenders();
   void PassOn(const platform::GameObject& touched, int num);
+  // Gives the renderer the fade material and fades its own copy out.
+  platform::TweenHandle FadeRenderer(platform::MeshRenderer& renderer);
   void FadeOut();
   void Destr();
 
-  int backersLayer = 1024;
+  platform::LayerMask backersLayer = 1024;
   std::vector<BackerTransmitter*> backerTransmitters;
   std::vector<platform::MeshRenderer*> allRenderers;
   std::shared_ptr<platform::Material> materialFade;
-  int extenderRemoversLayer = 4096;
+  platform::LayerMask extenderRemoversLayer = 4096;
   platform::Ref<platform::MeshRenderer> removerRenderer;
   platform::Ref<platform::GameObject> removerParent;
   std::vector<platform::Ref<platform::GameObject>> removerParents;

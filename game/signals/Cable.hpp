@@ -1,8 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "game/signals/SignalType.hpp"
+#include "game/core/SignalType.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/physics/LayerMask.hpp"
 
 namespace game {
 
@@ -26,7 +27,7 @@ class Cable : public platform::Component {
 
   bool wasUsed = false;
   std::vector<Transmitter*> transmitters;
-  int transmittersLayer = 64;
+  platform::LayerMask transmittersLayer = 64;
 };
 
 }  // namespace game
