@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace platform {
 class Material;
@@ -24,7 +25,28 @@ class ElementColor : public platform::Component {
   void StartUpdating(bool restartLevel);
 
   void onCreate() override;
+  // Writes the vertex colours while a colouring runs; nothing at rest.
   void onFrame() override;
+
+ private:
+  void MakeAllBasic();
+  void CalcDistance();
+  float DistanceFromAllHits(const platform::Vec3& vertPos) const;
+  void ColorFinished();
+
+  std::shared_ptr<platform::Mesh> mesh;
+  platform::MeshRenderer* rend = nullptr;
+  platform::Ref<GameControler> gc;
+  std::vector<platform::Vec3> vertices;
+  int verLength = 0;
+  bool updatingColors = false;
+  platform::Color32 ourRed;
+  std::vector<platform::Vec3> hitPointsPositions;
+  platform::Transform* parts = nullptr;
+  std::vector<float> distances;
+  std::shared_ptr<platform::Material> materialOpaque;
+  std::shared_ptr<platform::Material> materialHole;
+  std::shared_ptr<platform::Material> materialOpaqueEnding;
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ class EndStick : public platform::Component {
   bool ProbeOwnChain(float along) const;
   void Show(bool shortSide, bool longSide, bool middle);
 
+  friend class End_Look;
+
   float scaleSize = 1;
   int endStickType = 0;
 };

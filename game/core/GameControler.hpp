@@ -4,11 +4,13 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/tween/TweenHandle.hpp"
 
 namespace platform {
 class Camera;
 class Engine;
 class GameObject;
+class Input;
 class Material;
 }  // namespace platform
 
@@ -38,7 +40,7 @@ class GameControler : public platform::Component {
   std::shared_ptr<platform::Material> GetOpaque();
   std::shared_ptr<platform::Material> GetOpaqueEnding();
   std::shared_ptr<platform::Material> GetHole();
-  std::shared_ptr<platform::Material> GetFade() const;
+  std::shared_ptr<platform::Material> GetFade();
 
   // After each level load: collects hooks and antennas, sets the lives, unblocks in 0.5 s.
   void Prepare();
@@ -69,6 +71,10 @@ class GameControler : public platform::Component {
   void StartUnblockTimer();
   void Unblock();
   platform::Routine Bounce();
+  // The three steps of the input loop, in the order a frame checks them.
+  void PointerDown(const platform::Input& input);
+  void PointerHeld(const platform::Input& input);
+  void PointerUp();
 
   static inline platform::Ref<GameControler> instance;
   platform::Ref<MusicPlayer> musicPlayer;
@@ -76,6 +82,7 @@ class GameControler : public platform::Component {
   std::vector<platform::Ref<Antena>> antenas;
   std::vector<float> currentHookTimes;
   bool bounceTriggered = false;
+  platform::Ref<platform::Camera> cam;
   bool wasClicked = true;
   platform::Ref<ArcBall> arcBall;
   platform::Vec3 touchDownPosition{0};
@@ -90,6 +97,7 @@ class GameControler : public platform::Component {
   bool alreadyCheckedIfFinished = false;
   platform::Ref<platform::GameObject> unblockTimer;
   bool blockInput = false;
+  platform::TweenHandle unblockTimerTween;
   std::shared_ptr<platform::Material> materialOpaque;
   std::shared_ptr<platform::Material> materialFade;
   std::shared_ptr<platform::Material> materialHole;

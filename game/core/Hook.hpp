@@ -4,12 +4,16 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/audio/SoundHandle.hpp"
+#include "platform/tween/SequenceHandle.hpp"
+#include "platform/tween/TweenHandle.hpp"
 
 namespace platform {
 class GameObject;
 class Material;
 class MeshRenderer;
 class Transform;
+class TweenEngine;
 }  // namespace platform
 
 namespace game {
@@ -47,6 +51,11 @@ class Hook : public platform::Component {
  private:
   friend class ElementCollider;
 
+  platform::TweenEngine& Tweens() const;
+  // Every end-piece animation is tagged with the end's object.
+  platform::TweenId EndTag() const;
+  bool IsBusy() const;
+
   float CalculateHookLength() const;
   float CalculateTime(float distance) const;
   platform::Routine SendInfoAboutMySpeed();
@@ -68,6 +77,9 @@ class Hook : public platform::Component {
   End_Cylinder* end_Cylinder = nullptr;
   platform::Transform* endLook = nullptr;
   float retractSpeed = 4;
+  platform::TweenHandle retractTween;
+  platform::TweenHandle rotateTween;
+  platform::SequenceHandle bounceTween;
   bool isRetracting = false;
   bool isRotating = false;
   bool isDetecting = false;
@@ -85,6 +97,9 @@ class Hook : public platform::Component {
   std::vector<platform::Vec3> hitPointsPositions;
   float currentHookTime = 0;
   std::shared_ptr<platform::Material> materialFade;
+  platform::SoundHandle rollResult;
+  platform::SoundHandle rollBackwardsResult;
+  platform::SoundHandle rollFinishedResult;
   bool isItMain = false;
 };
 

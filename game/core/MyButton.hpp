@@ -5,6 +5,7 @@
 namespace platform {
 class Camera;
 class Transform;
+class TweenEngine;
 }  // namespace platform
 
 namespace game {
@@ -29,6 +30,8 @@ class MyButton : public platform::Component {
   void onCreate() override;
 
  private:
+  platform::TweenEngine& Tweens() const;
+
   Look* look = nullptr;
   bool isSwitcher = false;
   bool isStarter = false;
