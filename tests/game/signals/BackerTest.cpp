@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Chain{"SharedWaits", {{3}, {3, 5}, {3}}, {true, false, false}},
                       Chain{"StoppedByAPlateWithout", {{3}, {5}, {3}}, {true, false, false}},
                       Chain{"RepeatsStruckOnce", {{3}, {3, 3}}, {true, false}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST_F(BackerTest, SharedPlateFadesOnlyWithItsLastNumber) {
   Backer& three = plate(0, {3});
