@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Engine.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/Painter2D.hpp"
 
@@ -58,12 +59,15 @@ class RenderSystem : public EngineSystem {
 
  private:
   class Backend;
-  std::uint64_t drawSignature();
+  // Gathers this frame's renderers and UI quads and sums up everything that shows in them.
+  std::uint64_t prepareFrame();
 
   Engine& engine_;
   Window* window_;
   std::unique_ptr<Backend> backend_;
   Overlay overlay_;
+  Camera* camera_ = nullptr;
+  std::vector<DrawItem> items_;
   Painter2D painter_;
   std::optional<Image> captured_;
   bool captureNext_ = false;
