@@ -36,6 +36,9 @@ void MeshCollider::fitShape(std::unique_ptr<btCollisionShape>& shape,
                                           kCollisionMargin, 0.5f) >= 0) {
     for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
   }
+  // A flat or collapsed mesh has no hull to shrink: keep its points as they are.
+  if (hull->getNumPoints() == 0)
+    for (const Vec3& p : scaled) hull->addPoint(toBullet(p), false);
   hull->recalcLocalAabb();
   hull->setMargin(kCollisionMargin);
   shape = std::move(hull);
