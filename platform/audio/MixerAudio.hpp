@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class MixerAudio : public AudioManager {
   };
   struct Channel {
     std::uint32_t generation = 0;
+    std::string group;
   };
 
   bool openDevice();
@@ -56,12 +58,13 @@ class MixerAudio : public AudioManager {
   void loadGroup(const std::string& name, const std::vector<std::string>& files, bool loop,
                  const std::string& folder);
   int channelOf(SoundHandle handle) const;
-  int playOnFreeChannel(Mix_Chunk* chunk, int loops);
+  int playOnFreeChannel(Mix_Chunk* chunk, int loops, float volume);
 
   bool open_ = false;
   bool muted_ = false;
   std::map<std::string, Group, std::less<>> groups_;
   std::map<std::string, std::string, std::less<>> musicFiles_;
+  std::set<std::string, std::less<>> warnedGroups_;
   std::vector<Channel> channels_;
   _Mix_Music* music_ = nullptr;
   std::mt19937 random_;

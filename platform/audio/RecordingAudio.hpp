@@ -15,7 +15,7 @@ struct AudioEvent {
   float volume = 0;
   SoundHandle handle;
   std::uint64_t frame = 0;  // frames begun when it happened
-  bool muted = false;       // a play made while muted (recorded, but silent)
+  bool muted = false;       // made while muted (a play then is recorded but silent)
 };
 
 // Silent audio for tests and headless runs: records every call in order. Plays made while muted

@@ -13,6 +13,7 @@ namespace platform {
 
 class GameObject;
 struct Tween;
+enum class TweenKind : std::uint8_t;
 
 enum class Axis { X, Y, Z };
 enum class Space { Self, World };
@@ -75,14 +76,26 @@ class TweenEngine : public EngineSystem {
   friend class TweenHandle;
   friend class SequenceHandle;
   // Implementation in TweenEngine.cpp; see Tween.hpp.
-  std::uint32_t make(Tween&& prototype);
-  Tween* resolve(std::uint32_t index, std::uint32_t generation);
-  const Tween* resolve(std::uint32_t index, std::uint32_t generation) const;
-  Tween& root(Tween& t);
+  enum class Step { Running, Finished, Killed };
+
+  TweenHandle make(Tween&& prototype);
+  TweenHandle transformTween(GameObject& object, TweenKind kind, Vec4 end, float duration);
+  Tween* resolve(std::uint32_t index, std::uint32_t generation) const;
+  Tween& root(Tween& t) const;
   void adopt(Tween& sequence, std::uint32_t child, float at, bool append);
-  void endTween(Tween& t, bool complete);
   void update(bool physics, float dt);
+  Step advance(Tween& t, double position, bool callbacks);
+  Step advanceSequence(Tween& sequence, double time, bool callbacks);
+  void restartTimeline(Tween& t);
+  void startUp(Tween& t);
+  void apply(Tween& t, float progress);
+  bool targetGone(const Tween& t) const;
+  void jumpToEnd(Tween& t);
+  void endTween(Tween& t, bool complete);
+  void finish(Tween& t);
+  void markDead(Tween& t);
   void flush();
+  // Ended slots are reused only after the update pass that ended them (never under a callback).
 
   std::vector<std::unique_ptr<Tween>> slots_;  // stable addresses while callbacks run
   std::vector<std::uint32_t> free_;
@@ -92,7 +105,6 @@ class TweenEngine : public EngineSystem {
   int inUse_ = 0;
   int capacity_ = 0;
   bool warnedCapacity_ = false;
-  int depth_ = 0;  // > 0 while callbacks may run: slots are not reused meanwhile
 };
 
 }  // namespace platform

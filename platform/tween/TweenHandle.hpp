@@ -8,6 +8,7 @@
 namespace platform {
 
 class TweenEngine;
+struct Tween;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -53,8 +54,11 @@ class TweenHandle {
 
  protected:
   friend class TweenEngine;
+  friend class SequenceHandle;
   TweenHandle(TweenEngine* engine, std::uint32_t index, std::uint32_t generation)
       : engine_(engine), index_(index), generation_(generation) {}
+  // The live tween this handle names, or nullptr.
+  Tween* tween() const;
 
   TweenEngine* engine_ = nullptr;
   std::uint32_t index_ = 0;
