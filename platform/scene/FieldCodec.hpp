@@ -2,6 +2,7 @@
 // How each kind of designer-set field is read from and written to JSON. Reading returns an
 // assignment to run once every object of the scene exists, so that references can resolve.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,9 @@ namespace detail {
 float readNumber(const Json& j);
 // An array of `min` to `max` numbers.
 std::vector<float> readNumbers(const Json& j, std::size_t min, std::size_t max, const char* what);
+// Floats written as the shortest text that reads back the same.
+Json number(float v);
+Json numbers(std::initializer_list<float> values);
 
 template <class V>
 Assign<V> assignValue(V v) {
@@ -53,7 +57,7 @@ struct FieldCodec<float> {
   static Assign<float> read(const Json& j, ReadContext&) {
     return detail::assignValue(detail::readNumber(j));
   }
-  static Json write(float v, WriteContext&) { return v; }
+  static Json write(float v, WriteContext&) { return detail::number(v); }
 };
 
 template <>
@@ -68,20 +72,22 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<Vec2> {
   static Assign<Vec2> read(const Json& j, ReadContext& ctx);
-  static Json write(const Vec2& v, WriteContext&) { return {v.x, v.y}; }
+  static Json write(const Vec2& v, WriteContext&) { return detail::numbers({v.x, v.y}); }
 };
 
 template <>
 struct FieldCodec<Vec3> {
   static Assign<Vec3> read(const Json& j, ReadContext& ctx);
-  static Json write(const Vec3& v, WriteContext&) { return {v.x, v.y, v.z}; }
+  static Json write(const Vec3& v, WriteContext&) {
+    return detail::numbers({v.x, v.y, v.z});
+  }
 };
 
-// Euler degrees [x, y, z] or a quaternion [x, y, z, w].
+// Euler degrees [x, y, z] or a quaternion [x, y, z, w]; written as degrees.
 template <>
 struct FieldCodec<Quat> {
   static Assign<Quat> read(const Json& j, ReadContext& ctx);
-  static Json write(const Quat& q, WriteContext& ctx);
+  static Json write(const Quat& q, WriteContext&);
 };
 
 // [r, g, b, a] in 0..255 (a may be left out).
@@ -95,7 +101,9 @@ struct FieldCodec<Color32> {
 template <>
 struct FieldCodec<Color> {
   static Assign<Color> read(const Json& j, ReadContext& ctx);
-  static Json write(const Color& c, WriteContext&) { return {c.r, c.g, c.b, c.a}; }
+  static Json write(const Color& c, WriteContext&) {
+    return detail::numbers({c.r, c.g, c.b, c.a});
+  }
 };
 
 // Enums without a name table read and write as their integer value.

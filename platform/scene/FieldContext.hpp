@@ -15,7 +15,8 @@ class GameObject;
 class Material;
 class Mesh;
 
-using Json = nlohmann::json;
+// Keys keep their order, so written scene files read name first and children last.
+using Json = nlohmann::ordered_json;
 
 // A value that does not fit its field; the loader adds the file, object and field to it.
 class FieldError : public std::runtime_error {
@@ -49,5 +50,7 @@ class WriteContext {
 
 // "number", "string", ... for messages.
 std::string jsonKind(const Json& j);
+// "parse error at line 3, column 7: ..." without the library's tag.
+std::string jsonParseMessage(const Json::parse_error& e);
 
 }  // namespace platform

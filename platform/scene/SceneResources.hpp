@@ -4,6 +4,7 @@
 // radius/rings/sectors, "quad" size), mesh files ({"file": "Meshes/Plate.json"}, holding
 // positions, normals, colors and indices) or such data inline. Materials are resource paths
 // handed to the resolver that the drawing side plugs in.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +46,12 @@ class SceneResources {
   MaterialResolver resolve_;
   MaterialNamer name_;
   std::map<std::string, std::shared_ptr<const Mesh>> files_;
-  std::vector<std::pair<std::weak_ptr<Mesh>, Json>> described_;
+  struct Described {
+    std::weak_ptr<Mesh> mesh;
+    Json description;
+    std::uint64_t colorVersion, geometryVersion;  // changed since: the description is stale
+  };
+  std::vector<Described> described_;
 };
 
 }  // namespace platform
