@@ -23,6 +23,7 @@ void AudioManager::startOn(MusicPlaylist& playlist, const std::string& clip) {
     active_ = nullptr;
   }
   if (!startMusic(clip)) return;
+  notify("music", clip);
   active_ = &playlist;
   playlist.clip_ = clip;
 }
@@ -30,6 +31,7 @@ void AudioManager::startOn(MusicPlaylist& playlist, const std::string& clip) {
 void AudioManager::stopOn(MusicPlaylist& playlist) {
   if (active_ != &playlist) return;
   stopMusic();
+  notify("music stopped", playlist.currentClip());
   active_ = nullptr;
   playlist.release(false);
 }

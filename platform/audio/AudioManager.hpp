@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <string_view>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,11 @@ class AudioManager : public EngineSystem {
   virtual void pauseAll() = 0;
   virtual void resumeAll() = 0;
 
+  // Hears what a player would hear start and stop (the trace): "sound", "sound stopped",
+  // "music", "music stopped", "muted", "unmuted", each with a group or clip name.
+  using Observer = std::function<void(std::string_view what, std::string_view name)>;
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+
   // The playlist with this name, made on first use.
   MusicPlaylist& playlist(const std::string& name);
 
@@ -42,6 +49,9 @@ class AudioManager : public EngineSystem {
   virtual bool musicEnded() = 0;
   // The playlist that holds the music stream, if any.
   MusicPlaylist* activePlaylist() const { return active_; }
+  void notify(std::string_view what, std::string_view name = {}) const {
+    if (observer_) observer_(what, name);
+  }
 
  private:
   void startOn(MusicPlaylist& playlist, const std::string& clip);
@@ -49,6 +59,7 @@ class AudioManager : public EngineSystem {
 
   std::map<std::string, std::unique_ptr<MusicPlaylist>, std::less<>> playlists_;
   MusicPlaylist* active_ = nullptr;
+  Observer observer_;
 };
 
 }  // namespace platform

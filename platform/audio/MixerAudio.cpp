@@ -131,6 +131,8 @@ SoundHandle MixerAudio::play(const std::string& group, float volume) {
   std::uniform_int_distribution<std::size_t> pick(0, variations.size() - 1);
   const int channel = playOnFreeChannel(variations[pick(random_)], it->second.loop ? -1 : 0, volume);
   if (channel < 0) return {};
+  channels_[channel].group = group;
+  if (!muted_) notify("sound", group);
   return {packHandle(channel, ++channels_[channel].generation)};
 }
 
@@ -162,7 +164,9 @@ int MixerAudio::channelOf(SoundHandle handle) const {
 
 void MixerAudio::stop(SoundHandle handle) {
   const int channel = channelOf(handle);
-  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel < 0 || !Mix_Playing(channel)) return;
+  Mix_HaltChannel(channel);
+  if (!muted_) notify("sound stopped", channels_[channel].group);
 }
 
 bool MixerAudio::isPlaying(SoundHandle handle) const {
@@ -172,6 +176,7 @@ bool MixerAudio::isPlaying(SoundHandle handle) const {
 
 void MixerAudio::setMuted(bool muted) {
   muted_ = muted;
+  notify(muted ? "muted" : "unmuted");
   if (!open_) return;
   const int volume = muted ? 0 : MIX_MAX_VOLUME;
   Mix_MasterVolume(volume);

@@ -50,6 +50,7 @@ class MixerAudio : public AudioManager {
   };
   struct Channel {
     std::uint32_t generation = 0;
+    std::string group;
   };
 
   bool openDevice();

@@ -6,11 +6,14 @@ SoundHandle RecordingAudio::play(const std::string& group, float volume) {
   SoundHandle handle{nextId_++};
   playing_.insert(handle.id);
   record(AudioEvent::Kind::Play, group, volume, handle);
+  if (!muted_) notify("sound", group);
   return handle;
 }
 
 void RecordingAudio::stop(SoundHandle handle) {
-  playing_.erase(handle.id);
+  if (playing_.erase(handle.id) && !muted_)
+    for (const auto& e : events_)
+      if (e.kind == AudioEvent::Kind::Play && e.handle.id == handle.id) notify("sound stopped", e.name);
   record(AudioEvent::Kind::Stop, {}, 0, handle);
 }
 
@@ -19,6 +22,7 @@ bool RecordingAudio::isPlaying(SoundHandle handle) const { return playing_.conta
 void RecordingAudio::setMuted(bool muted) {
   muted_ = muted;
   record(muted ? AudioEvent::Kind::Mute : AudioEvent::Kind::Unmute);
+  notify(muted ? "muted" : "unmuted");
 }
 
 void RecordingAudio::pauseAll() { record(AudioEvent::Kind::Pause); }

@@ -19,6 +19,7 @@ class PhysicsWorld;
 // its object's layer. The shape follows the object's world position, rotation and lossy scale.
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
 
   bool isTrigger() const { return trigger_; }
@@ -34,25 +35,32 @@ class Collider : public Component {
   void onCreate() final;
 
  protected:
-  // Subclasses describe their shape; the collider owns it and calls these when needed.
-  virtual std::unique_ptr<btCollisionShape> createShape() const = 0;
-  // Fits the shape to the object's absolute lossy scale.
-  virtual void scaleShape(btCollisionShape& shape, const Vec3& absScale) const = 0;
+  // Subclasses describe their shape: build it (`shape` is null) or refit it to the object's
+  // absolute lossy scale, replacing it if need be. The collider owns it.
+  virtual void fitShape(std::unique_ptr<btCollisionShape>& shape, const Vec3& absScale) const = 0;
   // World box of the shape placed at `origin` with `rotation` and absolute scale `absScale`.
   virtual Bounds shapeBounds(const Vec3& origin, const Quat& rotation,
                              const Vec3& absScale) const = 0;
-  // Call after changing what createShape() builds.
+  // Call after changing what fitShape() builds.
   void shapeChanged();
 
  private:
   friend class CollisionScene;
+  // Where the shape sits in the world now.
+  struct Pose {
+    Vec3 origin;
+    Quat rotation;
+    Vec3 absScale;
+  };
+  Pose pose() const;
 
   CollisionScene* scene_ = nullptr;
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> body_;
   Vec3 center_{0};
   Vec3 shapeScale_{-1};  // the scale the shape was last fitted to
-  std::uint64_t id_ = 0;  // unique for the process, orders trigger reports
+  std::uint64_t id_ = 0;          // unique for the process, orders trigger reports
+  std::uint64_t queryStamp_ = 0;  // last box query that listed this collider
   bool trigger_ = false;
   bool shapeDirty_ = true;
 };

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-class CollisionScene;
 class Collider;
+class CollisionScene;
+class TriggerContacts;
 
 struct RayHit {
   Collider* collider = nullptr;
@@ -49,6 +50,10 @@ class PhysicsWorld : public EngineSystem {
  private:
   friend Collider;  // joins and leaves through scene_
   std::unique_ptr<CollisionScene> scene_;
+  std::unique_ptr<TriggerContacts> triggers_;
+  // Scratch buffers kept between queries; results are copied out because queries nest.
+  std::vector<RayHit> rayHits_;
+  std::vector<Collider*> overlaps_;
 };
 
 }  // namespace platform

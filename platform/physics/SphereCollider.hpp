@@ -10,8 +10,7 @@ class SphereCollider : public Collider {
   void setRadius(float radius);
 
  protected:
-  std::unique_ptr<btCollisionShape> createShape() const override;
-  void scaleShape(btCollisionShape& shape, const Vec3& absScale) const override;
+  void fitShape(std::unique_ptr<btCollisionShape>& shape, const Vec3& absScale) const override;
   Bounds shapeBounds(const Vec3& origin, const Quat& rotation, const Vec3& absScale) const override;
 
  private:
