@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/render/Painter2D.hpp"
@@ -20,6 +22,10 @@ class UiGraphic : public Component {
 
   // Adds this graphic's quads for `rect` (already laid out), its colour times `tint`.
   virtual void paint(Painter2D& painter, const UiRect& rect, const Color& tint) = 0;
+
+ protected:
+  // The colour to draw with under `tint`, or nothing worth drawing when fully transparent.
+  std::optional<Color> drawColor(const Color& tint) const;
 
  private:
   Color color_{1, 1, 1, 1};

@@ -10,6 +10,7 @@
 namespace platform {
 
 class UiButton;
+class UiRect;
 
 // Lays out, hit-tests and draws every Canvas in the loaded scenes, and routes pointer presses.
 // Add it after Input (it reads the frame's pointer at step 1) and after RenderSystem if there is
@@ -39,14 +40,17 @@ class UiSystem : public EngineSystem {
   void paint(Painter2D& painter);
 
  private:
-  void routePress();
+  void installOverlay();
+  void routePress(Vec2 screenPoint);
   void pressWorld(Vec2 screenPoint);
-  void finishPress();
+  void release(Vec2 screenPoint);
+  UiButton* buttonAt(Vec2 screenPoint) const;
 
   Engine& engine_;
+  std::vector<Ref<UiRect>> rects_;  // drawing order, from the last layout
   Ref<UiButton> pressedButton_;
-  bool pressOnUi_ = false;
-  std::uint64_t drawnVersion_ = ~std::uint64_t(0);
+  bool overlayInstalled_ = false;
+  std::uint64_t paintedVersion_ = ~std::uint64_t(0);
 };
 
 }  // namespace platform
