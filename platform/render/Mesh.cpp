@@ -41,15 +41,12 @@ std::shared_ptr<Mesh> Mesh::box(const Vec3& size) {
   auto m = std::make_shared<Mesh>();
   const Vec3 h = size * 0.5f;
   // Each face wound clockwise seen from outside, as the left-handed world draws front faces.
-  addQuad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z},
-          {0, 0, -1});
+  addQuad(*m, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, {0, 0, -1});
   addQuad(*m, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, {0, 0, 1});
-  addQuad(*m, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z},
-          {-1, 0, 0});
+  addQuad(*m, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}, {-1, 0, 0});
   addQuad(*m, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}, {1, 0, 0});
   addQuad(*m, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {0, 1, 0});
-  addQuad(*m, {-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z},
-          {0, -1, 0});
+  addQuad(*m, {-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {0, -1, 0});
   finish(*m);
   return m;
 }
@@ -65,8 +62,7 @@ std::shared_ptr<Mesh> Mesh::cylinder(float radius, float length, int sides) {
   for (int i = 0; i < sides; ++i) {
     const Vec2 p = at(i), q = at(i + 1);
     const Vec3 n = normalized(Vec3(p + q, 0));
-    addQuad(*m, Vec3(q * radius, z0), Vec3(q * radius, z1), Vec3(p * radius, z1),
-            Vec3(p * radius, z0), n);
+    addQuad(*m, Vec3(q * radius, z0), Vec3(q * radius, z1), Vec3(p * radius, z1), Vec3(p * radius, z0), n);
   }
   for (const float z : {z0, z1}) {
     const Vec3 n(0, 0, z < 0 ? -1.f : 1.f);
