@@ -1,0 +1,85 @@
+#include "app/AppOptions.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool toInt(const std::string& s, int& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool toFloat(const std::string& s, float& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  return x != std::string::npos && toInt(s.substr(0, x), w) && toInt(s.substr(x + 1), h) &&
+         w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: tether [options]\n"
+         "  --headless            no window and no sound device; frames run at an exact time\n"
+         "  --frames N            stop after N frames\n"
+         "  --frame-time S        seconds per headless frame (default 0.016667)\n"
+         "  --scene NAME          scene to start with (default Main)\n"
+         "  --data DIR            folder for stored settings and the log\n"
+         "  --script FILE         play the timed actions of FILE\n"
+         "  --trace               print what a player would notice, frame by frame\n"
+         "  --screenshot FILE     save the last frame (or --screenshot-frame N) as a PNG\n"
+         "  --screenshot-frame N  frame to save with --screenshot\n"
+         "  --size WxH            window size (default 1280x720)\n"
+         "  --fullscreen          start in full screen\n"
+         "  --windowed            start in a window (the default)\n"
+         "  --draw-every-frame    draw even when nothing on screen changed\n"
+         "  --help                this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> withValue = {
+      {"--frames", [&](const std::string& v) { return toInt(v, o.frames) && o.frames >= 0; }},
+      {"--frame-time",
+       [&](const std::string& v) { return toFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1; }},
+      {"--scene", [&](const std::string& v) { return !(o.scene = v).empty(); }},
+      {"--data", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
+      {"--script", [&](const std::string& v) { return !(o.scriptPath = v).empty(); }},
+      {"--screenshot", [&](const std::string& v) { return !(o.screenshotPath = v).empty(); }},
+      {"--screenshot-frame",
+       [&](const std::string& v) { return toInt(v, o.screenshotFrame) && o.screenshotFrame >= 0; }},
+      {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
+  };
+  const std::map<std::string, std::function<void()>> flags = {
+      {"--headless", [&] { o.headless = true; }},
+      {"--fullscreen", [&] { o.fullscreen = true; }},
+      {"--windowed", [&] { o.fullscreen = false; }},
+      {"--draw-every-frame", [&] { o.drawEveryFrame = true; }},
+      {"--trace", [&] { o.trace = true; }},
+      {"--help", [&] { o.help = true; }},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      f->second();
+      continue;
+    }
+    auto s = withValue.find(a);
+    if (s == withValue.end()) return {std::nullopt, "unknown option \"" + a + "\""};
+    if (i + 1 >= args.size()) return {std::nullopt, "option " + a + " needs a value"};
+    const std::string& v = args[++i];
+    if (!s->second(v)) return {std::nullopt, "bad value \"" + v + "\" for " + a};
+  }
+  return {o, ""};
+}
+
+}  // namespace app

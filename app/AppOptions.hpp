@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks of the program.
+struct AppOptions {
+  bool headless = false;
+  bool fullscreen = false;
+  bool drawEveryFrame = false;
+  bool trace = false;
+  int frames = -1;                  // run until quit when negative
+  float frameTime = 1.f / 60.f;     // exact frame time of headless runs
+  std::string scene = "Main";
+  std::string dataDir;              // empty: the platform's user data folder
+  std::string scriptPath;
+  std::string screenshotPath;
+  int screenshotFrame = -1;         // -1: the last frame
+  int width = 1280, height = 720;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;
+  std::string error;  // one line, set when options is empty
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app
