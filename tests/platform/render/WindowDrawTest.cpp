@@ -99,7 +99,13 @@ TEST_P(WindowDrawTest, DrawsBackgroundVertexColoursAndHalfFadedQuads) {
   add("Marks", twoColourMesh(), {0, 0, 5}, opaque);
   auto fade = std::make_shared<Material>("fade", Color{1, 1, 1, 1}, MaterialKind::Transparent);
   add("Fading", Mesh::quad({1, 0.6f}), {0, 1.2f, 5}, fade).material()->setAlpha(0.5f);
-  render->setOverlay([](Painter2D& p) { p.fillRect({4, 4, 12, 8}, {1, 1, 0, 1}); });
+  // A picture whose top row is red and bottom row blue.
+  const auto picture =
+      std::make_shared<Texture>(1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+  render->setOverlay([picture](Painter2D& p) {
+    p.fillRect({4, 4, 12, 8}, {1, 1, 0, 1});
+    p.drawTexture({130, 4, 16, 16}, picture);
+  });
   const Image image = drawOneFrame();
   ASSERT_EQ(image.width, window->drawableWidth());
 
@@ -124,6 +130,8 @@ TEST_P(WindowDrawTest, DrawsBackgroundVertexColoursAndHalfFadedQuads) {
   }
 
   EXPECT_EQ(image.pixel(8, 8), (Color32{255, 255, 0, 255})) << "the UI rect lies over the scene";
+  EXPECT_EQ(image.pixel(138, 18), (Color32{255, 0, 0, 255})) << "pictures stand upright";
+  EXPECT_EQ(image.pixel(138, 5), (Color32{0, 0, 255, 255}));
 }
 
 TEST_P(WindowDrawTest, PrimitivesShowTheFacesTurnedToTheCamera) {
