@@ -1,0 +1,50 @@
+#include "app/Trace.hpp"
+
+#include "platform/audio/AudioManager.hpp"
+#include "platform/core/Log.hpp"
+
+namespace app {
+
+using namespace platform;
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+Trace::Trace(Engine& engine, std::FILE* out)
+    : engine_(engine),
+      out_(out),
+      logListener_(log::addListener([this](log::Level level, std::string_view m) {
+        const char* kind = level == log::Level::Error     ? "error "
+                           : level == log::Level::Warning ? "warning "
+                                                          : "log ";
+        event(kind + quoted(m));
+      })) {
+  Engine::Listener l;
+  l.activeChanged = [this](GameObject& o, bool active) {
+    event((active ? "activated " : "deactivated ") + quoted(o.path()));
+  };
+  l.destroyed = [this](GameObject& o) { event("destroyed " + quoted(o.path())); };
+  l.sceneChanged = [this](const std::string& scene, bool loaded) {
+    event((loaded ? "scene loaded " : "scene unloaded ") + quoted(scene));
+  };
+  engine_.setListener(std::move(l));
+}
+
+Trace::~Trace() {
+  log::removeListener(logListener_);
+  engine_.setListener({});
+}
+
+void Trace::attachAudio(AudioManager& audio) {
+  audio.setObserver([this](std::string_view what, std::string_view name) {
+    event(name.empty() ? std::string(what) : std::string(what) + " " + quoted(name));
+  });
+}
+
+void Trace::event(std::string_view text) {
+  const Time& t = engine_.time();
+  std::fprintf(out_, "%6llu %9.3f  %.*s\n", static_cast<unsigned long long>(t.frameCount), t.time,
+               int(text.size()), text.data());
+  std::fflush(out_);
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.hpp"
+
+namespace platform {
+class AudioManager;
+}
+
+namespace app {
+
+// Prints, frame by frame, what a player would notice: sounds, objects coming and going, scenes,
+// stored settings, log lines and calls to the outside world. One line an event:
+//   <frame> <seconds> <event>
+// The format is stable so that runs can be compared with diff.
+class Trace {
+ public:
+  Trace(platform::Engine& engine, std::FILE* out);
+  ~Trace();
+  Trace(const Trace&) = delete;
+  Trace& operator=(const Trace&) = delete;
+
+  void attachAudio(platform::AudioManager& audio);
+  // One event, stamped with the current frame.
+  void event(std::string_view text);
+
+ private:
+  platform::Engine& engine_;
+  std::FILE* out_;
+  int logListener_;
+};
+
+// "Name" in double quotes, for trace lines.
+std::string quoted(std::string_view text);
+
+}  // namespace app

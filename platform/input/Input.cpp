@@ -1,0 +1,60 @@
+#include "platform/input/Input.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+void Input::beginFrame(float /*dt*/) {
+  down_ = up_ = false;
+  keysDown_.clear();
+  const Vec2 before = position_;
+  Vec2 jumps{0, 0};
+  for (const auto& event : queued_) {
+    if (event.type == RawInputEvent::Type::PointerDown) jumps += event.position - position_;
+    apply(event);
+  }
+  queued_.clear();
+  axis_ = (position_ - before - jumps) * axisScale_;
+}
+
+void Input::apply(const RawInputEvent& event) {
+  using Type = RawInputEvent::Type;
+  switch (event.type) {
+    case Type::PointerDown:
+      down_ = held_ = true;
+      position_ = event.position;
+      break;
+    case Type::PointerMove:
+      position_ = event.position;
+      break;
+    case Type::PointerUp:
+      up_ = true;
+      held_ = false;
+      position_ = event.position;
+      break;
+    case Type::FingerDown:
+      ++touchCount_;
+      break;
+    case Type::FingerUp:
+      touchCount_ = std::max(0, touchCount_ - 1);
+      break;
+    case Type::KeyDown:
+      keysDown_.push_back(event.key);
+      break;
+  }
+}
+
+Vec2 Input::pointerViewport() const {
+  return {position_.x / static_cast<float>(width_), position_.y / static_cast<float>(height_)};
+}
+
+bool Input::keyDown(Key key) const {
+  return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
+void Input::setScreenSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+}
+
+}  // namespace platform

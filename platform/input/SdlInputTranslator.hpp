@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+union SDL_Event;
+
+namespace platform {
+
+class Input;
+
+// Turns SDL events into the Input's raw events: y flipped to a bottom-left origin, touch
+// coordinates scaled from 0..1 to the screen size, the first finger as the pointer, SDL's mouse
+// events synthesised from touches dropped (so a finger counts once), Escape and the Android back
+// key as Key::Escape.
+class SdlInputTranslator {
+ public:
+  explicit SdlInputTranslator(Input& input) : input_(input) {}
+  // Returns whether the event was input it used.
+  bool handle(const SDL_Event& event);
+
+ private:
+  Input& input_;
+  std::optional<std::int64_t> pointerFinger_;
+};
+
+}  // namespace platform

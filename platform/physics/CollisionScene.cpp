@@ -1,0 +1,227 @@
+#include "platform/physics/CollisionScene.hpp"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/BulletMath.hpp"
+#include "platform/physics/Collider.hpp"
+
+namespace platform {
+
+namespace {
+
+// Broadphase groups: solid colliders only pair with triggers, so the pair cache holds nothing
+// that could never report a contact.
+constexpr int kSolidGroup = 1;
+constexpr int kTriggerGroup = 2;
+
+std::uint64_t nextColliderId = 1;
+
+Collider& colliderOf(const btCollisionObject* o) {
+  return *static_cast<Collider*>(o->getUserPointer());
+}
+
+bool counts(const Collider& c, LayerMask mask) {
+  return (mask & layerBit(c.layer())) && c.isActiveAndEnabled();
+}
+
+bool counts(const btBroadphaseProxy* proxy, LayerMask mask) {
+  return counts(colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask);
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  LayerMask mask;
+  btVector3 from, to;
+  float length;
+  std::vector<RayHit>& out;
+
+  RayCollector(LayerMask m, const btVector3& f, const btVector3& t, float len,
+               std::vector<RayHit>& o)
+      : mask(m), from(f), to(t), length(len), out(o) {
+    // The default sub-simplex cast stops a few tenths of a millimetre short of hull faces.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return counts(proxy, mask); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
+    const float f = r.m_hitFraction;
+    out.push_back({&colliderOf(r.m_collisionObject), fromBullet(from.lerp(to, f)), f * length});
+    // Leave the closest fraction at 1 so every object along the ray is still tested.
+    return m_closestHitFraction;
+  }
+};
+
+// Overlap of one object against others: keeps those whose shapes truly interpenetrate, since
+// Bullet also reports pairs that are merely within the contact threshold.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* self;
+  LayerMask mask;
+  std::uint64_t stamp;
+  std::vector<Collider*>* out = nullptr;  // null: only tell whether anything overlapped
+  bool any = false;
+
+  OverlapCollector(const btCollisionObject* s, LayerMask m, std::uint64_t st)
+      : self(s), mask(m), stamp(st) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return counts(proxy, mask); }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override;
+};
+
+}  // namespace
+
+std::uint64_t CollisionScene::idOf(const Collider& c) { return c.id_; }
+
+bool CollisionScene::firstSighting(Collider& c, std::uint64_t stamp) {
+  if (c.queryStamp_ == stamp) return false;
+  c.queryStamp_ = stamp;
+  return true;
+}
+
+CollisionScene::CollisionScene() {
+  probeShape_.setMargin(kCollisionMargin);
+  probe_.setCollisionShape(&probeShape_);
+}
+
+CollisionScene::~CollisionScene() {
+  // Colliders outliving the world (never in practice: scenes go first) must not call back.
+  btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+  while (objects.size() > 0) {
+    Collider& c = colliderOf(objects[objects.size() - 1]);
+    world_.removeCollisionObject(c.body_.get());
+    c.scene_ = nullptr;
+  }
+}
+
+void CollisionScene::add(Collider& c) {
+  c.scene_ = this;
+  c.id_ = nextColliderId++;
+  c.body_ = std::make_unique<btCollisionObject>();
+  c.body_->setUserPointer(&c);
+  c.shapeDirty_ = true;
+  syncCollider(c);
+  insert(c);
+}
+
+void CollisionScene::insert(Collider& c) {
+  if (c.isTrigger())
+    world_.addCollisionObject(c.body_.get(), kTriggerGroup, kTriggerGroup | kSolidGroup);
+  else
+    world_.addCollisionObject(c.body_.get(), kSolidGroup, kTriggerGroup);
+}
+
+void CollisionScene::remove(Collider& c) {
+  world_.removeCollisionObject(c.body_.get());
+  c.scene_ = nullptr;
+}
+
+void CollisionScene::refilter(Collider& c) {
+  world_.removeCollisionObject(c.body_.get());
+  insert(c);
+}
+
+void CollisionScene::sync() {
+  const std::uint64_t epoch = Transform::changeEpoch();
+  if (epoch == syncedEpoch_ && !dirty_) return;
+  syncedEpoch_ = epoch;
+  dirty_ = false;
+  btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) syncCollider(colliderOf(objects[i]));
+}
+
+void CollisionScene::syncCollider(Collider& c) {
+  const Collider::Pose pose = c.pose();
+  bool moved = false;
+  if (c.shapeDirty_ || pose.absScale != c.shapeScale_) {
+    if (c.shapeDirty_) c.shape_.reset();
+    c.fitShape(c.shape_, pose.absScale);
+    c.body_->setCollisionShape(c.shape_.get());
+    c.shapeDirty_ = false;
+    c.shapeScale_ = pose.absScale;
+    moved = true;
+  }
+  const btTransform t(toBullet(pose.rotation), toBullet(pose.origin));
+  if (moved || !(t == c.body_->getWorldTransform())) {
+    c.body_->setWorldTransform(t);
+    // Only objects in the world have a broadphase entry; add() sets the first box itself.
+    if (btBroadphaseProxy* proxy = c.body_->getBroadphaseHandle()) {
+      btVector3 min, max;
+      c.shape_->getAabb(t, min, max);
+      broadphase_.setAabb(proxy, min, max, &dispatcher_);
+    }
+  }
+}
+
+void CollisionScene::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                LayerMask mask, std::vector<RayHit>& out) {
+  out.clear();
+  const Vec3 dir = normalized(direction);
+  if (dir == Vec3(0) || !(maxDistance > 0)) return;
+  // An endless ray only needs to reach past everything in the world; a finite end keeps
+  // Bullet's fractions precise.
+  btVector3 worldMin, worldMax;
+  broadphase_.getBroadphaseAabb(worldMin, worldMax);
+  const float reach = glm::length(origin - fromBullet((worldMin + worldMax) * 0.5f)) +
+                      glm::length(fromBullet(worldMax - worldMin)) * 0.5f + 1.f;
+  const float length = std::min(maxDistance, reach);
+  const btVector3 from = toBullet(origin), to = toBullet(origin + dir * length);
+  RayCollector collector(mask, from, to, length, out);
+  world_.rayTest(from, to, collector);
+  std::sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance
+                                    : idOf(*a.collider) < idOf(*b.collider);
+  });
+}
+
+btScalar OverlapCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a,
+                                           int, int, const btCollisionObjectWrapper* b, int,
+                                           int) {
+  if (cp.getDistance() >= 0) return 0;
+  any = true;
+  if (!out) return 0;
+  const btCollisionObject* other =
+      a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+  Collider& c = colliderOf(other);
+  if (CollisionScene::firstSighting(c, stamp)) out->push_back(&c);
+  return 0;
+}
+
+void CollisionScene::overlapBox(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
+                                LayerMask mask, std::vector<Collider*>& out) {
+  out.clear();
+  const Vec3 inner = glm::max(glm::abs(halfExtents) - kCollisionMargin, Vec3(0));
+  probeShape_.setImplicitShapeDimensions(toBullet(inner));
+  probe_.setWorldTransform(btTransform(toBullet(rotation), toBullet(centre)));
+  OverlapCollector collector(&probe_, mask, ++queryStamp_);
+  collector.out = &out;
+  world_.contactTest(&probe_, collector);
+}
+
+void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
+  out.clear();
+  world_.computeOverlappingPairs();
+  btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    auto* ob = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    Collider* a = &colliderOf(oa);
+    Collider* b = &colliderOf(ob);
+    if (&a->gameObject() == &b->gameObject()) continue;
+    if (!counts(*a, kAllLayers) || !counts(*b, kAllLayers)) continue;
+    OverlapCollector collector(oa, kAllLayers, 0);
+    world_.contactPairTest(oa, ob, collector);
+    if (!collector.any) continue;
+    if (a->id_ > b->id_) std::swap(a, b);
+    out.emplace_back(a, b);
+  }
+  std::sort(out.begin(), out.end(), [](const ColliderPair& x, const ColliderPair& y) {
+    return std::pair(x.first->id_, x.second->id_) < std::pair(y.first->id_, y.second->id_);
+  });
+}
+
+}  // namespace platform
