@@ -22,7 +22,7 @@ using RoutineId = std::uint64_t;
 enum class Wait { None, NextFrame, EndOfFrame, PhysicsStep, Operation };
 
 // Something that finishes on a later frame, such as a scene load.
-class AsyncOperation {
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
  public:
   bool isDone() const { return done_; }
   void finish() { done_ = true; }
@@ -93,9 +93,14 @@ struct NextPhysicsStep {
   detail::WaitAwaiter operator co_await() const noexcept { return {Wait::PhysicsStep, nullptr}; }
 };
 // Resume in step 4 of the first frame on which the operation is done.
+// Holds a plain pointer: GCC 12 destroys the temporary in `co_await WaitFor{op}` twice, which
+// must not drop a reference. The awaiter keeps the operation alive while the routine waits.
 struct WaitFor {
-  Operation operation;
-  detail::WaitAwaiter operator co_await() const noexcept { return {Wait::Operation, operation}; }
+  WaitFor(const Operation& op) : operation(op.get()) {}
+  AsyncOperation* operation;
+  detail::WaitAwaiter operator co_await() const noexcept {
+    return {Wait::Operation, operation->shared_from_this()};
+  }
 };
 
 }  // namespace platform

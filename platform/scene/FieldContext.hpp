@@ -1,0 +1,56 @@
+#pragma once
+// What a field needs from the loader or the writer beyond its own value: other objects of the
+// scene, meshes and materials.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Material;
+class Mesh;
+
+// Keys keep their order, so written scene files read name first and children last.
+using Json = nlohmann::ordered_json;
+
+// A value that does not fit its field; the loader adds the file, object and field to it.
+class FieldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reading happens before any object exists; references are checked once the whole tree has been
+// read and resolved only when every object has been made.
+class ReadContext {
+ public:
+  virtual ~ReadContext() = default;
+  // A reference ("Root/Hook/End", {"id": "end"} or null). When `component` is given, the target
+  // must carry a component for which `hasType` is true. Returns a token for `object`.
+  virtual int reference(const Json& j, const std::type_info* component,
+                        std::function<bool(const Component&)> hasType) = 0;
+  // The object a token stands for (nullptr for a null reference); valid once all objects exist.
+  virtual GameObject* object(int token) const = 0;
+  virtual std::shared_ptr<Mesh> mesh(const Json& j) = 0;
+  virtual std::shared_ptr<Material> material(const std::string& path) = 0;
+};
+
+class WriteContext {
+ public:
+  virtual ~WriteContext() = default;
+  // A path, or {"id": ...} when the path would not find this same object again; null for none.
+  virtual Json reference(const GameObject* target) = 0;
+  virtual Json mesh(const Mesh& mesh) = 0;
+  virtual std::string material(const Material& material) = 0;
+};
+
+// "number", "string", ... for messages.
+std::string jsonKind(const Json& j);
+// "parse error at line 3, column 7: ..." without the library's tag.
+std::string jsonParseMessage(const Json::parse_error& e);
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Builds scenes from scene files (assets/scenes/<name>.json):
+//
+//   {"objects": [{"name": "Root", "id": "root", "layer": 0, "active": true,
+//                 "transform": {"position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
+//                 "components": [{"type": "Hook", "enabled": true, "retractSpeed": 2,
+//                                 "end": "Root/Hook/End"}],
+//                 "children": [...]}]}
+//
+// Rotations are Euler degrees [x, y, z] or a quaternion [x, y, z, w]. References name an object
+// of the same file by path ("Root/Hook/End") or by id ({"id": "end"}).
+#include <string>
+
+#include "platform/core/Engine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/SceneResources.hpp"
+
+namespace platform {
+
+class SceneLoader {
+ public:
+  // Both must outlive the loader.
+  SceneLoader(const ComponentRegistry& registry, SceneResources& resources);
+
+  // Adds the file's objects to `scene` (not yet finished). A bad file adds nothing and gives one
+  // line "<file>: <object path>: component "<type>": field "<name>": <what is wrong>".
+  bool load(Scene& scene, const std::string& path, std::string* error) const;
+  // Same, from text; `file` names it in messages.
+  bool loadText(Scene& scene, const std::string& text, const std::string& file,
+                std::string* error) const;
+
+  // A scene source finding scene "Level3" at <scenesDir>/Level3.json (default: the resources'
+  // root + "/scenes"), logging the error line of a bad file.
+  SceneSource source(std::string scenesDir = {}) const;
+
+ private:
+  const ComponentRegistry& registry_;
+  SceneResources& resources_;
+};
+
+}  // namespace platform

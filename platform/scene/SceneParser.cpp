@@ -1,0 +1,212 @@
+#include "platform/scene/SceneParser.hpp"
+
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw FieldError(where + ": " + what);
+}
+
+void refuseUnknownKeys(const Json& j, std::initializer_list<std::string_view> known,
+                       const std::string& where) {
+  for (const auto& [key, value] : j.items()) {
+    bool ok = false;
+    for (std::string_view k : known) ok = ok || k == key;
+    if (!ok) fail(where, "unknown key \"" + key + "\"");
+  }
+}
+
+// Reads one plain value of an object or transform, naming it in the message.
+template <class V>
+void readPlain(const Json& j, const char* key, V& out, ReadContext& ctx, const std::string& where) {
+  const auto it = j.find(key);
+  if (it == j.end()) return;
+  try {
+    FieldCodec<V>::read(*it, ctx)(out);
+  } catch (const FieldError& e) {
+    fail(where, std::string("\"") + key + "\": " + e.what());
+  }
+}
+
+}  // namespace
+
+void SceneParser::parse(const Json& file) {
+  if (!file.is_object()) fail("top level", "expected object, got " + jsonKind(file));
+  refuseUnknownKeys(file, {"objects"}, "top level");
+  const auto objects = file.find("objects");
+  if (objects == file.end()) fail("top level", "no \"objects\" list");
+  parseObjects(*objects, -1, "");
+  resolveReferences();
+}
+
+void SceneParser::parseObjects(const Json& list, int parent, const std::string& parentPath) {
+  const std::string where = parentPath.empty() ? "objects" : parentPath + ": \"children\"";
+  if (!list.is_array()) fail(where, "expected array, got " + jsonKind(list));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& j = list[i];
+    const std::string prefix = parentPath.empty() ? "" : parentPath + "/";
+    const std::string unnamed = prefix + "[" + std::to_string(i) + "]";
+    if (!j.is_object()) fail(unnamed, "expected object, got " + jsonKind(j));
+    const auto name = j.find("name");
+    if (name == j.end() || !name->is_string()) fail(unnamed, "expected \"name\" string");
+    parseObject(j, parent, prefix + name->get<std::string>());
+  }
+}
+
+void SceneParser::parseObject(const Json& j, int parent, const std::string& where) {
+  refuseUnknownKeys(j, {"name", "id", "layer", "active", "transform", "components", "children"},
+                    where);
+  const int index = static_cast<int>(objects_.size());
+  objects_.push_back({});
+  if (parent >= 0) objects_[parent].children.push_back(index);
+  {
+    ObjectSpec& o = objects_.back();
+    o.name = j["name"].get<std::string>();
+    o.path = where;
+    o.parent = parent;
+    readPlain(j, "id", o.id, *this, where);
+    if (!o.id.empty())
+      if (const int other = findId(o.id); other != index)
+        fail(where, "id \"" + o.id + "\" is already used by " + objects_[other].path);
+    readPlain(j, "layer", o.layer, *this, where);
+    if (o.layer < 0 || o.layer > 31) fail(where, "\"layer\": expected 0 to 31");
+    readPlain(j, "active", o.active, *this, where);
+    if (const auto t = j.find("transform"); t != j.end()) parseTransform(o, *t);
+    if (const auto list = j.find("components"); list != j.end()) {
+      if (!list->is_array()) fail(where, "\"components\": expected array, got " + jsonKind(*list));
+      for (std::size_t i = 0; i < list->size(); ++i) parseComponent(o, (*list)[i], i);
+    }
+  }
+  // objects_ grows below: nothing may hold a reference into it across this call.
+  if (const auto children = j.find("children"); children != j.end())
+    parseObjects(*children, index, where);
+}
+
+void SceneParser::parseTransform(ObjectSpec& o, const Json& j) {
+  const std::string where = o.path + ": transform";
+  if (!j.is_object()) fail(where, "expected object, got " + jsonKind(j));
+  refuseUnknownKeys(j, {"position", "rotation", "scale"}, where);
+  readPlain(j, "position", o.position, *this, where);
+  readPlain(j, "rotation", o.rotation, *this, where);
+  readPlain(j, "scale", o.scale, *this, where);
+}
+
+void SceneParser::parseComponent(ObjectSpec& o, const Json& j, std::size_t index) {
+  const std::string unnamed = o.path + ": component " + std::to_string(index);
+  if (!j.is_object()) fail(unnamed, "expected object, got " + jsonKind(j));
+  const auto typeName = j.find("type");
+  if (typeName == j.end() || !typeName->is_string()) fail(unnamed, "expected \"type\" string");
+  const std::string name = typeName->get<std::string>();
+  const ComponentTypeInfo* type = registry_.find(name);
+  if (!type) fail(o.path, "unknown component \"" + name + "\"");
+
+  ComponentSpec spec{type, true, {}};
+  const std::string where = o.path + ": component \"" + name + "\"";
+  for (const auto& [key, value] : j.items()) {
+    if (key == "type") continue;
+    where_ = where + ": field \"" + key + "\"";
+    if (key == "enabled") {
+      if (!value.is_boolean()) fail(where_, "expected true or false, got " + jsonKind(value));
+      spec.enabled = value.get<bool>();
+      continue;
+    }
+    const FieldInfo* field = type->field(key);
+    if (!field) fail(where, "unknown field \"" + key + "\"");
+    try {
+      spec.assigns.push_back(field->read(value, *this));
+    } catch (const FieldError& e) {
+      fail(where_, e.what());
+    }
+  }
+  o.components.push_back(std::move(spec));
+}
+
+int SceneParser::reference(const Json& j, const std::type_info* component,
+                           std::function<bool(const Component&)> hasType) {
+  const bool byId = j.is_object() && j.size() == 1 && j.contains("id") && j["id"].is_string();
+  if (!j.is_null() && !j.is_string() && !byId)
+    detail::expected("object path or {\"id\": ...}", j);
+  references_.push_back({j, component, std::move(hasType), where_});
+  return static_cast<int>(references_.size()) - 1;
+}
+
+void SceneParser::resolveReferences() {
+  for (ReferenceSpec& r : references_) {
+    if (r.target.is_null()) continue;
+    if (r.target.is_string()) {
+      const std::string path = r.target.get<std::string>();
+      r.object = findPath(path);
+      if (r.object < 0) fail(r.where, "no object \"" + path + "\"");
+    } else {
+      const std::string id = r.target["id"].get<std::string>();
+      r.object = findId(id);
+      if (r.object < 0) fail(r.where, "no object with id \"" + id + "\"");
+    }
+    if (!r.component) continue;
+    bool found = false;
+    for (const ComponentSpec& c : objects_[r.object].components)
+      found = found || r.hasType(c.type->prototype());
+    if (!found)
+      fail(r.where, "object \"" + objects_[r.object].path + "\" has no component \"" +
+                        typeName(*r.component) + "\"");
+  }
+}
+
+GameObject* SceneParser::object(int token) const {
+  const int o = references_[token].object;
+  return o < 0 ? nullptr : objects_[o].built;
+}
+
+// The same rule as Scene::find: the first object of each name on the way down.
+int SceneParser::findPath(std::string_view path) const {
+  int current = -1;
+  while (true) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    int next = -1;
+    for (int i = 0; i < static_cast<int>(objects_.size()) && next < 0; ++i)
+      if (objects_[i].parent == current && objects_[i].name == head) next = i;
+    if (next < 0 || slash == std::string_view::npos) return next;
+    current = next;
+    path = path.substr(slash + 1);
+  }
+}
+
+int SceneParser::findId(const std::string& id) const {
+  for (int i = 0; i < static_cast<int>(objects_.size()); ++i)
+    if (objects_[i].id == id) return i;
+  return -1;
+}
+
+std::string SceneParser::typeName(const std::type_info& type) const {
+  const ComponentTypeInfo* t = registry_.find(std::type_index(type));
+  return t ? t->name() : type.name();
+}
+
+void SceneParser::build(Scene& scene) {
+  for (ObjectSpec& o : objects_) {
+    GameObject* parent = o.parent >= 0 ? objects_[o.parent].built : nullptr;
+    o.built = &scene.createObject(o.name, parent);
+    o.built->setLayer(o.layer);
+    o.built->transform().setLocalPosition(o.position);
+    o.built->transform().setLocalRotation(o.rotation);
+    o.built->transform().setLocalScale(o.scale);
+  }
+  std::vector<std::pair<Component*, const ComponentSpec*>> made;
+  for (const ObjectSpec& o : objects_)
+    for (const ComponentSpec& c : o.components) {
+      Component& component = c.type->make(*o.built);
+      component.setEnabled(c.enabled);
+      made.emplace_back(&component, &c);
+    }
+  // Every object and component exists now, so references resolve.
+  for (const auto& [component, spec] : made)
+    for (const auto& assign : spec->assigns) assign(*component);
+  for (const ObjectSpec& o : objects_)
+    if (!o.active) o.built->setActive(false);
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/SceneResources.hpp"
+
+namespace platform {
+
+// Reads a whole scene file into plain descriptions first, checking everything, references
+// included; only then makes objects. So a bad file leaves the engine untouched.
+class SceneParser : public ReadContext {
+ public:
+  SceneParser(const ComponentRegistry& registry, SceneResources& resources)
+      : registry_(registry), resources_(resources) {}
+
+  // Throws FieldError "<object path>: component "<type>": field "<name>": <what is wrong>".
+  void parse(const Json& file);
+  // Adds the parsed objects to `scene`; cannot fail.
+  void build(Scene& scene);
+
+  int reference(const Json& j, const std::type_info* component,
+                std::function<bool(const Component&)> hasType) override;
+  GameObject* object(int token) const override;
+  std::shared_ptr<Mesh> mesh(const Json& j) override { return resources_.mesh(j); }
+  std::shared_ptr<Material> material(const std::string& path) override {
+    return resources_.material(path);
+  }
+
+ private:
+  struct ComponentSpec {
+    const ComponentTypeInfo* type;
+    bool enabled = true;
+    std::vector<std::function<void(Component&)>> assigns;
+  };
+  struct ObjectSpec {
+    std::string name, id, path;
+    int parent = -1;
+    int layer = 0;
+    bool active = true;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    std::vector<ComponentSpec> components;
+    std::vector<int> children;
+    GameObject* built = nullptr;
+  };
+  struct ReferenceSpec {
+    Json target;
+    const std::type_info* component;
+    std::function<bool(const Component&)> hasType;
+    std::string where;
+    int object = -1;
+  };
+
+  void parseObjects(const Json& list, int parent, const std::string& parentPath);
+  void parseObject(const Json& j, int parent, const std::string& where);
+  void parseTransform(ObjectSpec& o, const Json& j);
+  void parseComponent(ObjectSpec& o, const Json& j, std::size_t index);
+  void resolveReferences();
+  int findPath(std::string_view path) const;
+  int findId(const std::string& id) const;
+  std::string typeName(const std::type_info& type) const;
+
+  const ComponentRegistry& registry_;
+  SceneResources& resources_;
+  std::vector<ObjectSpec> objects_;  // parents before children, in file order
+  std::vector<ReferenceSpec> references_;
+  std::string where_;  // the field being read, for reference messages
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/scene/SceneResources.hpp"
+
+#include <fstream>
+
+#include "platform/render/Mesh.hpp"
+#include "platform/scene/AssetsRoot.hpp"
+#include "platform/scene/FieldCodec.hpp"
+
+namespace platform {
+
+namespace {
+
+// Reads the primitive's parameters through the field codecs, refusing unknown ones.
+class Params {
+ public:
+  explicit Params(const Json& j) : j_(j) {}
+  template <class V>
+  V get(const char* key, V fallback) {
+    seen_.push_back(key);
+    const auto it = j_.find(key);
+    if (it == j_.end()) return fallback;
+    try {
+      FieldCodec<V>::read(*it, noRefs_)(fallback);
+    } catch (const FieldError& e) {
+      throw FieldError(std::string("\"") + key + "\": " + e.what());
+    }
+    return fallback;
+  }
+  void refuseOthers() const {
+    for (const auto& [key, value] : j_.items()) {
+      bool known = false;
+      for (const std::string& s : seen_) known = known || s == key;
+      if (!known) throw FieldError("unknown mesh key \"" + key + "\"");
+    }
+  }
+
+ private:
+  // Mesh parameters are plain values: nothing here asks for objects or resources.
+  struct NoRefs : ReadContext {
+    int reference(const Json&, const std::type_info*,
+                  std::function<bool(const Component&)>) override {
+      throw FieldError("a reference is not a mesh parameter");
+    }
+    GameObject* object(int) const override { return nullptr; }
+    std::shared_ptr<Mesh> mesh(const Json&) override { return nullptr; }
+    std::shared_ptr<Material> material(const std::string&) override { return nullptr; }
+  };
+  const Json& j_;
+  std::vector<std::string> seen_;
+  NoRefs noRefs_;
+};
+
+void readData(Params& p, Mesh& m) {
+  m.positions = p.get("positions", std::vector<Vec3>{});
+  m.normals = p.get("normals", std::vector<Vec3>{});
+  m.colors = p.get("colors", std::vector<Color32>{});
+  const auto indices = p.get("indices", std::vector<int>{});
+  const std::size_t n = m.positions.size();
+  if (!m.normals.empty() && m.normals.size() != n)
+    throw FieldError("mesh has " + std::to_string(m.normals.size()) + " normals for " +
+                     std::to_string(n) + " positions");
+  if (m.colors.empty()) m.colors.assign(n, Color32{255, 255, 255, 255});
+  if (m.colors.size() != n)
+    throw FieldError("mesh has " + std::to_string(m.colors.size()) + " colors for " +
+                     std::to_string(n) + " positions");
+  if (indices.size() % 3 != 0) throw FieldError("mesh indices are not whole triangles");
+  for (int i : indices) {
+    if (i < 0 || static_cast<std::size_t>(i) >= n)
+      throw FieldError("mesh index " + std::to_string(i) + " is out of range");
+    m.indices.push_back(static_cast<std::uint32_t>(i));
+  }
+}
+
+Json dataOf(const Mesh& m) {
+  Json j;
+  std::vector<Color32> colors = m.colors;
+  std::vector<int> indices(m.indices.begin(), m.indices.end());
+  struct Unused : WriteContext {
+    Json reference(const GameObject*) override { return nullptr; }
+    Json mesh(const Mesh&) override { return nullptr; }
+    std::string material(const Material&) override { return {}; }
+  } unused;
+  j["positions"] = FieldCodec<std::vector<Vec3>>::write(m.positions, unused);
+  if (!m.normals.empty()) j["normals"] = FieldCodec<std::vector<Vec3>>::write(m.normals, unused);
+  j["colors"] = FieldCodec<std::vector<Color32>>::write(colors, unused);
+  j["indices"] = FieldCodec<std::vector<int>>::write(indices, unused);
+  if (m.dynamic) j["dynamic"] = true;
+  return j;
+}
+
+}  // namespace
+
+SceneResources::SceneResources(std::string root)
+    : root_(root.empty() ? assetsRoot() : std::move(root)) {}
+
+std::shared_ptr<Mesh> SceneResources::mesh(const Json& description) {
+  if (description.is_null()) return nullptr;
+  auto m = makeMesh(description);
+  // Forget meshes that have gone, so the table stays as small as the live set.
+  std::erase_if(described_, [](const Described& d) { return d.mesh.expired(); });
+  described_.push_back({m, description, m->colorVersion(), m->geometryVersion()});
+  return m;
+}
+
+std::shared_ptr<Mesh> SceneResources::makeMesh(const Json& d) {
+  if (!d.is_object()) detail::expected("mesh description", d);
+  Params p(d);
+  std::shared_ptr<Mesh> m;
+  if (d.contains("primitive")) {
+    const std::string kind = p.get("primitive", std::string());
+    if (kind == "box") {
+      m = Mesh::box(p.get("size", Vec3(1)));
+    } else if (kind == "cylinder") {
+      m = Mesh::cylinder(p.get("radius", 0.5f), p.get("length", 1.f), p.get("sides", 16));
+    } else if (kind == "sphere") {
+      m = Mesh::sphere(p.get("radius", 0.5f), p.get("rings", 8), p.get("sectors", 16));
+    } else if (kind == "quad") {
+      m = Mesh::quad(p.get("size", Vec2(1)));
+    } else {
+      throw FieldError("unknown primitive \"" + kind + "\" (one of box, cylinder, sphere, quad)");
+    }
+  } else if (d.contains("file")) {
+    m = std::make_shared<Mesh>(meshFile(p.get("file", std::string())));
+  } else {
+    m = std::make_shared<Mesh>();
+    readData(p, *m);
+  }
+  if (d.contains("color")) m->setColor(p.get("color", Color32{}));
+  m->dynamic = p.get("dynamic", false);
+  p.refuseOthers();
+  return m;
+}
+
+const Mesh& SceneResources::meshFile(const std::string& file) {
+  if (auto it = files_.find(file); it != files_.end()) return *it->second;
+  const std::string path = root_ + "/" + file;
+  std::ifstream in(path);
+  if (!in) throw FieldError(path + ": cannot open mesh file");
+  Json j;
+  try {
+    j = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    throw FieldError(path + ": " + jsonParseMessage(e));
+  }
+  auto m = std::make_shared<Mesh>();
+  try {
+    if (!j.is_object()) detail::expected("mesh data", j);
+    Params p(j);
+    readData(p, *m);
+    p.refuseOthers();
+  } catch (const FieldError& e) {
+    throw FieldError(path + ": " + e.what());
+  }
+  return *files_.emplace(file, std::move(m)).first->second;
+}
+
+Json SceneResources::describe(const Mesh& mesh) const {
+  for (const Described& d : described_)
+    if (d.mesh.lock().get() == &mesh && d.colorVersion == mesh.colorVersion() &&
+        d.geometryVersion == mesh.geometryVersion())
+      return d.description;
+  return dataOf(mesh);
+}
+
+std::shared_ptr<Material> SceneResources::material(const std::string& path) const {
+  if (!resolve_) throw FieldError("no material resolver for \"" + path + "\"");
+  auto m = resolve_(path);
+  if (!m) throw FieldError("unknown material \"" + path + "\"");
+  return m;
+}
+
+std::string SceneResources::materialName(const Material& material) const {
+  return name_ ? name_(material) : std::string();
+}
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "SceneFixture.hpp"
+#include "platform/core/Log.hpp"
+
+namespace scenetest {
+namespace {
+
+struct BadFile {
+  const char* what;
+  const char* text;      // nullptr: no file at all
+  const char* expected;  // the error after "<file>: "
+};
+
+// A good object with a Marker comes first in each file, to show it is not half-loaded.
+const BadFile kBadFiles[] = {
+    {"missing file", nullptr, "cannot open scene file"},
+    {"broken JSON", "{\"objects\": [\n  {\"name\": \"Good\"},\n  {\"name\": \"Root\",}\n]}",
+     "parse error at line 3, column 19"},
+    {"unknown component",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "children": [{"name": "Hook", "components": [{"type": "Hok"}]}]}]})",
+     "Root/Hook: unknown component \"Hok\""},
+    {"unknown field",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "components": [{"type": "Probe", "sped": 1}]}]})",
+     "Root: component \"Probe\": unknown field \"sped\""},
+    {"wrong type",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "children": [{"name": "Hook 2", "children": [
+                       {"name": "End", "components": [{"type": "Probe", "speed": "fast"}]}]}]}]})",
+     "Root/Hook 2/End: component \"Probe\": field \"speed\": expected number, got string"},
+    {"fraction for a whole number",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "count": 1.5}]}]})",
+     "Root: component \"Probe\": field \"count\": expected whole number, got number"},
+    {"dangling path",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "components": [{"type": "Probe", "target": "Root/Nope"}]}]})",
+     "Root: component \"Probe\": field \"target\": no object \"Root/Nope\""},
+    {"dangling id in a list",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "parts": [{"id": "nope"}]}]}]})",
+     "Root: component \"Probe\": field \"parts\": no object with id \"nope\""},
+    {"reference to an object without the component",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "partner": "Plain"}]},
+                     {"name": "Plain", "components": [{"type": "Marker"}]}]})",
+     "Root: component \"Probe\": field \"partner\": object \"Plain\" has no component \"Probe\""},
+    {"reference of the wrong kind",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "target": 3}]}]})",
+     "Root: component \"Probe\": field \"target\": expected object path or {\"id\": ...}, got number"},
+    {"unknown enum name",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "named": "Push"}]}]})",
+     "Root: component \"Probe\": field \"named\": unknown value \"Push\" (one of Pull, Hold)"},
+    {"colour channel out of range",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "tint": [0, 0, 300, 255]}]}]})",
+     "Root: component \"Probe\": field \"tint\": expected [r, g, b, a] of whole numbers 0 to 255"},
+    {"unknown primitive",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "mesh": {"primitive": "cone"}}]}]})",
+     "Root: component \"Probe\": field \"mesh\": unknown primitive \"cone\""},
+    {"missing mesh file",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "mesh": {"file": "Nope.json"}}]}]})",
+     "Root: component \"Probe\": field \"mesh\": "},
+    {"unknown material",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "material": "Textures/Nope"}]}]})",
+     "Root: component \"Probe\": field \"material\": unknown material \"Textures/Nope\""},
+    {"misspelt object key",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "chidren": []}]})",
+     "Root: unknown key \"chidren\""},
+    {"short position",
+     R"({"objects": [{"name": "Root", "transform": {"position": [1, 2]}}]})",
+     "Root: transform: \"position\": expected [x, y, z], got 2 numbers"},
+    {"layer out of range", R"({"objects": [{"name": "Root", "layer": 32}]})",
+     "Root: \"layer\": expected 0 to 31"},
+    {"object without a name", R"({"objects": [{"name": "Root", "children": [{"layer": 1}]}]})",
+     "Root/[0]: expected \"name\" string"},
+    {"id used twice",
+     R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
+     "B: id \"x\" is already used by A"},
+};
+
+class SceneLoaderErrorsTest : public SceneFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SceneLoaderErrorsTest, RefusesWithOneLineAndLoadsNothing) {
+  const BadFile& bad = GetParam();
+  if (bad.text) writeScene("Bad", bad.text);
+  Scene& boot = engine_.newScene("Boot");
+  boot.createObject("Camera");
+  engine_.finishScene(boot);
+
+  log::setQuiet(true);
+  log::Capture capture;
+  Scene* loaded = loadScene("Bad");
+  log::setQuiet(false);
+
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_EQ(engine_.loadedScenes(), std::vector<Scene*>{&boot});
+  EXPECT_EQ(Marker::creations, 0);
+  EXPECT_TRUE(engine_.findAll<Component>(true).empty());
+  const std::string file = scenePath("Bad");
+  std::vector<std::string> aboutFile;
+  for (const std::string& line : capture.lines())
+    if (line.find(file) != std::string::npos) aboutFile.push_back(line);
+  ASSERT_EQ(aboutFile.size(), 1u);
+  EXPECT_THAT(aboutFile[0], ::testing::HasSubstr(file + ": " + bad.expected));
+  EXPECT_EQ(aboutFile[0].find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, SceneLoaderErrorsTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& param) {
+                           std::string name = param.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace scenetest
