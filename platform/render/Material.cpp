@@ -1,0 +1,26 @@
+#include "platform/render/Material.hpp"
+
+namespace platform {
+
+Material::Material(std::string name, Color color, MaterialKind kind)
+    : name_(std::move(name)), color_(color), kind_(kind) {}
+
+void Material::setColor(const Color& c) {
+  if (c == color_) return;
+  color_ = c;
+  changed();
+}
+
+void Material::setAlpha(float a) { setColor({color_.r, color_.g, color_.b, a}); }
+
+void Material::setKind(MaterialKind k) {
+  if (k == kind_) return;
+  kind_ = k;
+  changed();
+}
+
+std::shared_ptr<Material> Material::instantiate() const {
+  return std::make_shared<Material>(name_ + " (Instance)", color_, kind_);
+}
+
+}  // namespace platform

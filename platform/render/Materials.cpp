@@ -1,0 +1,96 @@
+#include "platform/render/Materials.hpp"
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/core/Log.hpp"
+
+namespace platform {
+
+namespace {
+std::filesystem::path& root() {
+  static std::filesystem::path r = "assets";
+  return r;
+}
+std::map<std::string, std::shared_ptr<Material>, std::less<>>& cache() {
+  static std::map<std::string, std::shared_ptr<Material>, std::less<>> c;
+  return c;
+}
+
+// "Materials/InGameMaterial_Fade" -> <root>/materials/InGameMaterial_Fade.json
+std::filesystem::path fileOf(std::string_view resourcePath) {
+  std::string p(resourcePath);
+  for (char& c : p) {
+    if (c == '/') break;
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return root() / (p + ".json");
+}
+
+std::optional<Material> parse(const std::filesystem::path& file, const std::string& name,
+                              std::string& problem) {
+  std::ifstream in(file);
+  if (!in) {
+    problem = "cannot open";
+    return std::nullopt;
+  }
+  const auto json = nlohmann::json::parse(in, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    problem = "not a JSON object";
+    return std::nullopt;
+  }
+  const auto color = json.find("color");
+  if (color == json.end() || !color->is_array() || color->size() != 4) {
+    problem = "\"color\" must be an array of four numbers";
+    return std::nullopt;
+  }
+  float rgba[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!(*color)[i].is_number()) {
+      problem = "\"color\" must be an array of four numbers";
+      return std::nullopt;
+    }
+    rgba[i] = (*color)[i].get<float>();
+  }
+  const std::string kind = json.value("kind", "opaque");
+  if (kind != "opaque" && kind != "transparent") {
+    problem = "\"kind\" must be \"opaque\" or \"transparent\"";
+    return std::nullopt;
+  }
+  return Material(name, {rgba[0], rgba[1], rgba[2], rgba[3]},
+                  kind == "opaque" ? MaterialKind::Opaque : MaterialKind::Transparent);
+}
+}  // namespace
+
+std::shared_ptr<Material> Materials::load(std::string_view resourcePath) {
+  if (const auto it = cache().find(resourcePath); it != cache().end()) return it->second;
+  const std::string path(resourcePath);
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const auto file = fileOf(resourcePath);
+  std::string problem;
+  auto parsed = parse(file, name, problem);
+  std::shared_ptr<Material> material;
+  if (parsed) {
+    material = std::make_shared<Material>(std::move(*parsed));
+  } else {
+    log::error("Material \"" + path + "\": " + file.string() + ": " + problem +
+               "; drawing it magenta");
+    material = std::make_shared<Material>(name, kMissingColor, MaterialKind::Opaque);
+  }
+  cache().emplace(path, material);
+  return material;
+}
+
+void Materials::setAssetRoot(std::filesystem::path r) {
+  root() = std::move(r);
+  clearCache();
+}
+
+const std::filesystem::path& Materials::assetRoot() { return root(); }
+
+void Materials::clearCache() { cache().clear(); }
+
+}  // namespace platform

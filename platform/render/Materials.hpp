@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/render/Material.hpp"
+
+namespace platform {
+
+// Shared materials by resource path: "Materials/InGameMaterial_Fade" reads
+// <asset root>/materials/InGameMaterial_Fade.json once; later loads return the same material.
+// A missing or broken file logs one error line and gives a magenta stand-in, so the mistake shows.
+// File: {"color": [r, g, b, a] (0..1), "kind": "opaque" | "transparent"}.
+class Materials {
+ public:
+  static std::shared_ptr<Material> load(std::string_view resourcePath);
+  // Where asset folders live; "assets" (relative to the working folder) until set.
+  static void setAssetRoot(std::filesystem::path root);
+  static const std::filesystem::path& assetRoot();
+  // Forgets every loaded material (tests that change shared materials start afresh).
+  static void clearCache();
+
+  static constexpr Color kMissingColor{1, 0, 1, 1};
+};
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/render/RenderSystem.hpp"
+
+#include <epoxy/gl.h>
+
+#include <bit>
+#include <chrono>
+#include <utility>
+
+#include "platform/render/Camera.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/Window.hpp"
+#include "platform/render/gl/RenderBackend.hpp"
+
+namespace platform {
+
+namespace {
+// Folds values into one number that changes when any of them does.
+class Signature {
+ public:
+  void add(std::uint64_t v) { h_ ^= v + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2); }
+  void add(float f) { add(std::uint64_t(std::bit_cast<std::uint32_t>(f))); }
+  void add(const void* p) { add(std::uint64_t(reinterpret_cast<std::uintptr_t>(p))); }
+  void add(const Color& c) {
+    for (float f : {c.r, c.g, c.b, c.a}) add(f);
+  }
+  void add(const Rect& r) {
+    for (float f : {r.x, r.y, r.width, r.height}) add(f);
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 1469598103934665603ull;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, Window* window)
+    : engine_(engine),
+      window_(window),
+      backend_(window ? std::make_unique<Backend>(*window) : nullptr) {}
+
+RenderSystem::~RenderSystem() = default;
+
+std::uint64_t RenderSystem::prepareFrame() {
+  if (window_) Screen::setSize(window_->drawableWidth(), window_->drawableHeight());
+  camera_ = Camera::main(engine_);
+  items_ = camera_ ? collectDrawList(engine_, *camera_) : std::vector<DrawItem>{};
+  painter_.clear();
+  if (overlay_) overlay_(painter_);
+
+  Signature s;
+  s.add(Transform::changeEpoch());
+  s.add(std::uint64_t(Screen::width()));
+  s.add(std::uint64_t(Screen::height()));
+  s.add(requests_);
+  s.add(camera_);
+  if (camera_) {
+    for (float f : {camera_->fieldOfView, camera_->nearClip, camera_->farClip}) s.add(f);
+    s.add(camera_->backgroundColor);
+    s.add(camera_->viewport);
+  }
+  for (const DrawItem& item : items_) {
+    const MeshRenderer& r = *item.renderer;
+    s.add(&r);
+    s.add(r.sharedMesh().get());
+    s.add(r.sharedMesh()->geometryVersion());
+    s.add(r.sharedMesh()->colorVersion());
+    s.add(r.sharedMaterial().get());
+    s.add(r.sharedMaterial()->version());
+  }
+  for (const Painter2D::Quad& q : painter_.quads()) {
+    s.add(q.rect);
+    s.add(q.color);
+    s.add(q.texture.get());
+    s.add(q.texture ? q.texture->version() : 0);
+    s.add(q.uv);
+    s.add(q.rotationDegrees);
+  }
+  return s.value();
+}
+
+bool RenderSystem::needsRedraw() {
+  return alwaysRedraw_ || captureNext_ || prepareFrame() != drawnSignature_;
+}
+
+void RenderSystem::captureNextFrame() {
+  captureNext_ = true;
+  captured_.reset();
+}
+
+void RenderSystem::draw() {
+  const auto start = std::chrono::steady_clock::now();
+  const std::uint64_t signature = prepareFrame();
+  stats_ = {};
+  if (!alwaysRedraw_ && !captureNext_ && signature == drawnSignature_) return;
+  drawnSignature_ = signature;
+  stats_.drawn = true;
+  const bool capture = std::exchange(captureNext_, false);
+  if (!backend_) return;
+
+  backend_->drawFrame(camera_, items_, painter_, stats_);
+  submitSeconds_ = secondsSince(start);
+  if (measureGpu_) {
+    const auto waitStart = std::chrono::steady_clock::now();
+    glFinish();
+    gpuSeconds_ = secondsSince(waitStart);
+  }
+  if (capture) captured_ = backend_->readFrame();
+  window_->swap();
+}
+
+}  // namespace platform

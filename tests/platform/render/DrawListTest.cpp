@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+namespace platform {
+namespace {
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  MeshRenderer& add(const char* name, float z, MaterialKind kind) {
+    GameObject& o = scene.createObject(name);
+    o.transform().setPosition({0, 0, z});
+    auto& r = o.addComponent<MeshRenderer>();
+    r.setSharedMesh(Mesh::box());
+    r.setSharedMaterial(kind == MaterialKind::Opaque ? opaque : fade);
+    return r;
+  }
+  std::vector<std::string> order() const {
+    std::vector<std::string> names;
+    for (const DrawItem& item : collectDrawList(engine, *camera))
+      names.push_back(item.renderer->gameObject().name());
+    return names;
+  }
+
+  Engine engine;
+  Scene& scene = engine.newScene("draw");
+  Camera* camera = &scene.createObject("Camera").addComponent<Camera>();
+  std::shared_ptr<Material> opaque = std::make_shared<Material>("o", Color{1, 1, 1, 1});
+  std::shared_ptr<Material> fade =
+      std::make_shared<Material>("f", Color{1, 1, 1, 0.5f}, MaterialKind::Transparent);
+};
+
+TEST_F(DrawListTest, OpaqueFirstThenTransparentFromFarToNear) {
+  add("NearFade", 2, MaterialKind::Transparent);
+  add("Wall", 9, MaterialKind::Opaque);
+  add("FarFade", 8, MaterialKind::Transparent);
+  add("Block", 1, MaterialKind::Opaque);
+  add("MiddleFade", 5, MaterialKind::Transparent);
+  engine.finishScene(scene);
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"Wall", "Block", "FarFade", "MiddleFade", "NearFade"}));
+
+  // Turning the camera round reverses what is far.
+  camera->gameObject().transform().setPosition({0, 0, 10});
+  camera->gameObject().transform().setEulerAngles({0, 180, 0});
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"Wall", "Block", "NearFade", "MiddleFade", "FarFade"}));
+}
+
+TEST_F(DrawListTest, LeavesOutHiddenRenderers) {
+  add("Shown", 1, MaterialKind::Opaque);
+  add("Disabled", 1, MaterialKind::Opaque).setEnabled(false);
+  add("Inactive", 1, MaterialKind::Transparent).gameObject().setActive(false);
+  add("NoMesh", 1, MaterialKind::Opaque).setSharedMesh(nullptr);
+  engine.finishScene(scene);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Shown"}));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/Materials.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+namespace platform {
+namespace {
+
+class MaterialTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Materials::setAssetRoot(std::filesystem::path(TETHER_SOURCE_DIR) / "assets");
+  }
+  void TearDown() override { Materials::clearCache(); }
+};
+
+struct ShippedCase {
+  const char* path;
+  Color color;
+  MaterialKind kind;
+};
+
+class ShippedMaterialTest : public MaterialTest,
+                            public ::testing::WithParamInterface<ShippedCase> {};
+
+TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
+  const ShippedCase& c = GetParam();
+  log::Capture capture;
+  const auto material = Materials::load(c.path);
+  EXPECT_TRUE(capture.lines().empty());
+  EXPECT_EQ(material->color(), c.color);
+  EXPECT_EQ(material->kind(), c.kind);
+  EXPECT_EQ(Materials::load(c.path), material) << "every load shares one material";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, ShippedMaterialTest,
+    ::testing::Values(
+        ShippedCase{"Materials/InGameMaterial_Opaque", {1, 1, 1, 1}, MaterialKind::Opaque},
+        ShippedCase{"Materials/InGameMaterial_OpaqueEnding", {1, 1, 1, 1}, MaterialKind::Opaque},
+        ShippedCase{"Materials/InGameMaterial_Fade", {1, 1, 1, 1}, MaterialKind::Transparent},
+        ShippedCase{"Materials/InGameMaterial_Hole", {1, 1, 1, 0.5f}, MaterialKind::Transparent}));
+
+struct BadCase {
+  const char* name;
+  const char* contents;  // nullptr: no file at all
+  const char* complaint;
+};
+
+class BadMaterialTest : public MaterialTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadMaterialTest, GivesOneErrorLineAndAMagentaStandIn) {
+  const BadCase& c = GetParam();
+  const auto root = std::filesystem::path(::testing::TempDir()) / "bad_materials";
+  std::filesystem::create_directories(root / "materials");
+  std::filesystem::remove(root / "materials" / (std::string(c.name) + ".json"));
+  if (c.contents) std::ofstream(root / "materials" / (std::string(c.name) + ".json")) << c.contents;
+  Materials::setAssetRoot(root);
+  log::setQuiet(true);
+  log::Capture capture;
+  const auto material = Materials::load(std::string("Materials/") + c.name);
+  log::setQuiet(false);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].find(std::string(c.name) + ".json"), std::string::npos);
+  EXPECT_NE(capture.lines()[0].find(c.complaint), std::string::npos) << capture.lines()[0];
+  EXPECT_EQ(material->color(), Materials::kMissingColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadMaterialTest,
+    ::testing::Values(BadCase{"Missing", nullptr, "cannot open"},
+                      BadCase{"Broken", "{\"color\": [1, 1", "not a JSON object"},
+                      BadCase{"ShortColour", "{\"color\": [1, 1, 1]}", "\"color\""},
+                      BadCase{"WordColour", "{\"color\": [1, 1, \"x\", 1]}", "\"color\""},
+                      BadCase{"OddKind", "{\"color\": [1, 1, 1, 1], \"kind\": \"glass\"}",
+                              "\"kind\""}));
+
+class RendererMaterialTest : public MaterialTest {
+ protected:
+  MeshRenderer& makeRenderer(const char* name) {
+    auto& r = scene.createObject(name).addComponent<MeshRenderer>();
+    r.setSharedMesh(Mesh::quad());
+    r.setSharedMaterial(Materials::load("Materials/InGameMaterial_Fade"));
+    return r;
+  }
+  Engine engine;
+  Scene& scene = engine.newScene("renderers");
+};
+
+TEST_F(RendererMaterialTest, FadingOneRendererLeavesTheSharedMaterialAndOthersAlone) {
+  MeshRenderer& a = makeRenderer("A");
+  MeshRenderer& b = makeRenderer("B");
+  const auto shared = a.sharedMaterial();
+  const auto own = a.material();
+  own->setAlpha(0.25f);
+
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(a.material(), own) << "the copy is made once";
+  EXPECT_EQ(a.sharedMaterial(), own) << "the renderer now draws with its copy";
+  EXPECT_EQ(own->kind(), MaterialKind::Transparent);
+  EXPECT_FLOAT_EQ(shared->alpha(), 1);
+  EXPECT_FLOAT_EQ(b.sharedMaterial()->alpha(), 1);
+  EXPECT_FLOAT_EQ(b.material()->alpha(), 1);
+  EXPECT_NE(b.material(), own);
+}
+
+TEST_F(RendererMaterialTest, GivingASharedMaterialAgainDropsTheOwnCopy) {
+  MeshRenderer& a = makeRenderer("A");
+  a.material()->setAlpha(0);
+  const auto opaque = Materials::load("Materials/InGameMaterial_Opaque");
+  a.setSharedMaterial(opaque);
+  EXPECT_EQ(a.sharedMaterial(), opaque);
+  a.material()->setColor({1, 0, 0, 1});
+  EXPECT_EQ(opaque->color(), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(RendererMaterialTest, OwnMeshCopiesSoRecolouringTouchesNoOtherRenderer) {
+  MeshRenderer& a = makeRenderer("A");
+  MeshRenderer& b = makeRenderer("B");
+  b.setSharedMesh(a.sharedMesh());
+  a.mesh()->setColor({255, 0, 0, 255});
+  EXPECT_EQ(a.mesh(), a.sharedMesh());
+  EXPECT_EQ(a.sharedMesh()->colors.front(), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(b.sharedMesh()->colors.front(), (Color32{255, 255, 255, 255}));
+}
+
+TEST(MaterialVersion, CountsOnlyRealChanges) {
+  Material m("m", {1, 1, 1, 1}, MaterialKind::Transparent);
+  m.setAlpha(1);
+  m.setKind(MaterialKind::Transparent);
+  EXPECT_EQ(m.version(), 0u);
+  m.setAlpha(0.5f);
+  m.setColor({0, 0, 0, 0.5f});
+  m.setKind(MaterialKind::Opaque);
+  EXPECT_EQ(m.version(), 3u);
+}
+
+}  // namespace
+}  // namespace platform
