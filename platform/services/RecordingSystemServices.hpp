@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/services/SystemServices.hpp"
+
+namespace platform {
+
+// Headless services: nothing reaches the system; each call is recorded in order, for tests and the
+// trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false".
+class RecordingSystemServices : public SystemServices {
+ public:
+  void openUrl(const std::string& url) override;
+  void quit() override;
+  bool quitRequested() const override { return quitRequested_; }
+  void setFullscreen(bool on) override;
+  bool isFullscreen() const override { return fullscreen_; }
+
+  const std::vector<std::string>& calls() const { return calls_; }
+
+ private:
+  std::vector<std::string> calls_;
+  bool quitRequested_ = false;
+  bool fullscreen_ = false;
+};
+
+}  // namespace platform
