@@ -179,14 +179,16 @@ void Engine::finishScene(Scene& scene) {
 
 Operation Engine::loadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
-  pendingLoads_.push_back({name, op});
+  pendingLoads_.push_back({name, op, time_.frameCount});
   return op;
 }
 
 void Engine::runPendingLoads() {
   if (pendingLoads_.empty()) return;
-  std::vector<PendingLoad> loads;
-  loads.swap(pendingLoads_);
+  std::vector<PendingLoad> loads, later;
+  for (auto& load : pendingLoads_)
+    (load.requestedFrame < time_.frameCount ? loads : later).push_back(std::move(load));
+  pendingLoads_.swap(later);
   for (auto& load : loads) {
     Scene& scene = newScene(load.name);
     const bool ok = sceneSource_ && sceneSource_(scene, load.name);

@@ -99,6 +99,7 @@ class Engine {
   struct PendingLoad {
     std::string name;
     Operation operation;
+    std::uint64_t requestedFrame;  // loads wait for a frame after the one that asked
   };
 
   void registerComponent(Component& c);

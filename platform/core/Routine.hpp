@@ -22,7 +22,7 @@ using RoutineId = std::uint64_t;
 enum class Wait { None, NextFrame, EndOfFrame, PhysicsStep, Operation };
 
 // Something that finishes on a later frame, such as a scene load.
-class AsyncOperation {
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
  public:
   bool isDone() const { return done_; }
   void finish() { done_ = true; }
@@ -68,13 +68,15 @@ class Routine {
 };
 
 namespace detail {
+// Holds a plain pointer: GCC 12 destroys a co_await operand that owns a shared_ptr twice, which
+// frees the operation under the routine. The promise takes a counted reference instead.
 struct WaitAwaiter {
   Wait kind;
-  Operation operation;
+  AsyncOperation* operation;
   bool await_ready() const noexcept { return kind == Wait::Operation && operation->isDone(); }
   void await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = kind;
-    h.promise().operation = operation;
+    h.promise().operation = operation ? operation->shared_from_this() : nullptr;
   }
   void await_resume() const noexcept {}
 };
@@ -94,7 +96,8 @@ struct NextPhysicsStep {
 };
 // Resume in step 4 of the first frame on which the operation is done.
 struct WaitFor {
-  Operation operation;
+  explicit WaitFor(const Operation& op) : operation(op.get()) {}
+  AsyncOperation* operation;
   detail::WaitAwaiter operator co_await() const noexcept { return {Wait::Operation, operation}; }
 };
 

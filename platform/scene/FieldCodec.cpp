@@ -32,7 +32,9 @@ std::vector<float> readNumbers(const Json& j, std::size_t min, std::size_t max, 
 }
 
 Json number(float v) {
-  // The shortest text that reads back as the same float: 0.1f is written 0.1, not 0.100000001.
+  // Whole values as integers ("2", not "2.0"); others as the shortest text that reads back as
+  // the same float: 0.1f is written 0.1, not 0.100000001.
+  if (std::trunc(v) == v && std::abs(v) < 1e7f) return static_cast<std::int64_t>(v);
   char buf[32];
   const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
   return std::stod(std::string(buf, end));

@@ -1,7 +1,6 @@
 #include "platform/scene/SceneResources.hpp"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/render/Mesh.hpp"
 #include "platform/scene/AssetsRoot.hpp"

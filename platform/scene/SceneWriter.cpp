@@ -56,10 +56,15 @@ Json objectJson(const GameObject& o, const ComponentRegistry& registry, WriteCon
   j["name"] = o.name();
   if (o.layer() != 0) j["layer"] = o.layer();
   if (!o.activeSelf()) j["active"] = false;
+  // Only what differs from the identity, so plain objects stay one-liners.
   const Transform& t = o.transform();
-  j["transform"] = {{"position", FieldCodec<Vec3>::write(t.localPosition(), ctx)},
-                    {"rotation", FieldCodec<Quat>::write(t.localRotation(), ctx)},
-                    {"scale", FieldCodec<Vec3>::write(t.localScale(), ctx)}};
+  Json transform = Json::object();
+  if (t.localPosition() != Vec3(0))
+    transform["position"] = FieldCodec<Vec3>::write(t.localPosition(), ctx);
+  if (Json r = FieldCodec<Quat>::write(t.localRotation(), ctx); r != Json::parse("[0, 0, 0]"))
+    transform["rotation"] = std::move(r);
+  if (t.localScale() != Vec3(1)) transform["scale"] = FieldCodec<Vec3>::write(t.localScale(), ctx);
+  if (!transform.empty()) j["transform"] = std::move(transform);
   Json components = Json::array();
   for (const auto& c : o.components()) {
     const ComponentTypeInfo* type = registry.typeOf(*c);
@@ -83,6 +88,35 @@ Json objectJson(const GameObject& o, const ComponentRegistry& registry, WriteCon
   return j;
 }
 
+bool holdsOnlyValues(const Json& j) {
+  for (const Json& e : j)
+    if (e.is_structured()) return false;
+  return true;
+}
+
+// Indented like dump(2), but a list or object of plain values stays on one line: vectors and
+// colours read as [1, 2, 3], not one number per line.
+void format(const Json& j, int indent, std::string& out) {
+  if (!j.is_structured()) {
+    out += j.dump();
+    return;
+  }
+  const bool object = j.is_object();
+  const bool oneLine = j.empty() || holdsOnlyValues(j);
+  const std::string pad(static_cast<std::size_t>(indent + 2), ' ');
+  out += object ? '{' : '[';
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    out += first ? "" : ",";
+    out += oneLine ? (first ? "" : " ") : "\n" + pad;
+    if (object) out += Json(it.key()).dump() + ": ";
+    format(it.value(), indent + 2, out);
+    first = false;
+  }
+  if (!oneLine) out += "\n" + std::string(static_cast<std::size_t>(indent), ' ');
+  out += object ? '}' : ']';
+}
+
 }  // namespace
 
 SceneWriter::SceneWriter(const ComponentRegistry& registry, const SceneResources& resources)
@@ -97,7 +131,9 @@ Json SceneWriter::toJson(const Scene& scene) const {
 }
 
 bool SceneWriter::write(const Scene& scene, const std::string& path, std::string* error) const {
-  const std::string text = toJson(scene).dump(2) + "\n";
+  std::string text;
+  format(toJson(scene), 0, text);
+  text += "\n";
   const std::string temp = path + ".new";
   std::error_code ec;
   const auto dir = std::filesystem::path(path).parent_path();

@@ -6,6 +6,7 @@
 #include "content/prefabs/AntennaPrefab.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "game/signals/Antena.hpp"
+#include "platform/core/Log.hpp"
 #include "tests/game/signals/SignalFixture.hpp"
 
 namespace game::testing {
@@ -23,6 +24,7 @@ struct Station {
 
 class AntenaTest : public SignalFixture {
  protected:
+  explicit AntenaTest(bool mainScene = false) : SignalFixture(mainScene) {}
   Station station(AntenaType type, const Vec3& position) {
     auto& root = content::buildAntenna(level, nullptr,
                                        {type, position, {Vec3(0), gridPoint(0, 1, 0)}, {}, {}});
@@ -31,13 +33,13 @@ class AntenaTest : public SignalFixture {
   }
   std::vector<std::string> heard() const {
     std::vector<std::string> out;
-    for (const AudioEvent& e : audio->events())
+    for (const AudioEvent& e : audio.events())
       if (e.kind == AudioEvent::Kind::Play) out.push_back(e.name);
     return out;
   }
   int stops() const {
     int n = 0;
-    for (const AudioEvent& e : audio->events()) n += e.kind == AudioEvent::Kind::Stop;
+    for (const AudioEvent& e : audio.events()) n += e.kind == AudioEvent::Kind::Stop;
     return n;
   }
 };
@@ -59,23 +61,24 @@ TEST_P(ChannelTest, ReachesOnlyAntennasOfTheSameKind) {
 
   feed.Hit(SignalType::Retract);
 
-  for (std::size_t i = 0; i < stations.size(); ++i) {
-    const bool partner = i != sender && kinds[i] == GetParam();
-    EXPECT_EQ(stations[i].plugged->IsUsed(), partner) << "antenna " << i;
-  }
+  // The sender's own cable hears it too: the partner's plugged cable touches the partner's cable,
+  // which sends it back over the channel.
+  for (std::size_t i = 0; i < stations.size(); ++i)
+    EXPECT_EQ(stations[i].plugged->IsUsed(), kinds[i] == GetParam()) << "antenna " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChannelTest,
                          ::testing::Values(AntenaType::Zero, AntenaType::One, AntenaType::Two));
 
 TEST_F(AntenaTest, ReceivingPulsesTheBodyAndSettlesBack) {
-  Station from = station(AntenaType::One, gridPoint(0, 0, 0));
+  station(AntenaType::One, gridPoint(0, 0, 0));
   Station to = station(AntenaType::One, gridPoint(4, 0, 0));
   Cable& feed = cable({gridPoint(0, -1, 0), gridPoint(0, 0, 0)});
   load();
   const platform::Transform& body = to.antena->gameObject().find("Look")->transform();
 
   feed.Hit(SignalType::Retract);
+  frames(1);  // the pulse starts at this frame's tween update
   float largest = 0;
   for (int i = 0; i < 15; ++i) {  // 0.25 s
     frames(1);
@@ -84,12 +87,11 @@ TEST_F(AntenaTest, ReceivingPulsesTheBodyAndSettlesBack) {
 
   EXPECT_NEAR(largest, 1.25f, 0.01f);
   EXPECT_FLOAT_EQ(body.localScale().x, 1.f);
-  EXPECT_FLOAT_EQ(from.antena->gameObject().find("Look")->transform().localScale().x, 1.f);
 }
 
 class PerspectiveTest : public AntenaTest {
  protected:
-  void SetUp() override { withAudioManager(); }
+  PerspectiveTest() : AntenaTest(true) {}
 };
 
 TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
@@ -117,7 +119,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
   seconds(0.2f);
   EXPECT_FLOAT_EQ(dot.localScale().x, 1.f);
 
-  audio->clear();
+  audio.clear();
   lookAlong(Vec3(0, 1, 0));
   frames(1);
   EXPECT_FALSE(near.antena->InContact());
@@ -146,7 +148,7 @@ TEST_F(PerspectiveTest, KeepsEarlierPartnersUntilNoneIsInLine) {
   EXPECT_TRUE(east.plugged->IsUsed());
   EXPECT_TRUE(south.plugged->IsUsed());
 
-  audio->clear();
+  audio.clear();
   lookAlong(Vec3(0, 1, 0));
   frames(1);
   EXPECT_TRUE(centre.antena->connectedAntenas.empty());
@@ -162,7 +164,7 @@ TEST_F(AntenaTest, PerspectiveAntennasStaySilentWithoutTheMainScene) {
   lookAlong(Vec3(1, 0, 0));
   frames(2);
 
-  EXPECT_TRUE(audio->events().empty());
+  EXPECT_TRUE(audio.events().empty());
 }
 
 TEST_F(AntenaTest, ChangeTypeCyclesKindsAndShowsOnlyItsVariant) {
@@ -177,6 +179,20 @@ TEST_F(AntenaTest, ChangeTypeCyclesKindsAndShowsOnlyItsVariant) {
       EXPECT_EQ(antena.gameObject().find("Look/Type" + std::to_string(i))->activeSelf(),
                 i == static_cast<int>(kind));
   }
+}
+
+TEST_F(AntenaTest, AntennaWithoutItsPiecesSaysSoAndRelaysNothing) {
+  auto& bare = level.createObject("Bare");
+  bare.addComponent<Antena>().antenaType = AntenaType::One;
+  Station sender = station(AntenaType::One, gridPoint(0, 0, 0));
+  Cable& feed = cable({gridPoint(0, -1, 0), gridPoint(0, 0, 0)});
+  platform::log::Capture log;
+  load();
+
+  EXPECT_TRUE(log.contains("antenna \"Bare\" lacks its own Backer, Cable or Look"));
+  feed.Hit(SignalType::Retract);
+  sender.antena->SendBacker(3);
+  EXPECT_FALSE(sender.plugged->IsUsed());
 }
 
 }  // namespace

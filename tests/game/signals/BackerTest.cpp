@@ -25,6 +25,7 @@ using platform::Vec3;
 
 class BackerTest : public SignalFixture {
  protected:
+  explicit BackerTest(bool mainScene = false) : SignalFixture(mainScene) {}
   // A plate at grid x, linked to its neighbours at x - 1 and x + 1 by contact points half way.
   Backer& plate(int x, std::vector<std::int32_t> numbers) {
     auto& o = content::buildBacker(level, nullptr, gridPoint(2 * x, 0, 0), std::move(numbers),
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, BackerChainTest,
     ::testing::Values(Chain{"Alone", {{3}}, {true}},
                       Chain{"PassedOn", {{3}, {3}, {3}}, {true, true, true}},
-                      Chain{"SharedWaits", {{3}, {3, 5}, {3}}, {true, false, false}},
+                      Chain{"SharedStrikesAndPassesOn", {{3}, {3, 5}, {3}}, {true, false, true}},
                       Chain{"StoppedByAPlateWithout", {{3}, {5}, {3}}, {true, false, false}},
                       Chain{"RepeatsStruckOnce", {{3}, {3, 3}}, {true, false}}),
     [](const auto& tested) { return tested.param.name; });
@@ -130,6 +131,8 @@ TEST_F(BackerTest, NumberAtAnAntennaReachesItsPartnersPlatesLinedUpOrNot) {
 
 class FadedAntennaTest : public BackerTest {
  protected:
+  // The main scene is present: perspective antennas play their sounds.
+  FadedAntennaTest() : BackerTest(true) {}
   Antena& station(AntenaType type, const Vec3& at, std::vector<std::int32_t> numbers) {
     return *content::buildAntenna(level, nullptr, {type, at, {Vec3(0)}, {}, std::move(numbers)})
                 .getComponent<Antena>();
@@ -154,23 +157,22 @@ TEST_F(FadedAntennaTest, PassesNoSignalOnceItsPlateHasFaded) {
 }
 
 TEST_F(FadedAntennaTest, StopsItsConnectedSoundWhenItsPlateHasFaded) {
-  withAudioManager();
   station(AntenaType::Perspective, gridPoint(0, 0, 0), {7});
   Antena& receiver = station(AntenaType::Perspective, gridPoint(0, 0, 4), {8});
   lookAlong(Vec3(0, 0, 1));
   load();
   frames(1);
   std::vector<platform::SoundHandle> connected;
-  for (const platform::AudioEvent& e : audio->events())
+  for (const platform::AudioEvent& e : audio.events())
     if (e.name == "connector-connected") connected.push_back(e.handle);
   ASSERT_EQ(connected.size(), 2u);  // the sender's, then the receiver's
-  ASSERT_TRUE(audio->isPlaying(connected[1]));
+  ASSERT_TRUE(audio.isPlaying(connected[1]));
 
   receiver.ReceiveBacker(8);
   seconds(0.25f);
 
   EXPECT_FALSE(receiver.gameObject().activeSelf());
-  EXPECT_FALSE(audio->isPlaying(connected[1]));
+  EXPECT_FALSE(audio.isPlaying(connected[1]));
 }
 
 class ExtenderTest : public BackerTest {

@@ -72,12 +72,14 @@ TEST_F(CableTest, PassesAgainOnlyAfterTheNextPhysicsStep) {
   load();
   untilPhysicsStep();
 
+  const float toNextStep = timeToNextPhysicsStep();
+
   starter.Hit(SignalType::Retract);
-  frames(1);  // 1/60 s: less than a physics step
+  engine.runFrame(toNextStep / 2);
   EXPECT_TRUE(starter.IsUsed());
   EXPECT_TRUE(next.IsUsed());
 
-  frames(1);
+  engine.runFrame(toNextStep);
   EXPECT_FALSE(starter.IsUsed());
   EXPECT_FALSE(next.IsUsed());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Engine.hpp"
@@ -12,13 +13,15 @@ namespace platform {
 namespace {
 
 // Opens a real window: under X (Xvfb in CI), or SDL's offscreen EGL driver when there is no X.
-std::unique_ptr<Window> openSmallWindow() {
-  if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+std::unique_ptr<Window> openSmallWindow(bool gles) {
+  if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
   WindowSettings settings;
   settings.width = 160;
   settings.height = 120;
   settings.resizable = false;
   settings.vsync = false;
+  settings.preferGles = gles;
   return Window::open(settings);
 }
 
@@ -29,7 +32,8 @@ std::shared_ptr<Mesh> twoColourMesh() {
   for (int side = 0; side < 2; ++side) {
     const float x0 = side == 0 ? -1.5f : 0.1f, x1 = x0 + 1.4f;
     const auto base = std::uint32_t(mesh->positions.size());
-    for (const Vec3 p : {Vec3(x0, -0.5f, 0), Vec3(x0, 0.5f, 0), Vec3(x1, 0.5f, 0), Vec3(x1, -0.5f, 0)}) {
+    for (const Vec3 p :
+         {Vec3(x0, -0.5f, 0), Vec3(x0, 0.5f, 0), Vec3(x1, 0.5f, 0), Vec3(x1, -0.5f, 0)}) {
       mesh->positions.push_back(p);
       mesh->normals.push_back({0, 0, -1});
       mesh->colors.push_back(colours[side]);
@@ -39,11 +43,13 @@ std::shared_ptr<Mesh> twoColourMesh() {
   return mesh;
 }
 
-class WindowDrawTest : public ::testing::Test {
+// Desktop GL, and ES as phones have it.
+class WindowDrawTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    window = openSmallWindow();
+    window = openSmallWindow(GetParam());
     if (!window) GTEST_SKIP() << "no display and no offscreen GL driver";
+    if (window->gles() != GetParam()) GTEST_SKIP() << "this GL flavour is not available here";
     render = &engine.addSystem<RenderSystem>(engine, window.get());
     GameObject& camObject = scene.createObject("Main Camera");
     camera = &camObject.addComponent<Camera>();
@@ -67,8 +73,9 @@ class WindowDrawTest : public ::testing::Test {
     engine.runFrame(1.f / 60);
     EXPECT_TRUE(render->capturedFrame().has_value());
     Image image = *render->capturedFrame();
-    const std::string file = ::testing::TempDir() + "tether_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::string file = ::testing::TempDir() + "tether_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::replace(file.begin() + std::ptrdiff_t(::testing::TempDir().size()), file.end(), '/', '_');
     EXPECT_TRUE(image.savePng(file));
     std::printf("screenshot: %s\n", file.c_str());
     return image;
@@ -88,16 +95,23 @@ class WindowDrawTest : public ::testing::Test {
   std::shared_ptr<Material> opaque = std::make_shared<Material>("opaque", Color{1, 1, 1, 1});
 };
 
-TEST_F(WindowDrawTest, DrawsBackgroundVertexColoursAndHalfFadedQuads) {
+TEST_P(WindowDrawTest, DrawsBackgroundVertexColoursAndHalfFadedQuads) {
   add("Marks", twoColourMesh(), {0, 0, 5}, opaque);
   auto fade = std::make_shared<Material>("fade", Color{1, 1, 1, 1}, MaterialKind::Transparent);
   add("Fading", Mesh::quad({1, 0.6f}), {0, 1.2f, 5}, fade).material()->setAlpha(0.5f);
-  render->setOverlay([](Painter2D& p) { p.fillRect({4, 4, 12, 8}, {1, 1, 0, 1}); });
+  // A picture whose top row is red and bottom row blue.
+  const auto picture =
+      std::make_shared<Texture>(1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+  render->setOverlay([picture](Painter2D& p) {
+    p.fillRect({4, 4, 12, 8}, {1, 1, 0, 1});
+    p.drawTexture({130, 4, 16, 16}, picture);
+  });
   const Image image = drawOneFrame();
   ASSERT_EQ(image.width, window->drawableWidth());
 
   const Color32 bg = kBackground.to32();
-  for (const Color32 corner : {image.pixel(image.width - 1, 0), image.pixel(image.width - 1, image.height - 1)})
+  for (const Color32 corner :
+       {image.pixel(image.width - 1, 0), image.pixel(image.width - 1, image.height - 1)})
     EXPECT_EQ(corner, bg);
 
   const Color32 red = pixelOf(image, {-0.8f, 0, 5}), green = pixelOf(image, {0.8f, 0, 5});
@@ -109,15 +123,18 @@ TEST_F(WindowDrawTest, DrawsBackgroundVertexColoursAndHalfFadedQuads) {
   // Half of a lit white (at least 0.9 of full) over half of the background.
   const Color32 blended = pixelOf(image, {0, 1.2f, 5});
   const Color32 base = kBackground.to32();
-  for (const auto& [got, under] : {std::pair{blended.r, base.r}, {blended.g, base.g}, {blended.b, base.b}}) {
+  for (const auto& [got, under] :
+       {std::pair{blended.r, base.r}, {blended.g, base.g}, {blended.b, base.b}}) {
     EXPECT_GE(got, 0.5f * 0.9f * 255 + 0.5f * under - 2);
     EXPECT_LE(got, 0.5f * 255 + 0.5f * under + 2);
   }
 
   EXPECT_EQ(image.pixel(8, 8), (Color32{255, 255, 0, 255})) << "the UI rect lies over the scene";
+  EXPECT_EQ(image.pixel(138, 18), (Color32{255, 0, 0, 255})) << "pictures stand upright";
+  EXPECT_EQ(image.pixel(138, 5), (Color32{0, 0, 255, 255}));
 }
 
-TEST_F(WindowDrawTest, PrimitivesShowTheFacesTurnedToTheCamera) {
+TEST_P(WindowDrawTest, PrimitivesShowTheFacesTurnedToTheCamera) {
   // Seen from inside, the lit front would be missing and only the dimmer far faces would show.
   const auto grey = std::make_shared<Material>("grey", Color{0.8f, 0.8f, 0.8f, 1});
   add("Box", Mesh::box(), {-1.5f, 0, 6}, grey);
@@ -130,6 +147,9 @@ TEST_F(WindowDrawTest, PrimitivesShowTheFacesTurnedToTheCamera) {
     EXPECT_EQ(p.r, p.b) << "grey, not background, at x " << at.x;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, WindowDrawTest, ::testing::Values(false, true),
+                         [](const auto& context) { return context.param ? "GLES" : "DesktopGL"; });
 
 }  // namespace
 }  // namespace platform

@@ -20,8 +20,7 @@ struct Requester : Component {
     startRoutine(checkEndOfRequestFrame());
   }
   Routine waitForLevel() {
-    const WaitFor loaded{op};
-    co_await loaded;
+    co_await WaitFor{op};
     resumedFrame = engine().time().frameCount;
     loadedBeforeResume = engine().findScene("Level3") != nullptr;
     creationsSeenOnResume = Marker::creations;

@@ -67,7 +67,7 @@ TEST_F(SceneReferencesTest, ObjectsTakeLayerActiveTransformAndComponentOrder) {
   EXPECT_EQ(Marker::creations, 0);
   root->setActive(true);
   EXPECT_EQ(Marker::creations, 1);
-  const Vec3 tiltedUp = scene->find("Root/Tilted")->transform().up();
+  const Vec3 tiltedUp = scene->find("Root/Tilted")->transform().localRotation() * kUp();
   EXPECT_NEAR(glm::length(tiltedUp - Vec3(-1, 0, 0)), 0, 1e-5);
 }
 
