@@ -1,20 +1,20 @@
 # Every dependency is a Debian package; a missing one stops configuration with one line naming it.
 find_package(PkgConfig QUIET)
 if(NOT PkgConfig_FOUND)
-  message(FATAL_ERROR "Missing Debian package: pkg-config")
+  message(FATAL_ERROR "Missing Debian package: pkg-config (run scripts/install-deps)")
 endif()
 
 macro(tether_require_config pkg debian)
   find_package(${pkg} CONFIG QUIET)
   if(NOT ${pkg}_FOUND)
-    message(FATAL_ERROR "Missing Debian package: ${debian} (CMake package ${pkg} not found)")
+    message(FATAL_ERROR "Missing Debian package: ${debian} (run scripts/install-deps)")
   endif()
 endmacro()
 
 macro(tether_require_pkgconfig prefix module debian)
   pkg_check_modules(${prefix} QUIET IMPORTED_TARGET ${module})
   if(NOT ${prefix}_FOUND)
-    message(FATAL_ERROR "Missing Debian package: ${debian} (pkg-config module ${module} not found)")
+    message(FATAL_ERROR "Missing Debian package: ${debian} (run scripts/install-deps)")
   endif()
 endmacro()
 
@@ -28,3 +28,13 @@ tether_require_config(benchmark libbenchmark-dev)
 tether_require_pkgconfig(EPOXY epoxy libepoxy-dev)
 tether_require_pkgconfig(BULLET bullet libbullet-dev)
 tether_require_pkgconfig(STB stb libstb-dev)
+
+if(NOT TARGET GTest::gmock)
+  message(FATAL_ERROR "Missing Debian package: libgmock-dev (run scripts/install-deps)")
+endif()
+
+# Header-only, no CMake or pkg-config file.
+find_path(TWEENY_INCLUDE_DIR tweeny.h PATH_SUFFIXES tweeny)
+if(NOT TWEENY_INCLUDE_DIR)
+  message(FATAL_ERROR "Missing Debian package: libtweeny-dev (run scripts/install-deps)")
+endif()

@@ -68,13 +68,15 @@ class Routine {
 };
 
 namespace detail {
+// Holds a plain pointer: GCC 12 destroys a co_await operand that owns a shared_ptr twice, which
+// frees the operation under the routine. The promise takes a counted reference instead.
 struct WaitAwaiter {
   Wait kind;
-  Operation operation;
+  AsyncOperation* operation;
   bool await_ready() const noexcept { return kind == Wait::Operation && operation->isDone(); }
   void await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = kind;
-    h.promise().operation = operation;
+    h.promise().operation = operation ? operation->shared_from_this() : nullptr;
   }
   void await_resume() const noexcept {}
 };
@@ -93,14 +95,10 @@ struct NextPhysicsStep {
   detail::WaitAwaiter operator co_await() const noexcept { return {Wait::PhysicsStep, nullptr}; }
 };
 // Resume in step 4 of the first frame on which the operation is done.
-// Holds a plain pointer: GCC 12 destroys the temporary in `co_await WaitFor{op}` twice, which
-// must not drop a reference. The awaiter keeps the operation alive while the routine waits.
 struct WaitFor {
-  WaitFor(const Operation& op) : operation(op.get()) {}
+  explicit WaitFor(const Operation& op) : operation(op.get()) {}
   AsyncOperation* operation;
-  detail::WaitAwaiter operator co_await() const noexcept {
-    return {Wait::Operation, operation->shared_from_this()};
-  }
+  detail::WaitAwaiter operator co_await() const noexcept { return {Wait::Operation, operation}; }
 };
 
 }  // namespace platform

@@ -10,7 +10,8 @@ class Engine;
 
 // A perspective camera looking along its object's +z, screen right along its +x.
 // Screen points are pixels from the bottom left of the Screen; viewport points run 0..1 across
-// the camera's rect. The z of a screen or viewport point is the distance along the camera's forward.
+// the camera's rect. The z of a screen or viewport point is the distance along the camera's
+// forward.
 class Camera : public Component {
  public:
   float fieldOfView = 60;  // vertical, degrees

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/core/Bounds.hpp"
+#include "platform/physics/Bounds.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"

@@ -39,7 +39,9 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, Window* window)
-    : engine_(engine), window_(window), backend_(window ? std::make_unique<Backend>(*window) : nullptr) {}
+    : engine_(engine),
+      window_(window),
+      backend_(window ? std::make_unique<Backend>(*window) : nullptr) {}
 
 RenderSystem::~RenderSystem() = default;
 

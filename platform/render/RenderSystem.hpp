@@ -27,6 +27,7 @@ class RenderSystem : public EngineSystem {
   };
   using Overlay = std::function<void(Painter2D&)>;
 
+  // The window (and its GL context) must outlive the system; none means headless.
   explicit RenderSystem(Engine& engine, Window* window = nullptr);
   ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;
@@ -43,7 +44,8 @@ class RenderSystem : public EngineSystem {
   // Draw every frame, changed or not (benchmarks, screenshots of animations).
   void setAlwaysRedraw(bool on) { alwaysRedraw_ = on; }
 
-  // Called after the 3D pass of every drawn frame to fill the UI's quads.
+  // Fills the UI's quads, drawn after the 3D pass. It may run more than once a frame (change
+  // detection compares its quads too), so it must only draw, never change state.
   void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
   // The next drawn frame is read back (before the swap) into `capturedFrame()`.

@@ -4,7 +4,8 @@
 namespace platform {
 
 // The size of the drawing surface in pixels (the drawable size on high-DPI screens). The window
-// keeps it current; headless runs and tests set it. Screen positions are pixels from the bottom left.
+// keeps it current; headless runs and tests set it. Screen positions are pixels from the bottom
+// left.
 class Screen {
  public:
   static int width() { return width_; }

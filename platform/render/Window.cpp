@@ -23,6 +23,8 @@ void setAttributes(const ContextKind& k) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, k.samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, k.samples);
@@ -41,14 +43,15 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
 
   // Desktop GL first; phones only have ES. Multisampling is a wish, not a requirement.
   std::vector<ContextKind> kinds;
-  for (const bool gles : {false, true}) {
+  for (const bool gles : {settings.preferGles, !settings.preferGles}) {
     if (settings.samples > 0) kinds.push_back({gles, settings.samples});
     kinds.push_back({gles, 0});
   }
   for (const ContextKind& kind : kinds) {
     setAttributes(kind);
-    SDL_Window* sdl = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    SDL_Window* sdl =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
     if (!sdl) continue;
     SDL_GLContext context = SDL_GL_CreateContext(sdl);
     if (!context) {

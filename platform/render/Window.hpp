@@ -15,6 +15,7 @@ struct WindowSettings {
   int samples = 4;  // multisampling asked for; fewer (or none) is accepted when refused
   bool vsync = true;
   bool visible = true;
+  bool preferGles = false;  // try OpenGL ES 3.0 (as on phones) before desktop GL
 };
 
 // The SDL window and its OpenGL context: 3.3 core, or ES 3.0 where that is all there is.

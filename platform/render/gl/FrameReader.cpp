@@ -9,14 +9,19 @@ FrameReader::~FrameReader() {
   if (colour_) glDeleteRenderbuffers(1, &colour_);
 }
 
-void FrameReader::resize(int width, int height) {
+void FrameReader::resize(int width, int height, bool gles) {
   if (framebuffer_ && width == width_ && height == height_) return;
   if (!framebuffer_) {
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colour_);
   }
+  // Resolving multisamples needs the same format on both sides (ES is strict about it).
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, gles ? GL_BACK : GL_BACK_LEFT,
+                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
   glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -24,10 +29,11 @@ void FrameReader::resize(int width, int height) {
   height_ = height;
 }
 
-Image FrameReader::read(int width, int height, bool multisampled) {
-  Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
+Image FrameReader::read(int width, int height, bool multisampled, bool gles) {
+  Image image{width, height,
+              std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
   if (multisampled) {
-    resize(width, height);
+    resize(width, height, gles);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -12,10 +12,10 @@ class FrameReader {
   FrameReader& operator=(const FrameReader&) = delete;
   ~FrameReader();
 
-  Image read(int width, int height, bool multisampled);
+  Image read(int width, int height, bool multisampled, bool gles);
 
  private:
-  void resize(int width, int height);
+  void resize(int width, int height, bool gles);
   unsigned framebuffer_ = 0, colour_ = 0;
   int width_ = 0, height_ = 0;
 };

@@ -14,8 +14,9 @@ struct GeometryVertex {
 
 // Colours padded or cut to the vertex count, white where a mesh has none.
 std::vector<Color32> colorsOf(const Mesh& mesh) {
-  std::vector<Color32> colors(mesh.colors.begin(),
-                              mesh.colors.begin() + std::ptrdiff_t(std::min(mesh.colors.size(), mesh.positions.size())));
+  std::vector<Color32> colors(
+      mesh.colors.begin(),
+      mesh.colors.begin() + std::ptrdiff_t(std::min(mesh.colors.size(), mesh.positions.size())));
   colors.resize(mesh.positions.size(), Color32{255, 255, 255, 255});
   return colors;
 }
@@ -25,7 +26,8 @@ void uploadColors(const MeshBuffers::Gpu& gpu, const Mesh& mesh, bool fresh) {
   glBindBuffer(GL_ARRAY_BUFFER, gpu.colors);
   const auto bytes = GLsizeiptr(colors.size() * sizeof(Color32));
   if (fresh) {
-    glBufferData(GL_ARRAY_BUFFER, bytes, colors.data(), mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, bytes, colors.data(),
+                 mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
   } else {
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, colors.data());
   }
@@ -43,8 +45,8 @@ void uploadAll(MeshBuffers::Gpu& gpu, const Mesh& mesh) {
   for (std::size_t i = 0; i < vertices.size(); ++i)
     vertices[i] = {mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : Vec3(0)};
   glBindBuffer(GL_ARRAY_BUFFER, gpu.geometry);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GeometryVertex)), vertices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GeometryVertex)),
+               vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex), nullptr);
   glEnableVertexAttribArray(1);

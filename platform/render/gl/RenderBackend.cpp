@@ -14,7 +14,8 @@ constexpr int kDropInterval = 120;
 
 RenderSystem::Backend::Backend(const Window& window)
     : window_(window), meshes_(window.shaderHeader()), ui_(window.shaderHeader()) {
-  if (window.samples() > 0) glEnable(GL_MULTISAMPLE);
+  // ES always multisamples a multisampled buffer; desktop GL is told to.
+  if (window.samples() > 0 && !window.gles()) glEnable(GL_MULTISAMPLE);
 }
 
 void RenderSystem::Backend::drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
@@ -42,7 +43,8 @@ void RenderSystem::Backend::drawFrame(const Camera* camera, const std::vector<Dr
 }
 
 Image RenderSystem::Backend::readFrame() {
-  return reader_.read(window_.drawableWidth(), window_.drawableHeight(), window_.samples() > 0);
+  return reader_.read(window_.drawableWidth(), window_.drawableHeight(), window_.samples() > 0,
+                      window_.gles());
 }
 
 }  // namespace platform

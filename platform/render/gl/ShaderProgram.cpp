@@ -19,8 +19,8 @@ GLuint compile(const char* name, GLenum stage, const char* header, const char* s
   if (!ok) {
     char message[1024] = {};
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    log::error(std::string("Shader ") + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-               ": " + message);
+    log::error(std::string("Shader ") + name +
+               (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + message);
     glDeleteShader(shader);
     return 0;
   }

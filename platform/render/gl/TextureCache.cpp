@@ -28,7 +28,8 @@ TextureCache::~TextureCache() {
 }
 
 unsigned TextureCache::bind(const std::shared_ptr<Texture>& texture) {
-  if (!texture || texture->pixels().size() < std::size_t(texture->width()) * std::size_t(texture->height()) * 4) {
+  if (!texture || texture->pixels().size() <
+                      std::size_t(texture->width()) * std::size_t(texture->height()) * 4) {
     glBindTexture(GL_TEXTURE_2D, white_);
     return white_;
   }

@@ -58,7 +58,8 @@ void appendQuad(std::vector<UiVertex>& out, const Painter2D::Quad& q) {
 }  // namespace
 
 UiPass::UiPass(const char* shaderHeader)
-    : program_("ui", shaderHeader, kVertex, kFragment), projection_(program_.uniform("projection")) {
+    : program_("ui", shaderHeader, kVertex, kFragment),
+      projection_(program_.uniform("projection")) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);

@@ -6,6 +6,7 @@
 #include "content/prefabs/AntennaPrefab.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "game/signals/Antena.hpp"
+#include "platform/core/Log.hpp"
 #include "tests/game/signals/SignalFixture.hpp"
 
 namespace game::testing {
@@ -29,12 +30,6 @@ class AntenaTest : public SignalFixture {
                                        {type, position, {Vec3(0), gridPoint(0, 1, 0)}, {}, {}});
     Cable& plugged = cable({position + gridPoint(0, 1, 0), position + gridPoint(0, 2, 0)});
     return {root.getComponent<Antena>(), &plugged};
-  }
-  std::vector<std::string> heard() const {
-    std::vector<std::string> out;
-    for (const AudioEvent& e : audio.events())
-      if (e.kind == AudioEvent::Kind::Play) out.push_back(e.name);
-    return out;
   }
   int stops() const {
     int n = 0;
@@ -103,7 +98,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
 
   feed.Hit(SignalType::Retract);
   EXPECT_FALSE(far.plugged->IsUsed());
-  EXPECT_TRUE(heard().empty());
+  EXPECT_TRUE(audio.playedGroups().empty());
   const platform::Transform& dot = near.antena->gameObject().find("InsideDot")->transform();
   EXPECT_FLOAT_EQ(dot.localScale().x, 0.4f);
 
@@ -111,7 +106,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
   lookAlong(Vec3(0, 0, 1));
   frames(1);
   EXPECT_TRUE(near.antena->InContact());
-  EXPECT_EQ(heard(), (std::vector<std::string>{"connector-plug", "connector-connected",
+  EXPECT_EQ(audio.playedGroups(), (std::vector<std::string>{"connector-plug", "connector-connected",
                                                "connector-plug", "connector-connected"}));
   feed.Hit(SignalType::Retract);
   EXPECT_TRUE(far.plugged->IsUsed());
@@ -123,7 +118,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
   frames(1);
   EXPECT_FALSE(near.antena->InContact());
   EXPECT_TRUE(near.antena->connectedAntenas.empty());
-  EXPECT_EQ(heard(), (std::vector<std::string>{"connector-unplug", "connector-unplug"}));
+  EXPECT_EQ(audio.playedGroups(), (std::vector<std::string>{"connector-unplug", "connector-unplug"}));
   EXPECT_EQ(stops(), 2);
   seconds(0.2f);
   EXPECT_FLOAT_EQ(dot.localScale().x, 0.4f);
@@ -151,7 +146,7 @@ TEST_F(PerspectiveTest, KeepsEarlierPartnersUntilNoneIsInLine) {
   lookAlong(Vec3(0, 1, 0));
   frames(1);
   EXPECT_TRUE(centre.antena->connectedAntenas.empty());
-  EXPECT_EQ(heard().front(), "connector-unplug");
+  EXPECT_EQ(audio.playedGroups().front(), "connector-unplug");
 }
 
 TEST_F(AntenaTest, PerspectiveAntennasStaySilentWithoutTheMainScene) {
@@ -178,6 +173,20 @@ TEST_F(AntenaTest, ChangeTypeCyclesKindsAndShowsOnlyItsVariant) {
       EXPECT_EQ(antena.gameObject().find("Look/Type" + std::to_string(i))->activeSelf(),
                 i == static_cast<int>(kind));
   }
+}
+
+TEST_F(AntenaTest, AntennaWithoutItsPiecesSaysSoAndRelaysNothing) {
+  auto& bare = level.createObject("Bare");
+  bare.addComponent<Antena>().antenaType = AntenaType::One;
+  Station sender = station(AntenaType::One, gridPoint(0, 0, 0));
+  Cable& feed = cable({gridPoint(0, -1, 0), gridPoint(0, 0, 0)});
+  platform::log::Capture log;
+  load();
+
+  EXPECT_TRUE(log.contains("antenna \"Bare\" lacks its own Backer, Cable or Look"));
+  feed.Hit(SignalType::Retract);
+  sender.antena->SendBacker(3);
+  EXPECT_FALSE(sender.plugged->IsUsed());
 }
 
 }  // namespace

@@ -189,10 +189,10 @@ TEST(Lookups, SkipInactiveObjectsUnlessAsked) {
 
 TEST(Routines, StopWhenTheOwnerIsDeactivatedOrDestroyed) {
   struct Looper : Component {
-    int ticks = 0;
+    int* ticks = nullptr;  // outside the component: it is read after the component is gone
     Routine loop() {
       for (;;) {
-        ++ticks;
+        ++*ticks;
         co_await NextFrame{};
       }
     }
@@ -201,22 +201,23 @@ TEST(Routines, StopWhenTheOwnerIsDeactivatedOrDestroyed) {
   Engine engine;
   Scene& scene = engine.newScene("s");
   GameObject& o = scene.createObject("o");
-  auto& looper = o.addComponent<Looper>();
+  int looperTicks = 0, otherTicks = 0;
+  o.addComponent<Looper>().ticks = &looperTicks;
   GameObject& p = scene.createObject("p");
-  auto& other = p.addComponent<Looper>();
+  p.addComponent<Looper>().ticks = &otherTicks;
   engine.finishScene(scene);
   engine.runFrame(0.01f);
   engine.runFrame(0.01f);
-  EXPECT_EQ(looper.ticks, 3);
+  EXPECT_EQ(looperTicks, 3);
   o.setActive(false);
   engine.runFrame(0.01f);
   o.setActive(true);  // creation has already run: the routine does not come back by itself
   engine.runFrame(0.01f);
-  EXPECT_EQ(looper.ticks, 3);
-  const int before = other.ticks;
+  EXPECT_EQ(looperTicks, 3);
+  const int before = otherTicks;
   p.destroy();
   engine.runFrame(0.01f);
-  EXPECT_EQ(other.ticks, before);
+  EXPECT_EQ(otherTicks, before);
 }
 
 TEST(Routines, WaitForAnOperationAndStopThemselves) {

@@ -1,10 +1,9 @@
-#include "platform/render/Camera.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/Engine.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 
 namespace platform {

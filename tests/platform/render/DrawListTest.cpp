@@ -1,9 +1,8 @@
-#include "platform/render/DrawList.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
@@ -41,12 +40,14 @@ TEST_F(DrawListTest, OpaqueFirstThenTransparentFromFarToNear) {
   add("Block", 1, MaterialKind::Opaque);
   add("MiddleFade", 5, MaterialKind::Transparent);
   engine.finishScene(scene);
-  EXPECT_EQ(order(), (std::vector<std::string>{"Wall", "Block", "FarFade", "MiddleFade", "NearFade"}));
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"Wall", "Block", "FarFade", "MiddleFade", "NearFade"}));
 
   // Turning the camera round reverses what is far.
   camera->gameObject().transform().setPosition({0, 0, 10});
   camera->gameObject().transform().setEulerAngles({0, 180, 0});
-  EXPECT_EQ(order(), (std::vector<std::string>{"Wall", "Block", "NearFade", "MiddleFade", "FarFade"}));
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"Wall", "Block", "NearFade", "MiddleFade", "FarFade"}));
 }
 
 TEST_F(DrawListTest, LeavesOutHiddenRenderers) {

@@ -1,11 +1,10 @@
-#include "platform/render/Materials.hpp"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
@@ -13,7 +12,9 @@ namespace {
 
 class MaterialTest : public ::testing::Test {
  protected:
-  void SetUp() override { Materials::setAssetRoot(std::filesystem::path(TETHER_SOURCE_DIR) / "assets"); }
+  void SetUp() override {
+    Materials::setAssetRoot(std::filesystem::path(TETHER_SOURCE_DIR) / "assets");
+  }
   void TearDown() override { Materials::clearCache(); }
 };
 
@@ -23,7 +24,8 @@ struct ShippedCase {
   MaterialKind kind;
 };
 
-class ShippedMaterialTest : public MaterialTest, public ::testing::WithParamInterface<ShippedCase> {};
+class ShippedMaterialTest : public MaterialTest,
+                            public ::testing::WithParamInterface<ShippedCase> {};
 
 TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
   const ShippedCase& c = GetParam();
@@ -33,6 +35,8 @@ TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
   EXPECT_EQ(material->color(), c.color);
   EXPECT_EQ(material->kind(), c.kind);
   EXPECT_EQ(Materials::load(c.path), material) << "every load shares one material";
+  EXPECT_EQ(Materials::pathOf(*material), c.path);
+  EXPECT_EQ(Materials::pathOf(*material->instantiate()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,7 @@
-#include "platform/render/MeshRenderer.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.hpp"
+#include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
 namespace {

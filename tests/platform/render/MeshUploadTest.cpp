@@ -1,8 +1,8 @@
-#include "platform/render/MeshUpload.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "platform/render/MeshUpload.hpp"
 
 namespace platform {
 namespace {
@@ -26,27 +26,34 @@ TEST_P(MeshUploadTest, RewritesOnlyWhatChangedSinceTheLastUpload) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, MeshUploadTest,
-    ::testing::Values(
-        UploadCase{"nothing", [](Mesh&) {}, MeshUpload::None},
-        UploadCase{"recoloured", [](Mesh& m) { m.setColor({255, 0, 0, 255}); }, MeshUpload::ColorsOnly},
-        UploadCase{"recoloured twice", [](Mesh& m) {
-                     m.setColor({255, 0, 0, 255});
-                     m.setColor({0, 0, 255, 255});
-                   }, MeshUpload::ColorsOnly},
-        UploadCase{"moved vertices", [](Mesh& m) {
-                     m.positions[0].x += 1;
-                     m.geometryChanged();
-                   }, MeshUpload::Full},
-        UploadCase{"moved and recoloured", [](Mesh& m) {
-                     m.geometryChanged();
-                     m.colorsChanged();
-                   }, MeshUpload::Full},
-        UploadCase{"vertices added without saying so", [](Mesh& m) {
-                     m.positions.push_back({});
-                   }, MeshUpload::Full},
-        UploadCase{"triangles dropped without saying so", [](Mesh& m) {
-                     m.indices.resize(6);
-                   }, MeshUpload::Full}));
+    ::testing::Values(UploadCase{"nothing", [](Mesh&) {}, MeshUpload::None},
+                      UploadCase{"recoloured",
+                                 [](Mesh& m) {
+                                   m.setColor({255, 0, 0, 255});
+                                 },
+                                 MeshUpload::ColorsOnly},
+                      UploadCase{"recoloured twice",
+                                 [](Mesh& m) {
+                                   m.setColor({255, 0, 0, 255});
+                                   m.setColor({0, 0, 255, 255});
+                                 },
+                                 MeshUpload::ColorsOnly},
+                      UploadCase{"moved vertices",
+                                 [](Mesh& m) {
+                                   m.positions[0].x += 1;
+                                   m.geometryChanged();
+                                 },
+                                 MeshUpload::Full},
+                      UploadCase{"moved and recoloured",
+                                 [](Mesh& m) {
+                                   m.geometryChanged();
+                                   m.colorsChanged();
+                                 },
+                                 MeshUpload::Full},
+                      UploadCase{"vertices added without saying so",
+                                 [](Mesh& m) { m.positions.push_back({}); }, MeshUpload::Full},
+                      UploadCase{"triangles dropped without saying so",
+                                 [](Mesh& m) { m.indices.resize(6); }, MeshUpload::Full}));
 
 TEST(MeshUpload, ANeverUploadedMeshIsUploadedWhole) {
   EXPECT_EQ(uploadNeeded(UploadedMesh{}, *Mesh::quad()), MeshUpload::Full);

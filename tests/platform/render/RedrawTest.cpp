@@ -61,11 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, RedrawChangeTest,
     ::testing::Values(
         ChangeCase{"material faded", [](RedrawScene& s) { s.box.material()->setAlpha(0.5f); }},
-        ChangeCase{"vertex colours", [](RedrawScene& s) { s.box.mesh()->setColor({255, 0, 0, 255}); }},
-        ChangeCase{"object moved", [](RedrawScene& s) { s.box.transform().setPosition({1, 0, 5}); }},
+        ChangeCase{"vertex colours",
+                   [](RedrawScene& s) {
+                     s.box.mesh()->setColor({255, 0, 0, 255});
+                   }},
+        ChangeCase{"object moved",
+                   [](RedrawScene& s) {
+                     s.box.transform().setPosition({1, 0, 5});
+                   }},
         ChangeCase{"renderer disabled", [](RedrawScene& s) { s.box.setEnabled(false); }},
         ChangeCase{"object hidden", [](RedrawScene& s) { s.box.gameObject().setActive(false); }},
-        ChangeCase{"background", [](RedrawScene& s) { s.camera.backgroundColor = {0, 0, 0, 1}; }},
+        ChangeCase{"background",
+                   [](RedrawScene& s) {
+                     s.camera.backgroundColor = {0, 0, 0, 1};
+                   }},
         ChangeCase{"field of view", [](RedrawScene& s) { s.camera.fieldOfView = 40; }},
         ChangeCase{"screen resized", [](RedrawScene&) { Screen::setSize(800, 600); }},
         ChangeCase{"UI colour", [](RedrawScene& s) { s.uiColor.a = 0.5f; }},

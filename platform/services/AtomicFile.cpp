@@ -1,0 +1,51 @@
+#include "platform/services/AtomicFile.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+std::string failure(const char* what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Without this the rename itself may be lost in a power cut.
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return failure("cannot create", temp);
+  std::string problem;
+  for (std::size_t done = 0; done < contents.size() && problem.empty();) {
+    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno != EINTR) problem = failure("cannot write", temp);
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  if (problem.empty() && ::fsync(fd) != 0) problem = failure("cannot flush", temp);
+  if (::close(fd) != 0 && problem.empty()) problem = failure("cannot close", temp);
+  if (problem.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
+    problem = failure("cannot rename over", path);
+  if (!problem.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    return problem;
+  }
+  syncFolder(path.parent_path());
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/services/SystemServices.hpp"
+
+namespace platform {
+
+// Headless services: nothing reaches the system; each call is recorded in order, for tests and the
+// trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false".
+class RecordingSystemServices : public SystemServices {
+ public:
+  bool quitRequested() const override { return quitRequested_; }
+  bool isFullscreen() const override { return fullscreen_; }
+
+  const std::vector<std::string>& calls() const { return calls_; }
+
+ protected:
+  void doOpenUrl(const std::string& url) override;
+  void doQuit() override;
+  void doSetFullscreen(bool on) override;
+
+ private:
+  std::vector<std::string> calls_;
+  bool quitRequested_ = false;
+  bool fullscreen_ = false;
+};
+
+}  // namespace platform

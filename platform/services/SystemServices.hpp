@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.hpp"
+
+namespace platform {
+
+// What the game asks of the operating system: links, quitting, full screen.
+// Reach it with engine.system<SystemServices>().
+class SystemServices : public EngineSystem {
+ public:
+  void openUrl(const std::string& url) {
+    notify("open url \"" + url + "\"");
+    doOpenUrl(url);
+  }
+  // Asks the app to stop; the app loop reads quitRequested() after each frame.
+  void quit() {
+    notify("quit");
+    doQuit();
+  }
+  virtual bool quitRequested() const = 0;
+  void setFullscreen(bool on) {
+    notify(on ? "full screen on" : "full screen off");
+    doSetFullscreen(on);
+  }
+  virtual bool isFullscreen() const = 0;
+
+  // Hears every call (the trace prints them).
+  using Observer = std::function<void(std::string_view)>;
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+
+ protected:
+  virtual void doOpenUrl(const std::string& url) = 0;
+  virtual void doQuit() = 0;
+  virtual void doSetFullscreen(bool on) = 0;
+
+ private:
+  void notify(std::string_view what) const {
+    if (observer_) observer_(what);
+  }
+  Observer observer_;
+};
+
+}  // namespace platform

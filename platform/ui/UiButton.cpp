@@ -1,0 +1,36 @@
+#include "platform/ui/UiButton.hpp"
+
+#include "platform/ui/UiChanges.hpp"
+
+namespace platform {
+
+void UiButton::setInteractable(bool on) {
+  interactable_ = on;
+  UiChanges::bump();
+}
+
+void UiButton::setTints(const Color& normal, const Color& pressed, const Color& disabled) {
+  normalTint_ = normal;
+  pressedTint_ = pressed;
+  disabledTint_ = disabled;
+  UiChanges::bump();
+}
+
+Color UiButton::tint() const {
+  if (!interactable_) return disabledTint_;
+  return pressed_ ? pressedTint_ : normalTint_;
+}
+
+void UiButton::click() {
+  // A copy: an operation may rebind the button's operations.
+  const auto operations = onClick;
+  for (const auto& operation : operations)
+    if (operation) operation();
+}
+
+void UiButton::setPressed(bool on) {
+  pressed_ = on;
+  UiChanges::bump();
+}
+
+}  // namespace platform

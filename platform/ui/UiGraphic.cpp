@@ -1,0 +1,28 @@
+#include "platform/ui/UiGraphic.hpp"
+
+#include "platform/ui/UiChanges.hpp"
+
+namespace platform {
+
+void UiGraphic::setColor(const Color& c) {
+  color_ = c;
+  UiChanges::bump();
+}
+
+void UiGraphic::setAlpha(float a) {
+  color_.a = a;
+  UiChanges::bump();
+}
+
+void UiGraphic::setRaycastTarget(bool on) {
+  raycastTarget_ = on;
+  UiChanges::bump();
+}
+
+std::optional<Color> UiGraphic::drawColor(const Color& tint) const {
+  const Color c{color_.r * tint.r, color_.g * tint.g, color_.b * tint.b, color_.a * tint.a};
+  if (c.a <= 0) return std::nullopt;
+  return c;
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/ui/UiSystem.hpp"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiChanges.hpp"
+#include "platform/ui/UiGraphic.hpp"
+#include "platform/ui/UiLayout.hpp"
+#include "platform/ui/UiRect.hpp"
+
+namespace platform {
+namespace {
+
+bool takesHits(const UiRect& rect) {
+  const GameObject& o = rect.gameObject();
+  if (!rect.isActiveAndEnabled() || rect.empty()) return false;
+  if (const UiButton* b = o.getComponent<UiButton>(); b && b->isActiveAndEnabled()) return true;
+  return std::ranges::any_of(o.components(), [](const auto& c) {
+    const auto* g = dynamic_cast<const UiGraphic*>(c.get());
+    return g && g->isActiveAndEnabled() && g->raycastTarget();
+  });
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+void UiSystem::installOverlay() {
+  if (overlayInstalled_) return;
+  RenderSystem* render = engine_.findSystem<RenderSystem>();
+  if (!render) return;
+  overlayInstalled_ = true;
+  render->setOverlay([this, render](Painter2D& painter) {
+    layout();
+    paint(painter);
+    // The render system also compares the quads; this covers what they cannot show, such as
+    // a texture swapped for another with equal pixels.
+    if (UiChanges::version() != paintedVersion_) render->requestRedraw();
+    paintedVersion_ = UiChanges::version();
+  });
+}
+
+void UiSystem::beginFrame(float /*dt*/) {
+  installOverlay();
+  layout();
+  const Input* input = engine_.findSystem<Input>();
+  if (!input) return;
+  if (input->pointerDown()) routePress(input->pointerPosition());
+  if (input->pointerUp()) release(input->pointerPosition());
+}
+
+void UiSystem::draw() {
+  // Headless without a render system: keep rects current for queries after this frame's changes.
+  if (!overlayInstalled_) layout();
+}
+
+void UiSystem::layout() {
+  rects_.clear();
+  for (const Canvas* canvas : engine_.findAll<Canvas>())
+    if (canvas->isActiveAndEnabled()) UiLayout::layoutCanvas(*canvas, Screen::size(), rects_);
+}
+
+void UiSystem::paint(Painter2D& painter) {
+  for (const Ref<UiRect>& ref : rects_) {
+    const UiRect* rect = ref.get();
+    if (!rect || !rect->isActiveAndEnabled() || rect->empty()) continue;
+    const GameObject& o = rect->gameObject();
+    const UiButton* button = o.getComponent<UiButton>();
+    const Color tint = button && button->isActiveAndEnabled() ? button->tint() : Color{1, 1, 1, 1};
+    for (const auto& c : o.components())
+      if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->isActiveAndEnabled())
+        g->paint(painter, *rect, tint);
+  }
+}
+
+std::vector<GameObject*> UiSystem::raycastUi(Vec2 screenPoint) const {
+  std::vector<GameObject*> hits;
+  for (auto it = rects_.rbegin(); it != rects_.rend(); ++it)
+    if (const UiRect* rect = it->get(); rect && takesHits(*rect) && rect->contains(screenPoint))
+      hits.push_back(&rect->gameObject());
+  return hits;
+}
+
+bool UiSystem::isPointerOverUi() const {
+  const Input* input = engine_.findSystem<Input>();
+  return input && !raycastUi(input->pointerPosition()).empty();
+}
+
+UiButton* UiSystem::buttonAt(Vec2 screenPoint) const {
+  const std::vector<GameObject*> hits = raycastUi(screenPoint);
+  if (hits.empty()) return nullptr;
+  UiButton* button = hits.front()->getComponentInParent<UiButton>();
+  return button && button->isActiveAndEnabled() ? button : nullptr;
+}
+
+void UiSystem::routePress(Vec2 screenPoint) {
+  if (raycastUi(screenPoint).empty()) {
+    pressWorld(screenPoint);
+    return;
+  }
+  UiButton* button = buttonAt(screenPoint);
+  if (!button || !button->interactable()) return;
+  button->setPressed(true);
+  pressedButton_ = refTo(button);
+}
+
+void UiSystem::release(Vec2 screenPoint) {
+  UiButton* button = pressedButton_.get();
+  pressedButton_.reset();
+  if (!button) return;
+  button->setPressed(false);
+  if (button->interactable() && buttonAt(screenPoint) == button) button->click();
+}
+
+void UiSystem::pressWorld(Vec2 screenPoint) {
+  const Camera* camera = Camera::main(engine_);
+  PhysicsWorld* physics = engine_.findSystem<PhysicsWorld>();
+  if (!camera || !physics) return;
+  const Ray ray = camera->screenPointToRay(Vec3(screenPoint, 0));
+  const std::optional<RayHit> hit = physics->raycast(ray.origin, ray.direction);
+  if (!hit) return;
+  // A copy: a handler may add components.
+  const auto components = hit->collider->gameObject().components();
+  for (const auto& c : components)
+    if (c->isActiveAndEnabled()) c->onPointerPressed();
+}
+
+}  // namespace platform
