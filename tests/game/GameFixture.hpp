@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/ButtonPrefab.hpp"
+#include "content/prefabs/HookPrefab.hpp"
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
+#include "game/core/LifesUI.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/audio/RecordingAudio.hpp"
@@ -17,6 +20,8 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
@@ -29,9 +34,35 @@ struct WorldOptions {
   int currentLevel = 0;
 };
 
+// The level scene opened alone: no main scene, no level manager.
+inline WorldOptions alone() { return {false, false, 0}; }
+// The full game at this level position.
+inline WorldOptions atLevel(int position) { return {true, true, position}; }
+
+inline content::HookShape hookShape(int length, std::vector<platform::Vec3> offAxis = {},
+                                    std::vector<platform::Vec3> holes = {}) {
+  content::HookShape shape;
+  shape.length = length;
+  shape.offAxis = std::move(offAxis);
+  shape.holes = std::move(holes);
+  return shape;
+}
+
+inline content::ButtonShape buttonShape(content::ButtonKind kind,
+                                        std::vector<platform::Vec3> cablePoints = {{0, 0, 0}},
+                                        int letterType = 0) {
+  content::ButtonShape shape;
+  shape.kind = kind;
+  shape.cablePoints = std::move(cablePoints);
+  shape.letterType = letterType;
+  return shape;
+}
+
 class GameWorld {
  public:
   static constexpr float kFrame = 1.f / 60;
+  // One physics step per frame: for timings counted in steps.
+  static constexpr float kStepFrame = 0.02f;
   static constexpr int kScreen = 1000;
 
   explicit GameWorld(WorldOptions options = {})
@@ -60,6 +91,7 @@ class GameWorld {
       levelManager->scenes = {"Level", "Next"};
       levelManager->currentLevel = options.currentLevel;
       levelManager->reachedLevel = options.currentLevel;
+      lifesUI = &buildLifesRow();
     }
     if (options.mainScene) engine.finishScene(main);
   }
@@ -71,12 +103,26 @@ class GameWorld {
     frame();
   }
 
-  void frame() { engine.runFrame(kFrame); }
+  void frame() { engine.runFrame(frameTime); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
   // Whole frames covering `s` seconds.
-  void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+  void seconds(float s) { frames(static_cast<int>(s / frameTime + 0.5f)); }
+
+  // Prefabs in the level scene, placed in world space.
+  platform::GameObject& hook(const content::HookShape& shape, platform::Vec3 position = {},
+                             platform::Quat rotation = {1, 0, 0, 0}) {
+    return place(content::buildHook(level, nullptr, shape), position, rotation);
+  }
+  platform::GameObject& button(const content::ButtonShape& shape, platform::Vec3 position = {},
+                               platform::Quat rotation = {1, 0, 0, 0}) {
+    return place(content::buildButton(level, nullptr, shape), position, rotation);
+  }
+  // Where a hook's chain has slid to (0 at rest).
+  static float partsZ(const platform::GameObject& hook) {
+    return hook.find("Parts")->transform().localPosition().z;
+  }
 
   // Pointer gestures in screen pixels, each taking one frame.
   void press(platform::Vec2 at) { inject(platform::RawInputEvent::pointerDown(at)); }
@@ -104,8 +150,29 @@ class GameWorld {
   GameControler* controler = nullptr;
   ArcBall* arcBall = nullptr;
   LevelManager* levelManager = nullptr;
+  LifesUI* lifesUI = nullptr;
+  float frameTime = kFrame;
 
  private:
+  LifesUI& buildLifesRow() {
+    platform::GameObject& row = main.createObject("Lifes");
+    auto& ui = row.addComponent<LifesUI>();
+    for (int i = 0; i < 3; ++i) {
+      platform::GameObject& icon = main.createObject("Life", &row);
+      auto& picture = icon.addComponent<platform::MeshRenderer>();
+      picture.setSharedMesh(platform::Mesh::quad());
+      picture.setSharedMaterial(platform::Materials::load("Materials/InGameMaterial_Fade"));
+      ui.lifes.push_back(platform::refTo(&icon));
+    }
+    return ui;
+  }
+
+  static platform::GameObject& place(platform::GameObject& object, platform::Vec3 position,
+                                     platform::Quat rotation) {
+    object.transform().setPosition(position);
+    object.transform().setRotation(rotation);
+    return object;
+  }
   void inject(const platform::RawInputEvent& event) {
     input.inject(event);
     frame();
