@@ -23,7 +23,9 @@
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
 
@@ -87,13 +89,18 @@ class GameWorld {
     arcBall = &cameraObject.addComponent<ArcBall>();
     if (options.mainScene) main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     if (options.mainScene && options.levelManager) {
+      // The level manager stores its progress; with no levels listed at creation it loads none,
+      // and the level scene below is created and prepared by startLevel() instead.
+      engine.addSystem<platform::Settings>(dataFolder.path());
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
-      levelManager->scenes = {"Level", "Next"};
-      levelManager->currentLevel = options.currentLevel;
-      levelManager->reachedLevel = options.currentLevel;
       lifesUI = &buildLifesRow();
     }
     if (options.mainScene) engine.finishScene(main);
+    if (levelManager) {
+      levelManager->scenes = {"Level", "Next"};
+      levelManager->currentLevel = options.currentLevel;
+      levelManager->reachedLevel = options.currentLevel;
+    }
   }
 
   // Creates the level and prepares the controller, as a load does; then waits out the block.
@@ -139,6 +146,7 @@ class GameWorld {
 
   std::vector<std::string> sounds() const { return audio.playedGroups(); }
 
+  TempFolder dataFolder;
   platform::Engine engine;
   platform::Input& input;
   platform::RecordingAudio& audio;
