@@ -86,8 +86,9 @@ void LevelTransition(benchmark::State& state) {
     main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     platform::GameObject& fader = main.createObject("Fader");
     fader.addComponent<game::Fader>();
-    fader.addComponent<platform::MeshRenderer>().setSharedMaterial(std::make_shared<platform::Material>(
-        "Fader", platform::Color{0, 0, 0, 1}, platform::MaterialKind::Transparent));
+    fader.addComponent<platform::MeshRenderer>().setSharedMaterial(
+        std::make_shared<platform::Material>("Fader", platform::Color{0, 0, 0, 1},
+                                             platform::MaterialKind::Transparent));
     platform::GameObject& counterObject = main.createObject("LevelCounter");
     platform::GameObject& number = main.createObject("Number", &counterObject);
     number.addComponent<platform::UiText>();
@@ -100,7 +101,8 @@ void LevelTransition(benchmark::State& state) {
     for (auto _ : state) {
       levelManager.UnloadScene();
       levelManager.Load(0);
-      // The old level goes at the end of this frame; the new one arrives and is prepared in the next.
+      // The old level goes at the end of this frame; the new one arrives and is prepared in the
+      // next.
       engine.runFrame(kFrame);
       engine.runFrame(kFrame);
       state.PauseTiming();

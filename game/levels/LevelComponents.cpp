@@ -23,7 +23,8 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
       .field("noAds", &iconSetting::noAds)
       .field("ads", &iconSetting::ads);
   registry.add<Fader>("Fader");
-  registry.add<LevelContainer>("LevelContainer").field("disableArcball", &LevelContainer::disableArcball);
+  registry.add<LevelContainer>("LevelContainer")
+      .field("disableArcball", &LevelContainer::disableArcball);
   registry.add<HandleCameraIfNoMain>("HandleCameraIfNoMain");
   registry.add<HideDeeperIngame>("HideDeeperIngame");
 }

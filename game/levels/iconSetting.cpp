@@ -27,7 +27,8 @@ void iconSetting::onFrame() {
       levelCounter->levelOffset + levelManager->currentLevel == levelManager->reachedLevel;
   const auto& wanted = advertNext ? adsPicture : noAdsPicture;
   if (myImage && myImage->picture() != wanted) myImage->setPicture(wanted);
-  const platform::Vec3 scale = advertNext ? platform::Vec3(1.5f, 1.5f, 1) : platform::Vec3(-1.5f, 1.5f, 1);
+  const platform::Vec3 scale =
+      advertNext ? platform::Vec3(1.5f, 1.5f, 1) : platform::Vec3(-1.5f, 1.5f, 1);
   // Unchanged transforms let drawing and physics skip the frame.
   if (transform().localScale() != scale) transform().setLocalScale(scale);
 }

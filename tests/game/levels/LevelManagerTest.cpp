@@ -26,7 +26,8 @@ struct Progress {
 
 class StoredWorld {
  public:
-  StoredWorld(int levels, std::optional<Progress> stored) : world(folder.path(), levelNames(levels)) {
+  StoredWorld(int levels, std::optional<Progress> stored)
+      : world(folder.path(), levelNames(levels)) {
     if (stored) {
       world.settings.set("current", stored->current);
       world.settings.set("max", stored->max);
@@ -166,7 +167,8 @@ TEST(LevelManager, ALevelSceneAloneKeepsAndPreparesItsOwnCamera) {
   EXPECT_TRUE(own.activeSelf());
   EXPECT_NEAR(own.transform().position().z, -5, 1e-4f);
   // The controller was prepared too: its button retracts the hook, silently.
-  const platform::Vec2 at(own.getComponent<platform::Camera>()->worldToScreenPoint(platform::Vec3(0)));
+  const platform::Vec2 at(
+      own.getComponent<platform::Camera>()->worldToScreenPoint(platform::Vec3(0)));
   world.input.inject(platform::RawInputEvent::pointerDown(at));
   world.frame();
   world.input.inject(platform::RawInputEvent::pointerUp(at));

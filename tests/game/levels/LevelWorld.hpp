@@ -117,8 +117,9 @@ class LevelWorld {
     lifes = &lifesObject.addComponent<LifesUI>();
     for (int i = 0; i < 3; ++i) {
       platform::GameObject& icon = main.createObject("Life", &lifesObject);
-      icon.addComponent<platform::MeshRenderer>().setSharedMaterial(std::make_shared<platform::Material>(
-          "Life", platform::Color{1, 1, 1, 1}, platform::MaterialKind::Transparent));
+      icon.addComponent<platform::MeshRenderer>().setSharedMaterial(
+          std::make_shared<platform::Material>("Life", platform::Color{1, 1, 1, 1},
+                                               platform::MaterialKind::Transparent));
       lifes->lifes.push_back(platform::refTo(&icon));
     }
 
