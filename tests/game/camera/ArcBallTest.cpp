@@ -74,6 +74,11 @@ TEST(ArcBall, DisableArcballStopsAPreparedCameraUntilTheNextPrepare) {
   world.startDrag();
   world.endDrag();
   expectNear(world.cameraTransform().position(), {0, 0, -5});
+
+  world.arcBall->Prepare();
+  world.startDrag();
+  world.endDrag();
+  EXPECT_GT(std::abs(world.cameraTransform().position().x), 0.1f);
 }
 
 TEST(ArcBall, DragMovesTheSurfaceWithThePointerAndGlidesOutByAQuarterPerFrame) {

@@ -107,6 +107,10 @@ TEST_P(Finishing, RaisesTheReachedLevelOnlyForTheHighestAndAdvertisesFromTheFift
   StoredWorld run(8, c.stored);
   platform::log::Capture log;
   LevelWorld& world = run.world;
+  bool advertBeforeMax = false;
+  world.settings.setListener([&](const std::string& key, int) {
+    if (key == "max") advertBeforeMax = called(world.sdk, "showInterstitial");
+  });
   world.levelManager->LevelFinished();
   platform::log::setQuiet(false);
 
@@ -114,6 +118,9 @@ TEST_P(Finishing, RaisesTheReachedLevelOnlyForTheHighestAndAdvertisesFromTheFift
   EXPECT_EQ(world.settings.get("max"), c.maxAfter);
   EXPECT_EQ(world.levelManager->reachedLevel, c.maxAfter);
   EXPECT_EQ(called(world.sdk, "showInterstitial"), c.advert);
+  if (c.advert) {
+    EXPECT_TRUE(advertBeforeMax);
+  }
   EXPECT_EQ(count(log.lines(), "setmax"), raised ? 1 : 0);
   EXPECT_EQ(count(log.lines(), "reachedLevel < GetLastTotalLevel()"), c.stored.max < 8 ? 1 : 0);
 }
