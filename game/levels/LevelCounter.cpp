@@ -50,10 +50,12 @@ void LevelCounter::onCreate() {
 void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
   auto* button = arrow.getComponent<platform::UiButton>();
   if (!button) return;
-  button->onClick.push_back([this, nex] {
-    ClickSound(nex);
-    ClickDown(nex);
-    ClickUp();
+  // The arrow may outlive the counter.
+  button->onClick.push_back([self = platform::refTo(this), nex] {
+    if (!self) return;
+    self->ClickSound(nex);
+    self->ClickDown(nex);
+    self->ClickUp();
   });
 }
 
