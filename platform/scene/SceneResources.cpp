@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "platform/core/Assets.hpp"
 #include "platform/render/Mesh.hpp"
-#include "platform/scene/AssetsRoot.hpp"
 #include "platform/scene/FieldCodec.hpp"
 
 namespace platform {
@@ -91,7 +91,7 @@ Json dataOf(const Mesh& m) {
 }  // namespace
 
 SceneResources::SceneResources(std::string root)
-    : root_(root.empty() ? assetsRoot() : std::move(root)) {}
+    : root_(root.empty() ? assetsRoot().string() : std::move(root)) {}
 
 std::shared_ptr<Mesh> SceneResources::mesh(const Json& description) {
   if (description.is_null()) return nullptr;
