@@ -6,7 +6,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "core/ScopedAssetsRoot.hpp"
+#include "platform/core/ScopedAssetsRoot.hpp"
 
 namespace platform {
 namespace {
