@@ -4,6 +4,7 @@
 
 #include "game/core/Hook.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "tests/game/GameFixture.hpp"
 
 namespace game::testing {
