@@ -11,6 +11,7 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/MusicPlayer.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
@@ -91,6 +92,7 @@ class GameWorld {
       levelManager->currentLevel = options.currentLevel;
       levelManager->reachedLevel = options.currentLevel;
       lifesUI = &buildLifesRow();
+      main.createObject("Music").addComponent<MusicPlayer>().songs = {"8", "9"};
     }
     if (options.mainScene) engine.finishScene(main);
   }

@@ -184,6 +184,20 @@ INSTANTIATE_TEST_SUITE_P(Positions, LivesPerLevel,
                          ::testing::Values(LivesCase{0, 1}, LivesCase{18, 1}, LivesCase{19, 2},
                                            LivesCase{44, 2}, LivesCase{45, 3}));
 
+TEST(ControllerInput, EachPreparationStartsTheNextSongWhenNoneIsPlaying) {
+  GameWorld world;
+  world.startLevel();
+  world.controler->Prepare();
+  world.audio.finishMusic();
+  world.frame();
+  world.controler->Prepare();
+
+  std::vector<std::string> songs;
+  for (const auto& e : world.audio.events())
+    if (e.kind == platform::AudioEvent::Kind::MusicPlay) songs.push_back(e.name);
+  EXPECT_EQ(songs, (std::vector<std::string>{"8", "9"}));
+}
+
 TEST(ControllerInput, LevelSceneAloneHasOneLife) {
   GameWorld world(alone());
   world.startLevel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/Hook.hpp"
@@ -83,9 +84,12 @@ TEST(HookRetraction, LeavingTheLevelStopsHooksWhereTheyAreAndSilencesThem) {
   EXPECT_LT(stoppedAt, 0);
   EXPECT_EQ(GameWorld::partsZ(hook), stoppedAt);
   const auto& events = world.audio.events();
-  ASSERT_FALSE(events.empty());
+  const auto roll = std::find_if(events.begin(), events.end(), [](const platform::AudioEvent& e) {
+    return e.kind == platform::AudioEvent::Kind::Play && e.name == "roll";
+  });
+  ASSERT_NE(roll, events.end());
   EXPECT_EQ(events.back().kind, platform::AudioEvent::Kind::Stop);
-  EXPECT_EQ(events.back().handle, events.front().handle);  // the "roll"
+  EXPECT_EQ(events.back().handle, roll->handle);
 }
 
 TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {
