@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/SoundHandle.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
-#include "platform/audio/SoundHandle.hpp"
 #include "platform/tween/SequenceHandle.hpp"
 #include "platform/tween/TweenHandle.hpp"
 

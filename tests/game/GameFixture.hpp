@@ -85,7 +85,8 @@ class GameWorld {
     controler->red = {255, 0, 0, 255};
     controler->basic = {200, 200, 200, 255};
     arcBall = &cameraObject.addComponent<ArcBall>();
-    if (options.mainScene) main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
+    if (options.mainScene)
+      main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     if (options.mainScene && options.levelManager) {
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
       levelManager->scenes = {"Level", "Next"};

@@ -43,7 +43,8 @@ TEST_P(DragThreshold, PressBecomesADragOnlyBeyondTheThreshold) {
   GameWorld world;
   // At the screen's edge the viewport positions are exact: 10 pixels is 0.01 exactly.
   const Vec2 down{0, 500};
-  GameObject& starter = world.button(buttonShape(ButtonKind::Starter), underPixel(world, down), kFacingCamera);
+  GameObject& starter =
+      world.button(buttonShape(ButtonKind::Starter), underPixel(world, down), kFacingCamera);
   world.startLevel();
 
   world.press(down);
@@ -114,7 +115,8 @@ TEST(ControllerInput, HelperColliderSelectsItsButtonWhenNoButtonIsHit) {
 
 TEST(ControllerInput, ButtonLayerHitsOutrankNearerHelpers) {
   GameWorld world;
-  GameObject& nearHelper = world.button(buttonShape(ButtonKind::Starter), {0.35f, 0, -2}, kFacingCamera);
+  GameObject& nearHelper =
+      world.button(buttonShape(ButtonKind::Starter), {0.35f, 0, -2}, kFacingCamera);
   GameObject& behind = world.button(buttonShape(ButtonKind::Starter), {0, 0, 1}, kFacingCamera);
   world.startLevel();
 

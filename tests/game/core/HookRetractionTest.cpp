@@ -54,8 +54,7 @@ TEST_P(RetractionTime, HooksSignalledTogetherShareTheLongestTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RetractionTime,
-                         ::testing::Values(RetractionCase{{4}, 0.525f},
-                                           RetractionCase{{16}, 1.4f},
+                         ::testing::Values(RetractionCase{{4}, 0.525f}, RetractionCase{{16}, 1.4f},
                                            RetractionCase{{4, 8}, 1.025f}));
 
 TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
