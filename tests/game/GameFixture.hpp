@@ -72,7 +72,6 @@ class GameWorld {
         physics(engine.addSystem<platform::PhysicsWorld>()),
         main(engine.newScene("Main")),
         level(engine.newScene("Level")) {
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Alone, the level scene carries its own camera object; otherwise the main scene does.
