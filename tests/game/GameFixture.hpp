@@ -11,6 +11,7 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/MusicPlayer.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
@@ -20,11 +21,10 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
@@ -86,13 +86,15 @@ class GameWorld {
     controler->red = {255, 0, 0, 255};
     controler->basic = {200, 200, 200, 255};
     arcBall = &cameraObject.addComponent<ArcBall>();
-    if (options.mainScene) main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
+    if (options.mainScene)
+      main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     if (options.mainScene && options.levelManager) {
       // The level manager stores its progress; with no levels listed at creation it loads none,
       // and the level scene below is created and prepared by startLevel() instead.
       engine.addSystem<platform::Settings>(dataFolder.path());
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
       lifesUI = &buildLifesRow();
+      main.createObject("Music").addComponent<MusicPlayer>().songs = {"8", "9"};
     }
     if (options.mainScene) engine.finishScene(main);
     if (levelManager) {
@@ -166,9 +168,7 @@ class GameWorld {
     auto& ui = row.addComponent<LifesUI>();
     for (int i = 0; i < 3; ++i) {
       platform::GameObject& icon = main.createObject("Life", &row);
-      auto& picture = icon.addComponent<platform::MeshRenderer>();
-      picture.setSharedMesh(platform::Mesh::quad());
-      picture.setSharedMaterial(platform::Materials::load("Materials/InGameMaterial_Fade"));
+      icon.addComponent<platform::UiImage>();
       ui.lifes.push_back(platform::refTo(&icon));
     }
     return ui;

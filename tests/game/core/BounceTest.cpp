@@ -23,7 +23,8 @@ int count(const std::vector<std::string>& sounds, const std::string& group) {
 struct Crossing {
   explicit Crossing(GameWorld& world)
       : striker(world.hook(hookShape(4, {{1, 0, 4}}))),
-        struck(world.hook(hookShape(4), {0.5f, -1, 1}, platform::lookRotation({0, 1, 0}, {0, 0, -1}))) {}
+        struck(world.hook(hookShape(4), {0.5f, -1, 1},
+                          platform::lookRotation({0, 1, 0}, {0, 0, -1}))) {}
   GameObject& striker;
   GameObject& struck;
 };
@@ -185,7 +186,8 @@ TEST_P(ContactPointGap, NearbyContactPointsAreStoredOnce) {
     hook.getComponent<Hook>()->BounceGoBack(false);
     world.frame();
     // A corner of the element's cube.
-    auto& mesh = *hook.find("Parts/Part/Element/Mesh")->getComponent<platform::MeshRenderer>()->mesh();
+    auto& mesh =
+        *hook.find("Parts/Part/Element/Mesh")->getComponent<platform::MeshRenderer>()->mesh();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i)
       if (mesh.positions[i] == Vec3(content::kElementSize / 2)) return mesh.colors[i];
     return Color32{};
