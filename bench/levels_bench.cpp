@@ -21,9 +21,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/scene/AssetsRoot.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/Settings.hpp"
@@ -63,7 +61,6 @@ void LevelTransition(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "tether-levels-bench";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  platform::Materials::setAssetRoot(platform::assetsRoot());
   {
     platform::Engine engine;
     engine.addSystem<platform::Input>();

@@ -2,8 +2,8 @@
 
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "platform/core/Assets.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/ui/UiImage.hpp"
 
@@ -12,7 +12,7 @@ namespace game {
 namespace {
 std::shared_ptr<platform::Texture> loadPicture(const std::string& path) {
   if (path.empty()) return nullptr;
-  return platform::Texture::load((platform::Materials::assetRoot() / path).string());
+  return platform::Texture::load((platform::assetsRoot() / path).string());
 }
 }  // namespace
 

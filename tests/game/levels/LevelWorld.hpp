@@ -26,7 +26,6 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
@@ -84,7 +83,6 @@ class LevelWorld {
         sdk(engine.addSystem<platform::FakePublisherSdk>(queue)),
         settings(engine.addSystem<platform::Settings>(folder)),
         main(engine.newScene("Main")) {
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     for (const auto& name : levels) builders[name] = buildWiredLevel;
