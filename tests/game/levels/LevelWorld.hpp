@@ -33,6 +33,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game::testing {
@@ -115,9 +116,7 @@ class LevelWorld {
     lifes = &lifesObject.addComponent<LifesUI>();
     for (int i = 0; i < 3; ++i) {
       platform::GameObject& icon = main.createObject("Life", &lifesObject);
-      icon.addComponent<platform::MeshRenderer>().setSharedMaterial(
-          std::make_shared<platform::Material>("Life", platform::Color{1, 1, 1, 1},
-                                               platform::MaterialKind::Transparent));
+      icon.addComponent<platform::UiImage>();
       lifes->lifes.push_back(platform::refTo(&icon));
     }
 
