@@ -179,7 +179,7 @@ void CollisionScene::overlapBox(const Vec3& centre, const Vec3& halfExtents, con
   probeShape_.getAabb(probe_.getWorldTransform(), min, max);
   BoxCandidates candidates(mask, out);
   broadphase_.aabbTest(min, max, candidates);
-  std::erase_if(out, [&](const Collider* c) { return !shapesOverlap(probe_, *c->body_); });
+  std::erase_if(out, [&](const Collider* c) { return !shapesOverlap(world_, probe_, *c->body_); });
 }
 
 void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
@@ -193,7 +193,7 @@ void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
     Collider* b = &colliderOf(ob);
     if (&a->gameObject() == &b->gameObject()) continue;
     if (!counts(*a, kAllLayers) || !counts(*b, kAllLayers)) continue;
-    if (!shapesOverlap(*oa, *ob)) continue;
+    if (!shapesOverlap(world_, *oa, *ob)) continue;
     if (a->id_ > b->id_) std::swap(a, b);
     out.emplace_back(a, b);
   }

@@ -1,6 +1,5 @@
 #include "platform/physics/ShapeOverlap.hpp"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 namespace platform {
 
@@ -28,17 +27,22 @@ bool boxesApart(const btVector3& ha, const btVector3& hb, const btMatrix3x3& r,
   return false;
 }
 
-// GJK on the shapes' cores (the shapes without their margins), without the costly
-// penetration depth: interpenetrating cores are enough to know.
-bool coresWithinMargins(const btCollisionObject& a, const btCollisionObject& b) {
-  btGjkEpaSolver2::sResults result;
-  const auto* sa = static_cast<const btConvexShape*>(a.getCollisionShape());
-  const auto* sb = static_cast<const btConvexShape*>(b.getCollisionShape());
-  const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
-  if (btGjkEpaSolver2::Distance(sa, a.getWorldTransform(), sb, b.getWorldTransform(), guess,
-                                result))
-    return result.distance < sa->getMargin() + sb->getMargin();
-  return result.status == btGjkEpaSolver2::sResults::Penetrating;
+// Hulls go through Bullet's full contact test: a boolean GJK on the shrunk hull cores was seen to
+// disagree with it on deep overlaps, and hook elements (hulls) must collide exactly as before.
+struct PenetrationFound : btCollisionWorld::ContactResultCallback {
+  bool found = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    // Bullet also reports pairs merely within the contact threshold.
+    if (cp.getDistance() < 0) found = true;
+    return 0;
+  }
+};
+
+bool contactTestOverlap(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
+  PenetrationFound result;
+  world.contactPairTest(&a, &b, result);
+  return result.found;
 }
 
 bool boxesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
@@ -71,7 +75,7 @@ bool spheresOverlap(const btCollisionObject& a, const btCollisionObject& b) {
 
 }  // namespace
 
-bool shapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+bool shapesOverlap(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
   const int typeA = a.getCollisionShape()->getShapeType();
   const int typeB = b.getCollisionShape()->getShapeType();
   // A sphere is all margin around its centre.
@@ -82,7 +86,7 @@ bool shapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     return sphereBoxOverlap(a, b);
   if (typeA == BOX_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE)
     return sphereBoxOverlap(b, a);
-  return coresWithinMargins(a, b);
+  return contactTestOverlap(world, a, b);
 }
 
 }  // namespace platform

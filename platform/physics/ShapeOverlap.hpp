@@ -5,9 +5,9 @@
 namespace platform {
 
 // True when the shapes of `a` and `b` (boxes, spheres or convex hulls) interpenetrate; shapes
-// that merely touch do not count. Boxes are exact; spheres and hulls are rounded by the
-// collision margin as Bullet rounds them.
-// Cheaper than a contact test: it answers yes or no without measuring the penetration.
-bool shapesOverlap(const btCollisionObject& a, const btCollisionObject& b);
+// that merely touch do not count. Boxes are exact and spheres rounded by the collision margin as
+// Bullet rounds them, both answered in closed form without measuring the penetration; pairs with
+// a hull take `world`'s contact test.
+bool shapesOverlap(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b);
 
 }  // namespace platform
