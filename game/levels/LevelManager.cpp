@@ -14,6 +14,7 @@ void LevelManager::LevelFinished() {
   }
 }
 
+// The level counter, which reloads the level, comes with the rest of the level flow.
 void LevelManager::RestartLevel() {}
 
 }  // namespace game
