@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "game/GameComponents.hpp"
 #include "platform/audio/MixerAudio.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Log.hpp"
@@ -43,6 +44,7 @@ Runtime::Runtime(const RuntimeConfig& config) {
   engine_ = std::make_unique<Engine>();
   addSystems(config);
   registerPlatformComponents(registry_);
+  game::RegisterGameComponents(registry_);
   resources_ = std::make_unique<SceneResources>(makeSceneResources());
   loader_ = std::make_unique<SceneLoader>(registry_, *resources_);
   engine_->setSceneSource(loader_->source());
