@@ -1,6 +1,8 @@
 #include "game/GameComponents.hpp"
 
+#include "game/camera/CameraComponents.hpp"
 #include "game/core/CoreComponents.hpp"
+#include "game/levels/LevelComponents.hpp"
 #include "game/signals/SignalComponents.hpp"
 
 namespace game {
@@ -8,6 +10,8 @@ namespace game {
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterSignalComponents(registry);
+  RegisterCameraComponents(registry);
+  RegisterLevelComponents(registry);
 }
 
 }  // namespace game
