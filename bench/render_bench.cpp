@@ -22,11 +22,14 @@ struct Level {
   Camera* camera = nullptr;
   std::vector<MeshRenderer*> elements;
 
-  bool open() {
-    WindowSettings settings;
-    settings.vsync = false;
-    window = Window::open(settings);
-    if (!window) return false;
+  // Headless without a window: only the gathering of renderers and change detection run.
+  bool open(bool withWindow = true) {
+    if (withWindow) {
+      WindowSettings settings;
+      settings.vsync = false;
+      window = Window::open(settings);
+      if (!window) return false;
+    }
     render = &engine.addSystem<RenderSystem>(engine, window.get());
     render->setMeasureGpu(true);
     Scene& scene = engine.newScene("bench");
@@ -99,5 +102,17 @@ void BM_DrawLevelRecolouring(benchmark::State& state) {
   state.counters["colour_uploads"] = level.render->lastFrame().colorUploads;
 }
 BENCHMARK(BM_DrawLevelRecolouring)->Unit(benchmark::kMillisecond);
+
+// Our own share of a frame: collecting and sorting the renderers, summing up what changed.
+void BM_GatherLevel(benchmark::State& state) {
+  Level level;
+  level.open(false);
+  int n = 0;
+  for (auto _ : state) {
+    level.frame(n++);
+    benchmark::DoNotOptimize(level.render->lastFrame().drawn);
+  }
+}
+BENCHMARK(BM_GatherLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -84,6 +84,12 @@ std::shared_ptr<Material> Materials::load(std::string_view resourcePath) {
   return material;
 }
 
+std::string Materials::pathOf(const Material& material) {
+  for (const auto& [path, loaded] : cache())
+    if (loaded.get() == &material) return path;
+  return {};
+}
+
 void Materials::setAssetRoot(std::filesystem::path r) {
   root() = std::move(r);
   clearCache();

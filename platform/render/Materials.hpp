@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/render/Material.hpp"
@@ -14,6 +15,9 @@ namespace platform {
 class Materials {
  public:
   static std::shared_ptr<Material> load(std::string_view resourcePath);
+  // The resource path a shared material was loaded by (for writing scenes back); empty for
+  // materials made in code and for renderers' own copies.
+  static std::string pathOf(const Material& material);
   // Where asset folders live; "assets" (relative to the working folder) until set.
   static void setAssetRoot(std::filesystem::path root);
   static const std::filesystem::path& assetRoot();

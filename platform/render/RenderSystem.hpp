@@ -27,6 +27,7 @@ class RenderSystem : public EngineSystem {
   };
   using Overlay = std::function<void(Painter2D&)>;
 
+  // The window (and its GL context) must outlive the system; none means headless.
   explicit RenderSystem(Engine& engine, Window* window = nullptr);
   ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;

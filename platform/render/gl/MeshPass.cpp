@@ -68,6 +68,8 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
   glUniform3fv(lightDirection_, 1, glm::value_ptr(light));
   const Mat4 viewProjection = glViewProjection(camera);
   bool blending = false;
+  GLenum frontFace = GL_CW;
+  glFrontFace(frontFace);
   int calls = 0;
   for (const DrawItem& item : items) {
     const Mesh& mesh = *item.renderer->sharedMesh();
@@ -91,7 +93,8 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
     const glm::mat3 normals = glm::transpose(glm::inverse(linear));
     glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normals));
     // A mirroring scale turns the winding over.
-    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    const GLenum front = glm::determinant(linear) < 0 ? GL_CCW : GL_CW;
+    if (front != frontFace) glFrontFace(frontFace = front);
     buffers_.prepare(item.renderer->sharedMesh(), counts);
     glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++calls;

@@ -35,6 +35,8 @@ TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
   EXPECT_EQ(material->color(), c.color);
   EXPECT_EQ(material->kind(), c.kind);
   EXPECT_EQ(Materials::load(c.path), material) << "every load shares one material";
+  EXPECT_EQ(Materials::pathOf(*material), c.path);
+  EXPECT_EQ(Materials::pathOf(*material->instantiate()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
