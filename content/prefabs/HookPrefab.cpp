@@ -86,6 +86,8 @@ platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* pa
   partsParent.addComponent<game::Parts>();
   for (int step = 1; step <= shape.length; ++step)
     buildElement(scene, partsParent, {0, 0, static_cast<float>(step)}, false);
+  if (shape.barb != platform::Vec3(0))
+    buildElement(scene, partsParent, shape.barb + platform::Vec3(0, 0, shape.length), false);
   for (const platform::Vec3& node : shape.offAxis) buildElement(scene, partsParent, node, false);
   for (const platform::Vec3& node : shape.holes) buildElement(scene, partsParent, node, true);
 
