@@ -47,6 +47,12 @@ bool shared(const LevelSource& level, const std::string& hook) {
   });
 }
 
+bool cableTouches(const LevelSource& level, const Node& node) {
+  return std::any_of(level.cables.begin(), level.cables.end(), [&](const CableSource& c) {
+    return std::count(c.points.begin(), c.points.end(), node) > 0;
+  });
+}
+
 std::int32_t plateNumber(const LevelSource& level, const std::string& hook) {
   return static_cast<std::int32_t>(level.findHook(hook) - level.hooks.data()) + 1;
 }
@@ -57,6 +63,15 @@ void buildHooks(platform::Scene& scene, platform::GameObject& root, const LevelS
     HookShape shape;
     shape.length = h.length;
     shape.barb = steps(toLocal(rotation, h.barb));
+    // Cables reach the hook wherever their points sit on its chain.
+    std::vector<platform::Vec3> reached;
+    for (int step = 1; step <= h.length; ++step)
+      if (cableTouches(level, h.end + h.direction * step))
+        reached.push_back({0, 0, static_cast<float>(step)});
+    if (!reached.empty()) {
+      shape.contactNode = reached.front();
+      shape.moreContactNodes.assign(reached.begin() + 1, reached.end());
+    }
     for (const Node& hole : h.holes) shape.holes.push_back(steps(toLocal(rotation, hole)));
     place(buildHook(scene, &root, shape), "Hook " + h.id, h.end, rotation);
 

@@ -170,6 +170,15 @@ class Parser {
   // A point of a cable: x,y,z, or a hook (its first element), button or antenna by id.
   Node cablePoint(const std::string& word) const {
     if (word.find(',') != std::string::npos) return triple(word, "a cable point");
+    if (const auto colon = word.find(':'); colon != std::string::npos) {
+      const HookSource* h = level_.findHook(word.substr(0, colon));
+      if (!h) fail("\"" + word.substr(0, colon) + "\" is not a hook defined above");
+      const int element = whole(word.substr(colon + 1), "the element of " + h->id);
+      if (element < 1 || element > h->length)
+        fail("hook \"" + h->id + "\" has elements 1 to " + std::to_string(h->length) + ", not " +
+             std::to_string(element));
+      return h->end + h->direction * element;
+    }
     if (const HookSource* h = level_.findHook(word)) return h->contactNode();
     if (const ButtonSource* b = level_.findButton(word)) return b->at;
     if (const AntennaSource* a = level_.findAntenna(word)) return a->at;

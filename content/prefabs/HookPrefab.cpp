@@ -91,9 +91,13 @@ platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* pa
   for (const platform::Vec3& node : shape.offAxis) buildElement(scene, partsParent, node, false);
   for (const platform::Vec3& node : shape.holes) buildElement(scene, partsParent, node, true);
 
-  platform::GameObject& contact = scene.createObject("Contact", &hook);
-  contact.transform().setLocalPosition(shape.contactNode * kGridStep);
-  addBoxCollider(contact, kContactLayer);
+  std::vector<platform::Vec3> contactNodes{shape.contactNode};
+  contactNodes.insert(contactNodes.end(), shape.moreContactNodes.begin(), shape.moreContactNodes.end());
+  for (const platform::Vec3& node : contactNodes) {
+    platform::GameObject& contact = scene.createObject("Contact", &hook);
+    contact.transform().setLocalPosition(node * kGridStep);
+    addBoxCollider(contact, kContactLayer);
+  }
 
   buildEnd(scene, hook);
   return hook;

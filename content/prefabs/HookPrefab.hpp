@@ -26,6 +26,8 @@ struct HookShape {
   std::vector<platform::Vec3> holes;
   // Where cables reach the hook: a layer-6 contact collider on this node.
   platform::Vec3 contactNode{0, 0, 1};
+  // Further contact nodes, so that separate cables reach the hook without touching each other.
+  std::vector<platform::Vec3> moreContactNodes;
 };
 
 // Builds a hook under `parent` (a root when null), before the scene is finished: the parts

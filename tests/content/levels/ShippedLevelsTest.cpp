@@ -14,6 +14,8 @@ struct ShippedLevel {
   int position = 0;
 };
 
+void PrintTo(const ShippedLevel& level, std::ostream* out) { *out << level.name; }
+
 std::vector<ShippedLevel> levels() {
   std::vector<ShippedLevel> out;
   const auto order = shippedLevels();
