@@ -8,6 +8,7 @@
 #include "game/signals/Cable.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
@@ -27,7 +28,10 @@ void Antena::onCreate() {
   antenas.clear();
   for (Antena* a : engine().findAll<Antena>()) antenas.push_back(platform::refTo(a));
   cam = platform::refTo(platform::Camera::main(engine()));
-  look = &gameObject().getComponentInChildren<Look>()->transform();
+  if (Look* body = gameObject().getComponentInChildren<Look>()) look = &body->transform();
+  if (!backer || !cable || !look)
+    platform::log::error("antenna \"" + gameObject().path() +
+                         "\" lacks its own Backer, Cable or Look; it relays nothing there");
 }
 
 void Antena::SendCable(SignalType sType) {
@@ -41,6 +45,7 @@ void Antena::SendCable(SignalType sType) {
 }
 
 void Antena::ReceiveCable(SignalType sType) {
+  if (!look || !cable) return;
   auto& tweens = engine().system<platform::TweenEngine>();
   tweens.scaleTo(look->gameObject(), 1.25f, 0.15f).setEase(platform::Ease::OutSine);
   tweens.scaleTo(look->gameObject(), 1.f, 0.1f).setDelay(0.15f);
@@ -51,11 +56,13 @@ void Antena::SendBacker(int num) {
   // Numbers go to every antenna of the kind, lined up or not.
   for (const auto& partner : antenas) {
     Antena* other = partner.get();
-    if (other && other != this && other->antenaType == antenaType) other->backer->BackHit(num);
+    if (other && other != this && other->antenaType == antenaType) other->ReceiveBacker(num);
   }
 }
 
-void Antena::ReceiveBacker(int num) { backer->BackHit(num); }
+void Antena::ReceiveBacker(int num) {
+  if (backer) backer->BackHit(num);
+}
 
 void Antena::StopSounds() {
   if (isItMain && connectedResult) Audio().stop(connectedResult);

@@ -6,6 +6,7 @@
 #include "content/prefabs/AntennaPrefab.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "game/signals/Antena.hpp"
+#include "platform/core/Log.hpp"
 #include "tests/game/signals/SignalFixture.hpp"
 
 namespace game::testing {
@@ -178,6 +179,20 @@ TEST_F(AntenaTest, ChangeTypeCyclesKindsAndShowsOnlyItsVariant) {
       EXPECT_EQ(antena.gameObject().find("Look/Type" + std::to_string(i))->activeSelf(),
                 i == static_cast<int>(kind));
   }
+}
+
+TEST_F(AntenaTest, AntennaWithoutItsPiecesSaysSoAndRelaysNothing) {
+  auto& bare = level.createObject("Bare");
+  bare.addComponent<Antena>().antenaType = AntenaType::One;
+  Station sender = station(AntenaType::One, gridPoint(0, 0, 0));
+  Cable& feed = cable({gridPoint(0, -1, 0), gridPoint(0, 0, 0)});
+  platform::log::Capture log;
+  load();
+
+  EXPECT_TRUE(log.contains("antenna \"Bare\" lacks its own Backer, Cable or Look"));
+  feed.Hit(SignalType::Retract);
+  sender.antena->SendBacker(3);
+  EXPECT_FALSE(sender.plugged->IsUsed());
 }
 
 }  // namespace
