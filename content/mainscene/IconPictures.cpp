@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "platform/core/Log.hpp"
-#include "platform/render/Image.hpp"
 
 namespace content {
 
@@ -57,7 +56,6 @@ std::vector<std::pair<float, float>> starPoints() {
 const std::map<std::string, Shape>& shapes() {
   static const auto star = starPoints();
   static const std::map<std::string, Shape> all{
-      {"disc", [](float x, float y) { return disc(x, y, 0.5f, 0.5f, 0.5f); }},
       {"menu", [](float x, float y) {
          return box(x, y, 0.2f, 0.25f, 0.8f, 0.35f) || box(x, y, 0.2f, 0.45f, 0.8f, 0.55f) ||
                 box(x, y, 0.2f, 0.65f, 0.8f, 0.75f);
@@ -125,8 +123,9 @@ const std::map<std::string, Shape>& shapes() {
   return all;
 }
 
-// 4 x 4 samples a pixel, for smooth edges.
-platform::Image paint(const Shape& shape) {
+// A round button with the shape cut out of it, 4 x 4 samples a pixel for smooth edges.
+platform::Image paintShape(const Shape& shape) {
+  const auto inside = [&shape](float x, float y) { return disc(x, y, 0.5f, 0.5f, 0.5f) && !shape(x, y); };
   constexpr int kSamples = 4;
   platform::Image image;
   image.width = image.height = IconPictures::kSize;
@@ -136,7 +135,7 @@ platform::Image paint(const Shape& shape) {
       int hits = 0;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx)
-          hits += shape((px + (sx + 0.5f) / kSamples) / image.width, (py + (sy + 0.5f) / kSamples) / image.height);
+          hits += inside((px + (sx + 0.5f) / kSamples) / image.width, (py + (sy + 0.5f) / kSamples) / image.height);
       const std::size_t at = (std::size_t(py) * image.width + px) * 4;
       image.rgba[at] = image.rgba[at + 1] = image.rgba[at + 2] = 255;
       image.rgba[at + 3] = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
@@ -162,9 +161,14 @@ bool IconPictures::writeAll(const std::filesystem::path& uiFolder) {
     platform::log::error(uiFolder.string() + ": cannot make the folder: " + ec.message());
     return false;
   }
-  for (const auto& [name, shape] : shapes())
-    if (!paint(shape).savePng((uiFolder / (name + ".png")).string())) return false;
+  for (const std::string& name : names())
+    if (!paint(name).savePng((uiFolder / (name + ".png")).string())) return false;
   return true;
+}
+
+platform::Image IconPictures::paint(const std::string& name) {
+  const auto it = shapes().find(name);
+  return it == shapes().end() ? platform::Image{} : paintShape(it->second);
 }
 
 std::string IconPictures::path(const std::string& name) { return "ui/" + name + ".png"; }
