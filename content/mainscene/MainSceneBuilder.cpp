@@ -54,6 +54,9 @@ constexpr float kArrowScale = 1.5f;
 constexpr float kLifeDistance = 2;
 constexpr float kLifeSize = 0.11f;
 constexpr float kLifeSpacing = 0.16f;
+// The lives row scales its icons to 1.8 at rest (2.2 when a life pops): the row's own scale
+// brings that to kLifeSize.
+constexpr float kLifeRestScale = 1.8f;
 constexpr float kLifeHeight = -0.78f;
 constexpr float kFaderDistance = 0.5f;
 
@@ -96,10 +99,10 @@ std::shared_ptr<platform::Mesh> heartMesh() {
   }
   mesh->normals.assign(mesh->positions.size(), {0, 0, -1});
   mesh->colors.assign(mesh->positions.size(), {255, 255, 255, 255});
+  // Both windings: the heart shows from either side.
   for (std::uint32_t i = 0; i < kPoints; ++i) {
-    mesh->indices.push_back(0);
-    mesh->indices.push_back(1 + (i + 1) % kPoints);
-    mesh->indices.push_back(1 + i);
+    const std::uint32_t a = 1 + i, b = 1 + (i + 1) % kPoints;
+    for (std::uint32_t index : {0u, b, a, 0u, a, b}) mesh->indices.push_back(index);
   }
   return mesh;
 }
@@ -133,12 +136,14 @@ GameObject& buildCamera(platform::Scene& scene) {
 
   GameObject& row = scene.createObject("Lifes", &cameraObject);
   row.transform().setLocalPosition({0, kLifeHeight, kLifeDistance});
+  const float rowScale = kLifeSize / kLifeRestScale;
+  row.transform().setLocalScale(Vec3(rowScale));
   auto& lifes = row.addComponent<game::LifesUI>();
   const auto heart = heartMesh();
   for (int i = 0; i < 3; ++i) {
     GameObject& icon = scene.createObject("Life", &row);
-    icon.transform().setLocalPosition({(i - 1) * kLifeSpacing, 0, 0});
-    icon.transform().setLocalScale(Vec3(kLifeSize));
+    icon.transform().setLocalPosition({(i - 1) * kLifeSpacing / rowScale, 0, 0});
+    icon.transform().setLocalScale(Vec3(kLifeRestScale));
     addRenderer(icon, heart, platform::Color::from(MainScenePalette::kElement));
     lifes.lifes.push_back(ref(icon));
   }
