@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/audio/SoundHandle.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
-#include "platform/audio/SoundHandle.hpp"
 #include "platform/tween/SequenceHandle.hpp"
 #include "platform/tween/TweenHandle.hpp"
 
@@ -101,6 +103,7 @@ class Hook : public platform::Component {
   platform::SoundHandle rollBackwardsResult;
   platform::SoundHandle rollFinishedResult;
   bool isItMain = false;
+  std::uint64_t hiddenAtEpoch = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/MusicPlayer.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
@@ -20,10 +21,9 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiImage.hpp"
 
 namespace game::testing {
 
@@ -72,7 +72,6 @@ class GameWorld {
         physics(engine.addSystem<platform::PhysicsWorld>()),
         main(engine.newScene("Main")),
         level(engine.newScene("Level")) {
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Alone, the level scene carries its own camera object; otherwise the main scene does.
@@ -85,13 +84,15 @@ class GameWorld {
     controler->red = {255, 0, 0, 255};
     controler->basic = {200, 200, 200, 255};
     arcBall = &cameraObject.addComponent<ArcBall>();
-    if (options.mainScene) main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
+    if (options.mainScene)
+      main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     if (options.mainScene && options.levelManager) {
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
       levelManager->scenes = {"Level", "Next"};
       levelManager->currentLevel = options.currentLevel;
       levelManager->reachedLevel = options.currentLevel;
       lifesUI = &buildLifesRow();
+      main.createObject("Music").addComponent<MusicPlayer>().songs = {"8", "9"};
     }
     if (options.mainScene) engine.finishScene(main);
   }
@@ -159,9 +160,7 @@ class GameWorld {
     auto& ui = row.addComponent<LifesUI>();
     for (int i = 0; i < 3; ++i) {
       platform::GameObject& icon = main.createObject("Life", &row);
-      auto& picture = icon.addComponent<platform::MeshRenderer>();
-      picture.setSharedMesh(platform::Mesh::quad());
-      picture.setSharedMaterial(platform::Materials::load("Materials/InGameMaterial_Fade"));
+      icon.addComponent<platform::UiImage>();
       ui.lifes.push_back(platform::refTo(&icon));
     }
     return ui;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.hpp"
+#include "game/core/TestButton.hpp"
 #include "game/signals/Cable.hpp"
 #include "tests/game/GameFixture.hpp"
 
@@ -16,7 +18,9 @@ using platform::Vec3;
 const platform::Quat kFacingCamera = platform::angleAxis(180, {0, 1, 0});
 using Sounds = std::vector<std::string>;
 
-float lookScale(const GameObject& button) { return button.find("Look")->transform().localScale().x; }
+float lookScale(const GameObject& button) {
+  return button.find("Look")->transform().localScale().x;
+}
 
 // A hook whose contact collider sits at (0, 0, 2.5), and a button at the origin facing the
 // camera whose inner cable runs back to it.
@@ -113,10 +117,28 @@ TEST_P(LetterSounds, LettersPlayTheirOwnSoundBeforeTheRelease) {
   EXPECT_EQ(world.sounds(), GetParam().sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, LetterSounds,
-                         ::testing::Values(LetterCase{0, {"menu-click", "lumo-a", "button-release"}},
-                                           LetterCase{3, {"menu-click", "lumo-d", "button-release"}},
-                                           LetterCase{5, {"menu-click", "button-release"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, LetterSounds,
+    ::testing::Values(LetterCase{0, {"menu-click", "lumo-a", "button-release"}},
+                      LetterCase{3, {"menu-click", "lumo-d", "button-release"}},
+                      LetterCase{5, {"menu-click", "button-release"}}));
+
+TEST(Buttons, TestButtonRetractsBothOfItsHooks) {
+  GameWorld world;
+  GameObject& first = world.hook(hookShape(4));
+  GameObject& second = world.hook(hookShape(4), {3, 0, 0});
+  auto& test = world.level.createObject("TestButton").addComponent<TestButton>();
+  test.connectedHook = platform::refTo(first.getComponent<Hook>());
+  test.connectedHook2 = platform::refTo(second.getComponent<Hook>());
+  world.startLevel();
+
+  // What the engine calls when the pointer goes down on the button's own collider.
+  test.onPointerPressed();
+  world.seconds(0.3f);
+
+  EXPECT_LT(GameWorld::partsZ(first), 0);
+  EXPECT_FLOAT_EQ(GameWorld::partsZ(first), GameWorld::partsZ(second));
+}
 
 }  // namespace
 }  // namespace game::testing

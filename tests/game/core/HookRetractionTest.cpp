@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/Hook.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "tests/game/GameFixture.hpp"
 
 namespace game::testing {
@@ -52,8 +54,7 @@ TEST_P(RetractionTime, HooksSignalledTogetherShareTheLongestTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RetractionTime,
-                         ::testing::Values(RetractionCase{{4}, 0.525f},
-                                           RetractionCase{{16}, 1.4f},
+                         ::testing::Values(RetractionCase{{4}, 0.525f}, RetractionCase{{16}, 1.4f},
                                            RetractionCase{{4, 8}, 1.025f}));
 
 TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
@@ -66,6 +67,28 @@ TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
 
   EXPECT_FALSE(hook.activeSelf());
   EXPECT_EQ(world.sounds(), (std::vector<std::string>{"roll", "roll-finished"}));
+}
+
+TEST(HookRetraction, LeavingTheLevelStopsHooksWhereTheyAreAndSilencesThem) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(8));
+  world.startLevel();
+  hook.getComponent<Hook>()->Move();
+  world.seconds(0.3f);
+
+  world.controler->StopAllTweensAndSounds();
+  const float stoppedAt = GameWorld::partsZ(hook);
+  world.seconds(1.0f);
+
+  EXPECT_LT(stoppedAt, 0);
+  EXPECT_EQ(GameWorld::partsZ(hook), stoppedAt);
+  const auto& events = world.audio.events();
+  const auto roll = std::find_if(events.begin(), events.end(), [](const platform::AudioEvent& e) {
+    return e.kind == platform::AudioEvent::Kind::Play && e.name == "roll";
+  });
+  ASSERT_NE(roll, events.end());
+  EXPECT_EQ(events.back().kind, platform::AudioEvent::Kind::Stop);
+  EXPECT_EQ(events.back().handle, roll->handle);
 }
 
 TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {
