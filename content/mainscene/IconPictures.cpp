@@ -114,6 +114,12 @@ const std::map<std::string, Shape>& shapes() {
       {"arrow", [](float x, float y) {
          return triangle(x, y, 0.16f, 0.5f, 0.5f, 0.84f, 0.5f, 0.16f) || box(x, y, 0.44f, 0.4f, 0.84f, 0.6f);
        }},
+      // A heart: a life of the lives row (drawn solid, not cut out).
+      {"life", [](float x, float y) {
+         const float u = (x - 0.5f) / 0.42f, v = (y - 0.45f) / 0.42f;
+         const float w = u * u + v * v - 1;
+         return w * w * w - u * u * v * v * v <= 0;
+       }},
       // A screen with a play sign: the next level comes after an advert.
       {"advert", [](float x, float y) {
          const bool screen = box(x, y, 0.1f, 0.22f, 0.9f, 0.78f) && !box(x, y, 0.16f, 0.28f, 0.84f, 0.72f);
@@ -123,9 +129,14 @@ const std::map<std::string, Shape>& shapes() {
   return all;
 }
 
-// A round button with the shape cut out of it, 4 x 4 samples a pixel for smooth edges.
-platform::Image paintShape(const Shape& shape) {
-  const auto inside = [&shape](float x, float y) { return disc(x, y, 0.5f, 0.5f, 0.5f) && !shape(x, y); };
+// Pictures drawn as they are; every other one is a round button with its shape cut out.
+bool isSolid(const std::string& name) { return name == "life"; }
+
+// 4 x 4 samples a pixel, for smooth edges.
+platform::Image paintShape(const Shape& shape, bool solid) {
+  const auto inside = [&shape, solid](float x, float y) {
+    return solid ? shape(x, y) : disc(x, y, 0.5f, 0.5f, 0.5f) && !shape(x, y);
+  };
   constexpr int kSamples = 4;
   platform::Image image;
   image.width = image.height = IconPictures::kSize;
@@ -168,7 +179,7 @@ bool IconPictures::writeAll(const std::filesystem::path& uiFolder) {
 
 platform::Image IconPictures::paint(const std::string& name) {
   const auto it = shapes().find(name);
-  return it == shapes().end() ? platform::Image{} : paintShape(it->second);
+  return it == shapes().end() ? platform::Image{} : paintShape(it->second, isSolid(name));
 }
 
 std::string IconPictures::path(const std::string& name) { return "ui/" + name + ".png"; }

@@ -1,8 +1,5 @@
 #include "content/mainscene/MainSceneBuilder.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "content/mainscene/IconPictures.hpp"
 #include "content/mainscene/MainScenePalette.hpp"
 #include "game/camera/ArcBall.hpp"
@@ -50,14 +47,11 @@ constexpr float kMenuStep = 165;
 constexpr float kMenuMargin = 110;
 constexpr float kArrowSize = 120;
 constexpr float kArrowScale = 1.5f;
-// The lives row and the fader sit in front of the camera, in its own space.
-constexpr float kLifeDistance = 2;
-constexpr float kLifeSize = 0.11f;
-constexpr float kLifeSpacing = 0.16f;
-// The lives row scales its icons to 1.8 at rest (2.2 when a life pops): the row's own scale
-// brings that to kLifeSize.
-constexpr float kLifeRestScale = 1.8f;
-constexpr float kLifeHeight = -0.78f;
+// The lives row scales its icons to 1.8 at rest (2.2 when a life pops).
+constexpr float kLifeSize = 44;
+constexpr float kLifeSpacing = 100;
+constexpr float kLifeHeight = 330;
+// Just past the camera's near plane, in front of any level.
 constexpr float kFaderDistance = 0.5f;
 
 Ref<GameObject> ref(GameObject& object) { return platform::refTo(&object); }
@@ -84,27 +78,6 @@ GameObject& button(platform::Scene& scene, const char* name, GameObject& canvas,
                                                       MainScenePalette::kButtonOff);
   object.setActive(shown);
   return object;
-}
-
-// A heart in the xy plane, facing the camera, one unit across.
-std::shared_ptr<platform::Mesh> heartMesh() {
-  auto mesh = std::make_shared<platform::Mesh>();
-  constexpr int kPoints = 48;
-  mesh->positions.push_back({0, 0.05f, 0});
-  for (int i = 0; i < kPoints; ++i) {
-    const float t = 2 * std::numbers::pi_v<float> * i / kPoints;
-    const float x = 16 * std::pow(std::sin(t), 3.f);
-    const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-    mesh->positions.push_back({x / 34, y / 34 + 0.08f, 0});
-  }
-  mesh->normals.assign(mesh->positions.size(), {0, 0, -1});
-  mesh->colors.assign(mesh->positions.size(), {255, 255, 255, 255});
-  // Both windings: the heart shows from either side.
-  for (std::uint32_t i = 0; i < kPoints; ++i) {
-    const std::uint32_t a = 1 + i, b = 1 + (i + 1) % kPoints;
-    for (std::uint32_t index : {0u, b, a, 0u, a, b}) mesh->indices.push_back(index);
-  }
-  return mesh;
 }
 
 void addRenderer(GameObject& object, std::shared_ptr<platform::Mesh> mesh, const platform::Color& color) {
@@ -134,20 +107,21 @@ GameObject& buildCamera(platform::Scene& scene) {
   addRenderer(fader, platform::Mesh::quad(), MainScenePalette::kDay);
   fader.addComponent<game::Fader>();
 
-  GameObject& row = scene.createObject("Lifes", &cameraObject);
-  row.transform().setLocalPosition({0, kLifeHeight, kLifeDistance});
-  const float rowScale = kLifeSize / kLifeRestScale;
-  row.transform().setLocalScale(Vec3(rowScale));
+  return cameraObject;
+}
+
+// Above the arrows, centred; as many hearts show as the level has lives.
+void buildLives(platform::Scene& scene, GameObject& canvas) {
+  GameObject& row = uiObject(scene, "Lifes", canvas, {0.5f, 0}, {0, kLifeHeight}, {3 * kLifeSpacing, kLifeSpacing});
   auto& lifes = row.addComponent<game::LifesUI>();
-  const auto heart = heartMesh();
   for (int i = 0; i < 3; ++i) {
-    GameObject& icon = scene.createObject("Life", &row);
-    icon.transform().setLocalPosition({(i - 1) * kLifeSpacing / rowScale, 0, 0});
-    icon.transform().setLocalScale(Vec3(kLifeRestScale));
-    addRenderer(icon, heart, platform::Color::from(MainScenePalette::kElement));
+    GameObject& icon = uiObject(scene, "Life", row, {0.5f, 0.5f}, {(i - 1) * kLifeSpacing, 0}, {kLifeSize, kLifeSize});
+    auto& image = icon.addComponent<platform::UiImage>();
+    image.setPicturePath(IconPictures::path("life"));
+    image.setColor(platform::Color::from(MainScenePalette::kElement));
+    image.setRaycastTarget(false);
     lifes.lifes.push_back(ref(icon));
   }
-  return cameraObject;
 }
 
 struct Menu {
@@ -215,6 +189,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   // Shown only during transitions; it must never take a press meant for the menu.
   text.setRaycastTarget(false);
 
+  buildLives(scene, canvas);
   const Menu menu = buildMenu(scene, canvas);
 
   GameObject& counterObject = scene.createObject("LevelCounter");

@@ -5,7 +5,7 @@
 
 #include "game/ui/LinkOpener.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/scene/AssetsRoot.hpp"
+#include "platform/core/Assets.hpp"
 
 namespace game {
 
@@ -51,7 +51,7 @@ LinkSettings::LinkSettings(const std::filesystem::path& file) {
 
 const LinkSettings& LinkSettings::Of(const platform::Engine& engine) {
   if (auto* own = engine.findSystem<LinkSettings>()) return *own;
-  static const LinkSettings fromAssets(std::filesystem::path(platform::assetsRoot()) / "config" / "links.json");
+  static const LinkSettings fromAssets(platform::assetsRoot() / "config" / "links.json");
   return fromAssets;
 }
 

@@ -75,7 +75,6 @@ class MainSceneShot : public ::testing::TestWithParam<Screen> {
     settings.vsync = false;
     window = platform::Window::open(settings);
     if (!window) GTEST_SKIP() << "no display and no offscreen GL driver";
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     auto& queue = engine.addSystem<platform::MainThreadQueue>();
     engine.addSystem<platform::Settings>(folder.path());
     input = &engine.addSystem<platform::Input>();

@@ -38,7 +38,6 @@ class MenuWorld {
       platform::Settings before(folder.path());
       for (const auto& [key, value] : stored) before.set(key, value);
     }
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     platform::Screen::setSize(kWidth, kHeight);
     queue = &engine.addSystem<platform::MainThreadQueue>();
     settings = &engine.addSystem<platform::Settings>(folder.path());
