@@ -38,7 +38,8 @@ using platform::Ref;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr const char* kFadeMaterial = "Materials/InGameMaterial_Fade";
+// A fade material of its own, in the normal mode's background colour (MainScenePalette::kDay).
+constexpr const char* kFaderMaterial = "Materials/MainFader";
 // Reference units of the UI (a phone held upright); a half-way match keeps landscape windows
 // from shrinking the buttons to nothing.
 constexpr Vec2 kReference{1080, 1920};
@@ -80,13 +81,6 @@ GameObject& button(platform::Scene& scene, const char* name, GameObject& canvas,
   return object;
 }
 
-void addRenderer(GameObject& object, std::shared_ptr<platform::Mesh> mesh, const platform::Color& color) {
-  auto& renderer = object.addComponent<platform::MeshRenderer>();
-  renderer.setSharedMesh(std::move(mesh));
-  renderer.setSharedMaterial(platform::Materials::load(kFadeMaterial));
-  renderer.material()->setColor(color);
-}
-
 GameObject& buildCamera(platform::Scene& scene) {
   GameObject& cameraObject = scene.createObject("Main Camera");
   auto& camera = cameraObject.addComponent<platform::Camera>();
@@ -104,7 +98,9 @@ GameObject& buildCamera(platform::Scene& scene) {
   GameObject& fader = scene.createObject("Fader", &cameraObject);
   fader.transform().setLocalPosition({0, 0, kFaderDistance});
   fader.transform().setLocalScale({8, 8, 1});
-  addRenderer(fader, platform::Mesh::quad(), MainScenePalette::kDay);
+  auto& renderer = fader.addComponent<platform::MeshRenderer>();
+  renderer.setSharedMesh(platform::Mesh::quad());
+  renderer.setSharedMaterial(platform::Materials::load(kFaderMaterial));
   fader.addComponent<game::Fader>();
 
   return cameraObject;
@@ -118,7 +114,10 @@ void buildLives(platform::Scene& scene, GameObject& canvas) {
     GameObject& icon = uiObject(scene, "Life", row, {0.5f, 0.5f}, {(i - 1) * kLifeSpacing, 0}, {kLifeSize, kLifeSize});
     auto& image = icon.addComponent<platform::UiImage>();
     image.setPicturePath(IconPictures::path("life"));
-    image.setColor(platform::Color::from(MainScenePalette::kElement));
+    // Unseen until a level is prepared and the row fades its lives in.
+    platform::Color color = platform::Color::from(MainScenePalette::kElement);
+    color.a = 0;
+    image.setColor(color);
     image.setRaycastTarget(false);
     lifes.lifes.push_back(ref(icon));
   }

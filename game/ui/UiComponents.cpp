@@ -36,7 +36,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
       .field("nightMode", &NightModeManager::nightMode);
   registry.add<MusicPlayer>("MusicPlayer").field("songs", &MusicPlayer::songs);
   registry.add<PlaySound>("PlaySound").field("soundName", &PlaySound::soundName);
-  registry.add<LetterClick>("LetterClick").field("type", &LetterClick::type);
+  // "type" names the component itself in a scene file.
+  registry.add<LetterClick>("LetterClick").field("letterType", &LetterClick::type);
   registry.add<Pulse>("Pulse");
   registry.add<LogoAnim>("LogoAnim");
   // The link ids and pages come from the links file, not from scenes.

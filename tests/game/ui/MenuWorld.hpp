@@ -1,11 +1,15 @@
 #pragma once
-// The main scene as the game builds it, headless: settings in a fresh folder (optionally holding
-// stored values), recording audio and system services, the fake publisher SDK, the UI system and
-// a 1080 x 1920 screen. No level is loaded (an empty level list).
+// The main scene as the game builds it (or as its scene file holds it), headless: settings in a
+// fresh folder (optionally holding stored values), recording audio and system services, the fake
+// publisher SDK, the UI system and a 1080 x 1920 screen. Built, no level is loaded (an empty
+// level list); from the file, the first level's load finds no scene file.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 
 #include "content/mainscene/MainSceneBuilder.hpp"
+#include "game/GameComponents.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/audio/RecordingAudio.hpp"
@@ -15,7 +19,11 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Materials.hpp"
+#include "platform/core/Assets.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "platform/scene/SceneLoader.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
@@ -27,13 +35,15 @@
 
 namespace game::testing {
 
+enum class MainFrom { Builder, File };
+
 class MenuWorld {
  public:
   static constexpr float kFrame = 1.f / 60;
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
 
-  explicit MenuWorld(const std::map<std::string, int>& stored = {}) {
+  explicit MenuWorld(const std::map<std::string, int>& stored = {}, MainFrom from = MainFrom::Builder) {
     {
       platform::Settings before(folder.path());
       for (const auto& [key, value] : stored) before.set(key, value);
@@ -50,7 +60,17 @@ class MenuWorld {
     services = &engine.addSystem<platform::RecordingSystemServices>();
     sdk = &engine.addSystem<platform::FakePublisherSdk>(*queue);
     main = &engine.newScene("Main");
-    content::buildMainScene(*main, {});
+    if (from == MainFrom::Builder) {
+      content::buildMainScene(*main, {});
+    } else {
+      platform::registerPlatformComponents(registry);
+      RegisterGameComponents(registry);
+      const platform::SceneLoader loader(registry, resources);
+      std::string error;
+      if (!loader.load(*main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
+        ADD_FAILURE() << error;
+      engine.setSceneSource(loader.source());
+    }
     engine.finishScene(*main);
     menu = engine.findFirst<UIManager>();
     counter = engine.findFirst<LevelCounter>();
@@ -88,6 +108,8 @@ class MenuWorld {
   }
 
   TempFolder folder;
+  platform::ComponentRegistry registry;
+  platform::SceneResources resources = platform::makeSceneResources();
   platform::Engine engine;
   platform::MainThreadQueue* queue = nullptr;
   platform::Settings* settings = nullptr;
