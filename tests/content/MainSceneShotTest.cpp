@@ -26,6 +26,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/services/TempFolder.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -154,6 +155,15 @@ TEST_P(MainSceneShot, MenuClosedAndOpenInDayAndNight) {
   tap(centreOf("Menu"));
   const platform::Image dayOpen = shoot("day-open");
   expectNear(nightDisc(dayOpen), MainScenePalette::kButton);
+
+  // The desktop publisher's customer-service dialog, over the open menu.
+  tap(centreOf("Customer Service"));
+  seconds(0.2f);
+  auto& publisher = engine.system<platform::DesktopPublisherSdk>();
+  ASSERT_NE(publisher.overlay(), nullptr);
+  shoot("day-service-dialog");
+  publisher.overlay()->getComponentInChildren<platform::UiButton>()->click();
+  seconds(0.1f);
 
   tap(centreOf("Night Mode"));
   seconds(0.5f);
