@@ -106,12 +106,13 @@ GameObject& buildCamera(platform::Scene& scene) {
   return cameraObject;
 }
 
-// Above the arrows, centred; as many hearts show as the level has lives.
+// Above the arrows; as many hearts show as the level has lives.
 void buildLives(platform::Scene& scene, GameObject& canvas) {
   GameObject& row = uiObject(scene, "Lifes", canvas, {0.5f, 0}, {0, kLifeHeight}, {3 * kLifeSpacing, kLifeSpacing});
   auto& lifes = row.addComponent<game::LifesUI>();
-  for (int i = 0; i < 3; ++i) {
-    GameObject& icon = uiObject(scene, "Life", row, {0.5f, 0.5f}, {(i - 1) * kLifeSpacing, 0}, {kLifeSize, kLifeSize});
+  // Early levels have one life: the first heart sits in the middle, the others either side.
+  for (const float slot : {0.f, -1.f, 1.f}) {
+    GameObject& icon = uiObject(scene, "Life", row, {0.5f, 0.5f}, {slot * kLifeSpacing, 0}, {kLifeSize, kLifeSize});
     auto& image = icon.addComponent<platform::UiImage>();
     image.setPicturePath(IconPictures::path("life"));
     // Unseen until a level is prepared and the row fades its lives in.

@@ -170,9 +170,18 @@ TEST_P(MainSceneShot, MenuClosedAndOpenInDayAndNight) {
   const platform::Image nightOpen = shoot("night-open");
   expectNear(corner(nightOpen), MainScenePalette::kNight);
 
-  tap({float(window->drawableWidth()) / 2, float(window->drawableHeight()) * 0.55f});
+  // Empty space, clear of the sculpture (a tap on its button would play the level).
+  tap({float(window->drawableWidth()) * 0.92f, float(window->drawableHeight()) * 0.5f});
   const platform::Image nightClosed = shoot("night-closed");
   expectNear(nightDisc(nightClosed), MainScenePalette::kNight);
+
+  // The right arrow at the highest unlocked level asks for a rewarded advert: the desktop
+  // publisher's countdown.
+  tap(centreOf("Menu"));
+  tap(centreOf("Right"));
+  seconds(1);
+  ASSERT_NE(publisher.overlay(), nullptr);
+  shoot("night-advert");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainSceneShot,
