@@ -4,6 +4,7 @@
 #include "game/core/CoreComponents.hpp"
 #include "game/levels/LevelComponents.hpp"
 #include "game/signals/SignalComponents.hpp"
+#include "game/ui/UiComponents.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterSignalComponents(registry);
   RegisterCameraComponents(registry);
   RegisterLevelComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
   registry.add<LevelCounter>("LevelCounter")
       .field("buttonLeft", &LevelCounter::buttonLeft)
       .field("buttonRight", &LevelCounter::buttonRight)
-      .field("textObject", &LevelCounter::textObject);
+      .field("textObject", &LevelCounter::textObject)
+      .field("soundButton", &LevelCounter::soundButton);
   registry.add<iconSetting>("iconSetting")
       .field("levelManager", &iconSetting::levelManager)
       .field("levelCounter", &iconSetting::levelCounter)

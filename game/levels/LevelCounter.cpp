@@ -7,6 +7,8 @@
 #include "game/core/Sounds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/NightModeManager.hpp"
+#include "platform/audio/AudioManager.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -15,6 +17,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game {
@@ -44,6 +47,38 @@ void LevelCounter::onCreate() {
   // The screen stays covered until the first level is ready.
   SetFaderAlpha(1);
   SetTextAlpha(0);
+  nightModeManager = platform::refTo(engine().findFirst<NightModeManager>());
+  ReadSettings();
+}
+
+// A stored value other than 1 counts as off; a first run stores the defaults.
+void LevelCounter::ReadSettings() {
+  auto* settings = engine().findSystem<platform::Settings>();
+  if (!settings) return;
+  if (settings->has("darkmode")) {
+    darkmode = settings->get("darkmode");
+    SetDarkMode(darkmode == 1, true);
+  } else {
+    settings->set("darkmode", 0);
+  }
+  if (settings->has("sound")) {
+    sound = settings->get("sound");
+    if (auto* audio = engine().findSystem<platform::AudioManager>()) audio->setMuted(sound != 1);
+  } else {
+    settings->set("sound", 1);
+  }
+}
+
+void LevelCounter::SetDarkMode(bool on, bool firstTime) {
+  if (nightModeManager) nightModeManager->SetNightMode(on, firstTime);
+  darkmode = on ? 1 : 0;
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("darkmode", darkmode);
+}
+
+void LevelCounter::UpdateSoundArrow() {
+  if (auto* settings = engine().findSystem<platform::Settings>()) sound = settings->get("sound");
+  if (!soundButton) return;
+  if (auto* image = soundButton->getComponent<platform::UiImage>()) image->setAlpha(sound == 1 ? 1.f : 0.5f);
 }
 
 // The UI clicks a button on release; a click is the arrow's press.

@@ -94,7 +94,7 @@ class GameWorld {
       engine.addSystem<platform::Settings>(dataFolder.path());
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
       lifesUI = &buildLifesRow();
-      main.createObject("Music").addComponent<MusicPlayer>().songs = {"8", "9"};
+      main.createObject("Music").addComponent<MusicPlayer>().songs = {"1", "2"};
     }
     if (options.mainScene) engine.finishScene(main);
     if (levelManager) {
