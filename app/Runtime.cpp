@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
+#include "platform/services/DesktopPublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/SdlSystemServices.hpp"
@@ -57,7 +58,7 @@ Runtime::~Runtime() {
 
 void Runtime::addSystems(const RuntimeConfig& config) {
   Engine& e = *engine_;
-  e.addSystem<MainThreadQueue>();
+  auto& queue = e.addSystem<MainThreadQueue>();
   e.addSystem<Settings>(config.dataDir);
   Input& input = e.addSystem<Input>();
   if (window_) {
@@ -77,6 +78,8 @@ void Runtime::addSystems(const RuntimeConfig& config) {
   } else {
     e.addSystem<RecordingSystemServices>();
   }
+  // The Android build puts its bridge to the publisher's SDK here instead.
+  e.addSystem<DesktopPublisherSdk>(e, queue);
   e.setTargetFrameRate(60);
 }
 

@@ -22,8 +22,10 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
+#include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
 
@@ -87,14 +89,19 @@ class GameWorld {
     if (options.mainScene)
       main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     if (options.mainScene && options.levelManager) {
+      // The level manager stores its progress; with no levels listed at creation it loads none,
+      // and the level scene below is created and prepared by startLevel() instead.
+      engine.addSystem<platform::Settings>(dataFolder.path());
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
+      lifesUI = &buildLifesRow();
+      main.createObject("Music").addComponent<MusicPlayer>().songs = {"1", "2"};
+    }
+    if (options.mainScene) engine.finishScene(main);
+    if (levelManager) {
       levelManager->scenes = {"Level", "Next"};
       levelManager->currentLevel = options.currentLevel;
       levelManager->reachedLevel = options.currentLevel;
-      lifesUI = &buildLifesRow();
-      main.createObject("Music").addComponent<MusicPlayer>().songs = {"8", "9"};
     }
-    if (options.mainScene) engine.finishScene(main);
   }
 
   // Creates the level and prepares the controller, as a load does; then waits out the block.
@@ -140,6 +147,7 @@ class GameWorld {
 
   std::vector<std::string> sounds() const { return audio.playedGroups(); }
 
+  TempFolder dataFolder;
   platform::Engine engine;
   platform::Input& input;
   platform::RecordingAudio& audio;

@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LivesPerLevel,
 
 TEST(ControllerInput, EachPreparationStartsTheNextSongWhenNoneIsPlaying) {
   GameWorld world;
+  world.frame();  // the main scene's first frame starts the start-up song, before any level loads
   world.startLevel();
   world.controler->Prepare();
   world.audio.finishMusic();
@@ -197,7 +198,7 @@ TEST(ControllerInput, EachPreparationStartsTheNextSongWhenNoneIsPlaying) {
   std::vector<std::string> songs;
   for (const auto& e : world.audio.events())
     if (e.kind == platform::AudioEvent::Kind::MusicPlay) songs.push_back(e.name);
-  EXPECT_EQ(songs, (std::vector<std::string>{"8", "9"}));
+  EXPECT_EQ(songs, (std::vector<std::string>{"8", "1"}));
 }
 
 TEST(ControllerInput, LevelSceneAloneHasOneLife) {
