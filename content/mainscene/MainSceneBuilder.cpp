@@ -51,7 +51,7 @@ constexpr float kArrowScale = 1.5f;
 // The lives row scales its icons to 1.8 at rest (2.2 when a life pops).
 constexpr float kLifeSize = 44;
 constexpr float kLifeSpacing = 100;
-constexpr float kLifeHeight = 330;
+constexpr float kLifeHeight = 150;
 // Just past the camera's near plane, in front of any level.
 constexpr float kFaderDistance = 0.5f;
 

@@ -117,7 +117,9 @@ void Engine::createSubtree(GameObject& root) {
 }
 
 void Engine::onActiveChanged(GameObject& o, bool active) {
-  if (announceActivity_ && listener_.activeChanged) listener_.activeChanged(o, active);
+  // Only what happens in a loaded scene, outside its set-up, could have been seen.
+  if (announceActivity_ && o.scene().isLoaded() && listener_.activeChanged)
+    listener_.activeChanged(o, active);
 }
 
 void Engine::queueDestroy(GameObject& o) {
