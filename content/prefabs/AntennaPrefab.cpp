@@ -31,7 +31,7 @@ std::shared_ptr<platform::Mesh> ringMesh() {
   for (int i = 0; i < kSegments; ++i) {
     const float degrees = 360.f * static_cast<float>(i) / kSegments;
     const platform::Quat turn = platform::angleAxis(degrees, platform::kForward());
-    appendPiece(*mesh, *platform::Mesh::box({kBodyRadius * 0.4f, middle * 0.85f, kBodyRadius * 0.5f}),
+    appendPiece(*mesh, *platform::Mesh::box({kBodyRadius * 0.4f, middle * 0.9f, kBodyRadius * 0.5f}),
                 PiecePalette::kPerspective, turn * platform::Vec3(middle, 0, 0), turn);
   }
   return mesh;
