@@ -30,7 +30,8 @@ class SceneLoader {
                 std::string* error) const;
 
   // A scene source finding scene "Level3" at <scenesDir>/Level3.json (default: the resources'
-  // root + "/scenes"), logging the error line of a bad file.
+  // root + "/scenes"), logging the error line of a bad file. It reads through this loader, which
+  // must outlive it.
   SceneSource source(std::string scenesDir = {}) const;
 
  private:

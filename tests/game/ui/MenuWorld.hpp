@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The main scene as the game builds it (or as its scene file holds it), headless: settings in a
 // fresh folder (optionally holding stored values), recording audio and system services, the fake
 // publisher SDK, the UI system and a 1080 x 1920 screen. Built, no level is loaded (an empty
@@ -65,11 +66,12 @@ class MenuWorld {
     } else {
       platform::registerPlatformComponents(registry);
       RegisterGameComponents(registry);
-      const platform::SceneLoader loader(registry, resources);
+      // The scene source reads through the loader, so the loader lives as long as the world.
+      loader.emplace(registry, resources);
       std::string error;
-      if (!loader.load(*main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
+      if (!loader->load(*main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
         ADD_FAILURE() << error;
-      engine.setSceneSource(loader.source());
+      engine.setSceneSource(loader->source());
     }
     engine.finishScene(*main);
     menu = engine.findFirst<UIManager>();
@@ -109,6 +111,7 @@ class MenuWorld {
 
   TempFolder folder;
   platform::ComponentRegistry registry;
+  std::optional<platform::SceneLoader> loader;
   platform::SceneResources resources = platform::makeSceneResources();
   platform::Engine engine;
   platform::MainThreadQueue* queue = nullptr;
