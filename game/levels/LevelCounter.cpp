@@ -131,13 +131,8 @@ void LevelCounter::NextLevel(bool next, bool levelFinished) {
 }
 
 void LevelCounter::WrapOrUpdateArrows() {
-  if (!AllLevelsFinished()) {
-    UpdateArrows();
-    return;
-  }
-  rightBlocked = leftBlocked = false;
-  SetArrowTakesPresses(buttonLeft, true);
-  SetArrowTakesPresses(buttonRight, true);
+  UpdateArrows_OnTurnOn();
+  if (!AllLevelsFinished()) return;
   const int reached = levelManager->reachedLevel;
   const int current = levelManager->currentLevel;
   if (current + levelOffset == reached)
