@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/Math.hpp"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace content {
+
+// Layer of the extender tips.
+inline constexpr int kExtenderTipLayer = 12;
+
+// An extender piece under a switcher's part: a bar from `from` to `tip` (local to `parent`) and
+// an `ExtenderRemover` tip with a layer-12 collider at `tip`. The piece hides itself at level
+// start unless the tip touches something beyond its switcher.
+platform::GameObject& buildExtender(platform::Scene& scene, platform::GameObject& parent,
+                                    const platform::Vec3& from, const platform::Vec3& tip);
+
+}  // namespace content

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Math.hpp"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace content {
+
+// Edge of an element's cube: neighbours on the grid do not touch, elements on one node do.
+inline constexpr float kElementSize = 0.45f;
+
+// A hook's shape in grid steps, in the hook's own space: the end sits at the origin and the
+// chain runs along +Z, one element per step from (0, 0, 1) to (0, 0, length).
+struct HookShape {
+  int length = 4;
+  // Further elements off the axis (a barb, for example {1, 0, 4}).
+  std::vector<platform::Vec3> offAxis;
+  // Ring-shaped elements, drawn with the hole material.
+  std::vector<platform::Vec3> holes;
+  // Where cables reach the hook: a layer-6 contact collider on this node.
+  platform::Vec3 contactNode{0, 0, 1};
+};
+
+// Builds a hook under `parent` (a root when null), before the scene is finished: the parts
+// parent with its parts and elements (renderer, trigger mesh collider, element collider and
+// colouring on each element mesh), the contact collider, and the end with its cylinder, look and
+// four sticks (short, long and middle pieces). Place and turn the returned object afterwards.
+platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* parent,
+                                const HookShape& shape);
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace platform {
+class Material;
+class Mesh;
+class MeshRenderer;
+class Transform;
+}  // namespace platform
+
+namespace game {
+
+class GameControler;
+
+// Paints an element's vertices red around contact points, holds the red, then fades it back to
+// the basic colour. Also picks the element's shared material at creation.
+class ElementColor : public platform::Component {
+ public:
+  void SetHitPosition(const std::vector<platform::Vec3>& hitpos);
+  void StartUpdating(bool restartLevel);
+
+  void onCreate() override;
+  // Writes the vertex colours while a colouring runs; nothing at rest.
+  void onFrame() override;
+
+ private:
+  void MakeAllBasic();
+  void CalcDistance();
+  float DistanceFromAllHits(const platform::Vec3& vertPos) const;
+  void ColorFinished();
+
+  std::shared_ptr<platform::Mesh> mesh;
+  platform::MeshRenderer* rend = nullptr;
+  platform::Ref<GameControler> gc;
+  std::vector<platform::Vec3> vertices;
+  int verLength = 0;
+  bool updatingColors = false;
+  platform::Color32 ourRed;
+  std::vector<platform::Vec3> hitPointsPositions;
+  platform::Transform* parts = nullptr;
+  std::vector<float> distances;
+  std::shared_ptr<platform::Material> materialOpaque;
+  std::shared_ptr<platform::Material> materialHole;
+  std::shared_ptr<platform::Material> materialOpaqueEnding;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace game {
+
+// The back of a hook. Its object is the tween id of every end-piece animation; when the chain
+// is out it reports to the back-plate it sits against.
+class End : public platform::Component {
+ public:
+  // Layers of back-plate contact points (layer 10).
+  int backerTransmittersLayer = 1024;
+
+  // Gives each touched back-plate holding a single number that number.
+  void BackHit();
+};
+
+}  // namespace game

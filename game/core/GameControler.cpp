@@ -1,0 +1,256 @@
+#include "game/core/GameControler.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/camera/ArcBall.hpp"
+#include "game/core/Hook.hpp"
+#include "game/core/LifesUI.hpp"
+#include "game/core/MyButton.hpp"
+#include "game/levels/LevelManager.hpp"
+#include "game/signals/Antena.hpp"
+#include "game/ui/MusicPlayer.hpp"
+#include "platform/audio/AudioManagerObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Materials.hpp"
+#include "platform/tween/TweenEngine.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kUnblockDelay = 0.5f;
+constexpr float kEdgeOnFacing = 0.09f;
+constexpr float kNoButtonYet = 9999;
+
+template <class T>
+std::vector<platform::Ref<T>> refsTo(const std::vector<T*>& all) {
+  std::vector<platform::Ref<T>> out;
+  out.reserve(all.size());
+  for (T* t : all) out.push_back(platform::refTo(t));
+  return out;
+}
+
+template <class T>
+bool isLive(const platform::Ref<T>& r) {
+  return r && r->isActiveAndEnabled() && r->gameObject().activeSelf();
+}
+}  // namespace
+
+GameControler* GameControler::Get(const platform::Engine& engine) {
+  GameControler* current = instance.get();
+  if (!current || current->gameObject().destroyed() || &current->engine() != &engine) {
+    current = engine.findFirst<GameControler>();
+    instance = platform::refTo(current);
+  }
+  return current;
+}
+
+void GameControler::onCreate() {
+  engine().setTargetFrameRate(60);
+  GetMaterials();
+  CheckIfMain();
+  levelManager = platform::refTo(engine().findFirst<LevelManager>());
+  if (levelManager) lifesUI = platform::refTo(engine().findFirst<LifesUI>());
+  cam = platform::refTo(platform::Camera::main(engine()));
+  arcBall = platform::refTo(gameObject().getComponent<ArcBall>());
+  // A child, so that the timer goes with the controller and its callback never outlives it.
+  unblockTimer = platform::refTo(&gameObject().scene().createObject("UnblockTimer", &gameObject()));
+  musicPlayer = platform::refTo(engine().findFirst<MusicPlayer>());
+  engine().system<platform::TweenEngine>().setCapacity(500, 20);
+  minSwipeLength = 0.01f;
+}
+
+bool GameControler::IsItMain() {
+  if (!mainchecked) CheckIfMain();
+  return isItMain;
+}
+
+void GameControler::CheckIfMain() {
+  mainchecked = true;
+  if (engine().findFirst<platform::AudioManagerObject>()) isItMain = true;
+}
+
+void GameControler::GetMaterials() {
+  materialOpaque = platform::Materials::load("Materials/InGameMaterial_Opaque");
+  materialOpaqueEnding = platform::Materials::load("Materials/InGameMaterial_OpaqueEnding");
+  materialFade = platform::Materials::load("Materials/InGameMaterial_Fade");
+  materialHole = platform::Materials::load("Materials/InGameMaterial_Hole");
+}
+
+std::shared_ptr<platform::Material> GameControler::GetOpaque() {
+  if (!materialOpaque) GetMaterials();
+  return materialOpaque;
+}
+
+std::shared_ptr<platform::Material> GameControler::GetOpaqueEnding() {
+  if (!materialOpaque) GetMaterials();
+  return materialOpaqueEnding;
+}
+
+std::shared_ptr<platform::Material> GameControler::GetHole() {
+  if (!materialOpaque) GetMaterials();
+  return materialHole;
+}
+
+std::shared_ptr<platform::Material> GameControler::GetFade() {
+  // Hooks created before the controller ask for it too.
+  if (!materialOpaque) GetMaterials();
+  return materialFade;
+}
+
+void GameControler::Prepare() {
+  hooks = refsTo(engine().findAll<Hook>());
+  antenas = refsTo(engine().findAll<Antena>());
+  activeButton.reset();
+  alreadyCheckedIfFinished = false;
+  lifes = 1;
+  if (levelManager && levelManager->currentLevel >= 19) {
+    lifes = 2;
+    if (levelManager->currentLevel > 44) lifes = 3;
+  }
+  if (lifesUI) lifesUI->RestartLifes();
+  StartUnblockTimer();
+  if (musicPlayer) musicPlayer->PlayMusic();
+}
+
+void GameControler::StartUnblockTimer() {
+  unblockTimerTween = engine()
+                          .system<platform::TweenEngine>()
+                          .timer(*unblockTimer, kUnblockDelay)
+                          .onComplete([this] { Unblock(); });
+}
+
+void GameControler::Unblock() {
+  unblockTimerTween.kill();
+  blockInput = false;
+}
+
+void GameControler::StopAllTweensAndSounds() {
+  for (auto& hook : hooks) {
+    if (!isLive(hook)) continue;
+    hook->StopAllTweens();
+    hook->StopAllSounds();
+  }
+  for (auto& antena : antenas)
+    if (isLive(antena)) antena->StopSounds();
+}
+
+void GameControler::onFrame() {
+  if (blockInput || arcBall->IsTutorial()) return;
+  const auto& input = engine().system<platform::Input>();
+  if (input.pointerDown()) PointerDown(input);
+  if (input.pointerHeld() && wasClicked) PointerHeld(input);
+  if (input.pointerUp()) PointerUp();
+}
+
+void GameControler::PointerDown(const platform::Input& input) {
+  const platform::Vec2 viewport = input.pointerViewport();
+  touchDownPosition = platform::Vec3(viewport, 0);
+  wasClicked = true;
+  arcBall->SetRotate(false);
+
+  auto& physics = engine().system<platform::PhysicsWorld>();
+  const platform::Ray ray = cam->screenPointToRay(platform::Vec3(input.pointerPosition(), 0));
+  auto hits = physics.raycastAll(ray.origin, ray.direction, platform::PhysicsWorld::kInfinity,
+                                 static_cast<platform::LayerMask>(layerButtons));
+  if (hits.empty())
+    hits = physics.raycastAll(ray.origin, ray.direction, platform::PhysicsWorld::kInfinity,
+                              static_cast<platform::LayerMask>(layerButtonkHelpers));
+
+  const platform::Transform& camera = cam->transform();
+  float best = kNoButtonYet;
+  for (const auto& hit : hits) {
+    platform::GameObject& hitObject = hit.collider->gameObject();
+    MyButton* button = hitObject.getComponentInParent<MyButton>();
+    if (!button) continue;
+    // The object that faces and stands for the button is the collider's parent.
+    const platform::Transform& measured =
+        hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();
+    if (button->IsSwitcher()) {
+      const float facing =
+          glm::dot(platform::normalized(measured.forward()), camera.forward());
+      if (std::abs(facing) < kEdgeOnFacing) continue;
+    }
+    const float distance = glm::distance(measured.position(), camera.position());
+    if (distance < best) {
+      activeButton = platform::refTo(button);
+      best = distance;
+    }
+  }
+  if (!activeButton) return;
+  activeButton->ZoomIn();
+  if (isItMain) activeButton->PlayButtonClickSound();
+}
+
+void GameControler::PointerHeld(const platform::Input& input) {
+  const platform::Vec2 now = input.pointerViewport();
+  const float moved = glm::distance(platform::Vec2(touchDownPosition), now);
+  if (moved <= minSwipeLength) return;
+  arcBall->SetRotate(true);
+  wasClicked = false;
+  if (!activeButton) return;
+  activeButton->ZoomOut();
+  if (isItMain) activeButton->PlayButtonReleaseSound();
+  activeButton.reset();
+}
+
+void GameControler::PointerUp() {
+  arcBall->SetRotate(false);
+  if (!activeButton) return;
+  activeButton->ZoomOut();
+  if (isItMain) {
+    activeButton->PlayButtonLetterSound();
+    activeButton->PlayButtonReleaseSound();
+  }
+  activeButton->Click();
+  activeButton.reset();
+}
+
+void GameControler::AddHookTime(float currentTime) { currentHookTimes.push_back(currentTime); }
+
+bool GameControler::IsThereAnotherTime() const { return currentHookTimes.size() > 1; }
+
+float GameControler::GetLowestHookTime() const {
+  return currentHookTimes.empty()
+             ? 0.f
+             : *std::max_element(currentHookTimes.begin(), currentHookTimes.end());
+}
+
+void GameControler::ResetHookTimeList() { currentHookTimes.clear(); }
+
+bool GameControler::CheckIfLevelFinished() {
+  if (alreadyCheckedIfFinished) return true;
+  for (const auto& hook : hooks)
+    if (hook && hook->isActiveAndEnabled()) return false;
+  alreadyCheckedIfFinished = true;
+  if (levelManager) levelManager->LevelFinished();
+  return true;
+}
+
+void GameControler::BounceAll() {
+  if (bounceTriggered) return;
+  bounceTriggered = true;
+  startRoutine(Bounce());
+}
+
+platform::Routine GameControler::Bounce() {
+  // Every contact of this frame is in before any hook is coloured.
+  co_await platform::EndOfFrame{};
+  if (lifesUI) lifesUI->RemoveLife();
+  if (isItMain) --lifes;
+  const bool restartLevel = lifes == 0;
+  for (auto& hook : hooks)
+    if (hook) hook->BounceGoBack(restartLevel);
+  if (restartLevel) {
+    blockInput = true;
+    if (levelManager) levelManager->RestartLevel();
+  }
+  bounceTriggered = false;
+}
+
+}  // namespace game

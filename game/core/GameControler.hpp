@@ -1,0 +1,108 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/tween/TweenHandle.hpp"
+
+namespace platform {
+class Camera;
+class Engine;
+class GameObject;
+class Input;
+class Material;
+}  // namespace platform
+
+namespace game {
+
+class Antena;
+class ArcBall;
+class Hook;
+class LevelManager;
+class LifesUI;
+class MusicPlayer;
+class MyButton;
+
+// The one controller of the puzzle, on the camera object: turns pointer presses into button
+// clicks or camera drags, holds the level's hooks, antennas, lives and shared materials, and
+// knows whether the main scene is present.
+class GameControler : public platform::Component {
+ public:
+  // Set on the object in the scene.
+  platform::Color32 red{255, 0, 0, 255};
+  platform::Color32 basic{200, 200, 200, 255};
+
+  // The first active controller of the engine's loaded scenes, remembered.
+  static GameControler* Get(const platform::Engine& engine);
+
+  bool IsItMain();
+  std::shared_ptr<platform::Material> GetOpaque();
+  std::shared_ptr<platform::Material> GetOpaqueEnding();
+  std::shared_ptr<platform::Material> GetHole();
+  std::shared_ptr<platform::Material> GetFade();
+
+  // After each level load: collects hooks and antennas, sets the lives, unblocks in 0.5 s.
+  void Prepare();
+  bool IsBlocked() const { return blockInput; }
+  void BlockInput(bool blok) { blockInput = blok; }
+  void StopAllTweensAndSounds();
+
+  // Hook-time agreement between hooks signalled in one frame.
+  void AddHookTime(float currentTime);
+  bool IsThereAnotherTime() const;
+  // The greatest proposed time: the one all hooks signalled together use.
+  float GetLowestHookTime() const;
+  void ResetHookTimeList();
+  bool CheckIfLevelFinished();
+
+  // One bounce (one life) per frame, however many hooks report a hit.
+  void BounceAll();
+  int GetLifes() const { return lifes; }
+  platform::Color32 GetBasicColor() const { return basic; }
+  platform::Color32 GetRedColor() const { return red; }
+
+  void onCreate() override;
+  void onFrame() override;
+
+ private:
+  void CheckIfMain();
+  void GetMaterials();
+  void StartUnblockTimer();
+  void Unblock();
+  platform::Routine Bounce();
+  // The three steps of the input loop, in the order a frame checks them.
+  void PointerDown(const platform::Input& input);
+  void PointerHeld(const platform::Input& input);
+  void PointerUp();
+
+  static inline platform::Ref<GameControler> instance;
+  platform::Ref<MusicPlayer> musicPlayer;
+  std::vector<platform::Ref<Hook>> hooks;
+  std::vector<platform::Ref<Antena>> antenas;
+  std::vector<float> currentHookTimes;
+  bool bounceTriggered = false;
+  platform::Ref<platform::Camera> cam;
+  bool wasClicked = true;
+  platform::Ref<ArcBall> arcBall;
+  platform::Vec3 touchDownPosition{0};
+  float minSwipeLength = 0.05f;
+  platform::Ref<LifesUI> lifesUI;
+  int layerButtons = 128;
+  int layerButtonkHelpers = 256;
+  int lifes = 3;
+  platform::Ref<MyButton> activeButton;
+  platform::Ref<LevelManager> levelManager;
+  bool isItMain = false;
+  bool alreadyCheckedIfFinished = false;
+  platform::Ref<platform::GameObject> unblockTimer;
+  bool blockInput = false;
+  platform::TweenHandle unblockTimerTween;
+  std::shared_ptr<platform::Material> materialOpaque;
+  std::shared_ptr<platform::Material> materialFade;
+  std::shared_ptr<platform::Material> materialHole;
+  std::shared_ptr<platform::Material> materialOpaqueEnding;
+  bool mainchecked = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/core/LifesUI.hpp"
+
+#include "game/core/GameControler.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/tween/TweenEngine.hpp"
+
+namespace game {
+
+namespace {
+const char* const kLifesId = "LifesUi";
+const char* const kFadeInId = "Removing";
+
+// An icon's picture: the colour and alpha of its renderer's own material.
+std::shared_ptr<platform::Material> pictureOf(platform::GameObject& icon) {
+  return icon.getComponent<platform::MeshRenderer>()->material();
+}
+
+platform::TweenHandle colorTo(platform::TweenEngine& tweens, platform::GameObject& icon,
+                              platform::Color end, float duration) {
+  auto picture = pictureOf(icon);
+  return tweens.colorTo([picture] { return picture->color(); },
+                        [picture](platform::Color c) { picture->setColor(c); }, end, duration,
+                        icon.weak_from_this());
+}
+
+platform::TweenHandle alphaTo(platform::TweenEngine& tweens, platform::GameObject& icon, float end,
+                              float duration) {
+  auto picture = pictureOf(icon);
+  return tweens.floatTo([picture] { return picture->alpha(); },
+                        [picture](float a) { picture->setAlpha(a); }, end, duration,
+                        icon.weak_from_this());
+}
+}  // namespace
+
+void LifesUI::onCreate() {
+  GameControler* controler = engine().findFirst<GameControler>();
+  gameControler = platform::refTo(controler);
+  basic = platform::Color::from(controler->GetBasicColor());
+  red = platform::Color::from(controler->GetRedColor());
+}
+
+void LifesUI::RestartLifes() {
+  auto& tweens = engine().system<platform::TweenEngine>();
+  tweens.kill(kLifesId);
+  const int shown = gameControler->GetLifes();
+  for (std::size_t i = 0; i < lifes.size(); ++i) {
+    platform::GameObject& icon = *lifes[i];
+    colorTo(tweens, icon, basic, 0).setId(kLifesId);
+    alphaTo(tweens, icon, 0, 0).setId(kLifesId);
+    tweens.scaleTo(icon, 1.8f, 0).setEase(platform::Ease::OutSine).setId(kLifesId);
+    if (static_cast<int>(i) < shown) alphaTo(tweens, icon, 1, 1).setDelay(0.2f).setId(kFadeInId);
+  }
+}
+
+void LifesUI::RemoveLife() {
+  auto& tweens = engine().system<platform::TweenEngine>();
+  tweens.complete(kFadeInId);
+  // The controller has not lowered its count yet: this is the last icon shown.
+  platform::GameObject& icon = *lifes[static_cast<std::size_t>(gameControler->GetLifes() - 1)];
+  tweens.scaleTo(icon, 2.2f, 0.1f).setEase(platform::Ease::OutSine).setId(kLifesId);
+  colorTo(tweens, icon, red, 0.1f).setId(kLifesId);
+  alphaTo(tweens, icon, 0, 0.5f).setDelay(0.5f).setId(kLifesId);
+}
+
+void LifesUI::HideLifes() {
+  auto& tweens = engine().system<platform::TweenEngine>();
+  tweens.kill(kFadeInId);
+  for (auto& icon : lifes) alphaTo(tweens, *icon, 0, 0.35f).setId(kLifesId);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace platform {
+class Camera;
+class Transform;
+class TweenEngine;
+}  // namespace platform
+
+namespace game {
+
+class Cable;
+class LetterClick;
+class Look;
+class TurnerLook;
+
+// A tappable button: starter, turner, switcher or title letter, told by the markers on its
+// object. The controller's input loop presses, releases and clicks it; it reads no input.
+class MyButton : public platform::Component {
+ public:
+  bool IsSwitcher() const { return isSwitcher; }
+  void ZoomIn();
+  void ZoomOut();
+  void PlayButtonClickSound();
+  void PlayButtonReleaseSound();
+  void PlayButtonLetterSound();
+  void Click();
+
+  void onCreate() override;
+
+ private:
+  platform::TweenEngine& Tweens() const;
+
+  Look* look = nullptr;
+  bool isSwitcher = false;
+  bool isStarter = false;
+  bool isTurner = false;
+  bool isLetter = false;
+  platform::Ref<platform::Camera> cam;
+  Cable* cableInside = nullptr;
+  TurnerLook* turnerLook = nullptr;
+  LetterClick* letterClick = nullptr;
+};
+
+}  // namespace game

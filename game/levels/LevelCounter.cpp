@@ -1,0 +1,239 @@
+#include "game/levels/LevelCounter.hpp"
+
+#include <string>
+
+#include "game/core/GameControler.hpp"
+#include "game/core/LifesUI.hpp"
+#include "game/core/Sounds.hpp"
+#include "game/levels/Fader.hpp"
+#include "game/levels/LevelManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/services/PublisherSdk.hpp"
+#include "platform/services/Settings.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiText.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kTimerSeconds = 0.6f;
+constexpr const char* kTutorialId = "Tutorial";
+}  // namespace
+
+void LevelCounter::onCreate() {
+  lifesUI = platform::refTo(engine().findFirst<LifesUI>());
+  if (Fader* marker = engine().findFirst<Fader>())
+    fader = platform::refTo(marker->gameObject().getComponent<platform::MeshRenderer>());
+  gameControler = platform::refTo(GameControler::Get(engine()));
+  levelManager = platform::refTo(engine().findFirst<LevelManager>());
+  timer = platform::refTo(&gameObject().scene().createObject("Timer", &gameObject()));
+  if (textObject) text = platform::refTo(textObject->getComponent<platform::UiText>());
+  // Transitions still run their timelines without these; the player just sees less.
+  if (!fader) platform::log::error("LevelCounter on \"" + gameObject().path() + "\": no Fader with a MeshRenderer");
+  if (!text) platform::log::error("LevelCounter on \"" + gameObject().path() + "\": textObject has no UiText");
+  if (buttonLeft) BindArrow(*buttonLeft, false);
+  if (buttonRight) BindArrow(*buttonRight, true);
+  // The screen stays covered until the first level is ready.
+  SetFaderAlpha(1);
+  SetTextAlpha(0);
+}
+
+// The UI clicks a button on release; a click is the arrow's press.
+void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
+  auto* button = arrow.getComponent<platform::UiButton>();
+  if (!button) return;
+  button->onClick.push_back([this, nex] {
+    ClickSound(nex);
+    ClickDown(nex);
+    ClickUp();
+  });
+}
+
+void LevelCounter::NextLevel(bool next, bool levelFinished) {
+  gameControler->BlockInput(true);
+  StopTweensAndSounds();
+  StopTimerAndFaderTweens();
+  auto& tweens = engine().system<platform::TweenEngine>();
+  // Leaving the level ends the tutorial hint in its final state.
+  if (tweens.isTweening(kTutorialId)) tweens.complete(kTutorialId);
+  if (lifesUI) lifesUI->HideLifes();
+
+  const bool firstLevel = levelManager->currentLevel == 0;
+  if (levelFinished) {
+    SetFaderAlpha(0);
+    SetTextAlpha(0);
+    faderTween = FadeFader(1, firstLevel ? 1.5f : 0.5f);
+    textTween = FadeText(1, 0).setDelay(firstLevel ? 2.f : 1.f).onComplete([this] { FinishedSound(); });
+  } else {
+    SetFaderAlpha(1);
+    SetTextAlpha(1);
+  }
+
+  levelOffset += next ? 1 : -1;
+  WrapOrUpdateArrows();
+  localCurrentLevel = DisplayedLevel();
+
+  timerTween.kill();
+  if (levelFinished) {
+    timerTween = StartTimer(firstLevel ? 2.f : 1.f).onComplete([this] { EndCounterLevelFinished(); });
+  } else {
+    timerTween = StartTimer(0).onComplete([this] { EndCounter(); });
+    Sounds::Play(engine(), "level-swap-locked");
+  }
+  ChangeText(localCurrentLevel + 1);
+}
+
+void LevelCounter::WrapOrUpdateArrows() {
+  if (!AllLevelsFinished()) {
+    UpdateArrows();
+    return;
+  }
+  rightBlocked = leftBlocked = false;
+  SetArrowTakesPresses(buttonLeft, true);
+  SetArrowTakesPresses(buttonRight, true);
+  const int reached = levelManager->reachedLevel;
+  const int current = levelManager->currentLevel;
+  if (current + levelOffset == reached)
+    levelOffset = -current;
+  else if (current + levelOffset == -1)
+    levelOffset = reached - current - 1;
+}
+
+void LevelCounter::UpdateArrows() {
+  // Past the highest unlocked level the right arrow asks for an advert instead of refusing.
+  rightBlocked = false;
+  SetArrowTakesPresses(buttonRight, true);
+  leftBlocked = DisplayedLevel() == 0;
+  SetArrowTakesPresses(buttonLeft, !leftBlocked);
+}
+
+void LevelCounter::UpdateArrows_OnTurnOn() {
+  if (!AllLevelsFinished()) {
+    UpdateArrows();
+    return;
+  }
+  rightBlocked = leftBlocked = false;
+  SetArrowTakesPresses(buttonLeft, true);
+  SetArrowTakesPresses(buttonRight, true);
+}
+
+void LevelCounter::ClickDown(bool nex) {
+  if (nex ? rightBlocked : leftBlocked) return;
+  if (nex && DisplayedLevel() == levelManager->reachedLevel) {
+    UnlockByAdvert(nex);
+    return;
+  }
+  NextLevel(nex, false);
+}
+
+void LevelCounter::UnlockByAdvert(bool nex) {
+  platform::PublisherSdk::RewardedListener listener;
+  listener.loaded = [] { platform::log::info("加载广告"); };
+  listener.completed = [this, nex] {
+    // Raised before the step, so that unlocking the last level wraps to the first as a step
+    // past the end does once every level is finished.
+    ++levelManager->reachedLevel;
+    engine().system<platform::Settings>().set("max", levelManager->reachedLevel);
+    NextLevel(nex, false);
+    platform::log::info("激励");
+  };
+  engine().system<platform::PublisherSdk>().showRewardedVideo(std::move(listener));
+}
+
+void LevelCounter::ClickSound(bool nex) {
+  if (nex ? rightBlocked : leftBlocked) return;
+  Sounds::Play(engine(), "level-swap-click");
+}
+
+void LevelCounter::RestartLevel() {
+  StopTimerAndFaderTweens();
+  SetFaderAlpha(0);
+  SetTextAlpha(0);
+  faderTween = FadeFader(1, 1).setDelay(0.8f).onComplete([this] { StopTweensAndSounds(); });
+  timerTween.kill();
+  timerTween = StartTimer(2).onComplete([this] { LoadLevel(); });
+}
+
+void LevelCounter::UnFade() {
+  faderTween.kill();
+  faderTween = FadeFader(0, 1).setEase(platform::Ease::InCubic);
+}
+
+void LevelCounter::EndCounter() {
+  textTween.kill();
+  textTween = FadeText(0, 1).onComplete([this] { LoadLevel(); });
+}
+
+void LevelCounter::EndCounterLevelFinished() {
+  textTween.kill();
+  textTween = FadeText(0, 0.5f).setDelay(0.5f).onComplete([this] { LoadLevel(); });
+}
+
+void LevelCounter::LoadLevel() {
+  levelOffset = 0;
+  levelManager->UnloadScene();
+  levelManager->Load(localCurrentLevel);
+}
+
+void LevelCounter::FinishedSound() { Sounds::Play(engine(), "level-finish"); }
+
+void LevelCounter::StopTimerAndFaderTweens() {
+  faderTween.kill();
+  textTween.kill();
+}
+
+void LevelCounter::StopTweensAndSounds() { gameControler->StopAllTweensAndSounds(); }
+
+void LevelCounter::ChangeText(int input) {
+  if (text) text->setText(std::to_string(input));
+}
+
+void LevelCounter::SetArrowTakesPresses(const platform::Ref<platform::GameObject>& arrow, bool takes) {
+  if (!arrow) return;
+  if (auto* button = arrow->getComponent<platform::UiButton>()) button->setInteractable(takes);
+}
+
+void LevelCounter::SetFaderAlpha(float alpha) {
+  if (fader) fader->material()->setAlpha(alpha);
+}
+
+void LevelCounter::SetTextAlpha(float alpha) {
+  if (text) text->setAlpha(alpha);
+}
+
+platform::TweenHandle LevelCounter::FadeFader(float alpha, float seconds) {
+  auto& tweens = engine().system<platform::TweenEngine>();
+  platform::MeshRenderer* renderer = fader.get();
+  if (!renderer) return tweens.timer(*timer, seconds);
+  return tweens.floatTo([renderer] { return renderer->material()->alpha(); },
+                        [renderer](float a) { renderer->material()->setAlpha(a); }, alpha, seconds,
+                        fader.weak());
+}
+
+platform::TweenHandle LevelCounter::FadeText(float alpha, float seconds) {
+  auto& tweens = engine().system<platform::TweenEngine>();
+  platform::UiText* label = text.get();
+  if (!label) return tweens.timer(*timer, seconds);
+  return tweens.floatTo([label] { return label->alpha(); }, [label](float a) { label->setAlpha(a); },
+                        alpha, seconds, text.weak());
+}
+
+platform::TweenHandle LevelCounter::StartTimer(float delay) {
+  return engine()
+      .system<platform::TweenEngine>()
+      .timer(*timer, kTimerSeconds)
+      .setDelay(delay)
+      .setId(&gameObject());
+}
+
+bool LevelCounter::AllLevelsFinished() const {
+  return levelManager->GetLastTotalLevel() == levelManager->reachedLevel;
+}
+
+int LevelCounter::DisplayedLevel() const { return levelManager->currentLevel + levelOffset; }
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/tween/TweenHandle.hpp"
+
+namespace platform {
+class GameObject;
+class MeshRenderer;
+class UiText;
+}  // namespace platform
+
+namespace game {
+
+class GameControler;
+class LevelManager;
+class LifesUI;
+
+// Runs every change of level: the fade of the screen, the level number shown meanwhile, the two
+// arrows that step between unlocked levels, the restart after the last life and the unlock of the
+// next level by a rewarded advert. At the end of each transition it has the level manager unload
+// the old level and load the new one.
+class LevelCounter : public platform::Component {
+ public:
+  // Set on the object in the scene: the arrows (each with a UiButton) and the level-number text.
+  platform::Ref<platform::GameObject> buttonLeft;
+  platform::Ref<platform::GameObject> buttonRight;
+  platform::Ref<platform::GameObject> textObject;
+  // Displayed position minus the level manager's current one; 0 whenever nothing is pending.
+  int levelOffset = 0;
+
+  // The level-change transition: after a finished level (true, true) or an arrow step.
+  void NextLevel(bool next, bool levelFinished);
+  // Covers the screen and loads the same level again, showing no number.
+  void RestartLevel();
+  // Uncovers the screen over 1 s once a level is ready.
+  void UnFade();
+  void SetLocalLevel(int levelnr) { localCurrentLevel = levelnr; }
+  // Arrow blocks for the displayed position.
+  void UpdateArrows();
+  // Arrow blocks for the level being played (when the menu opens).
+  void UpdateArrows_OnTurnOn();
+  // An arrow press (`nex` for the right arrow): one step, or the rewarded-advert unlock.
+  void ClickDown(bool nex);
+  // Holding an arrow does not repeat.
+  void ClickUp() {}
+  void ClickSound(bool nex);
+
+  void onCreate() override;
+
+ private:
+  void FinishedSound();
+  void StopTimerAndFaderTweens();
+  void StopTweensAndSounds();
+  void EndCounter();
+  void EndCounterLevelFinished();
+  void LoadLevel();
+  void ChangeText(int input);
+  void UnlockByAdvert(bool nex);
+  void BindArrow(platform::GameObject& arrow, bool nex);
+  void SetArrowTakesPresses(const platform::Ref<platform::GameObject>& arrow, bool takes);
+  void WrapOrUpdateArrows();
+  void SetFaderAlpha(float alpha);
+  void SetTextAlpha(float alpha);
+  platform::TweenHandle FadeFader(float alpha, float seconds);
+  platform::TweenHandle FadeText(float alpha, float seconds);
+  platform::TweenHandle StartTimer(float delay);
+  bool AllLevelsFinished() const;
+  int DisplayedLevel() const;
+
+  platform::Ref<platform::UiText> text;
+  int localCurrentLevel = 0;
+  platform::Ref<LevelManager> levelManager;
+  platform::TweenHandle timerTween;
+  platform::TweenHandle textTween;
+  platform::TweenHandle faderTween;
+  platform::Ref<platform::GameObject> timer;
+  platform::Ref<GameControler> gameControler;
+  bool rightBlocked = false;
+  bool leftBlocked = false;
+  platform::Ref<platform::MeshRenderer> fader;
+  platform::Ref<LifesUI> lifesUI;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "game/levels/LevelManager.hpp"
+
+#include <algorithm>
+
+#include "game/camera/ArcBall.hpp"
+#include "game/core/GameControler.hpp"
+#include "game/levels/LevelContainer.hpp"
+#include "game/levels/LevelCounter.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/services/PublisherSdk.hpp"
+#include "platform/services/Settings.hpp"
+
+namespace game {
+
+namespace {
+constexpr const char* kCurrentKey = "current";
+constexpr const char* kMaxKey = "max";
+constexpr const char* kTutorialScene = "Tutorial";
+// The level shown as 5 is the first that earns an interstitial advert.
+constexpr int kFirstAdvertLevel = 4;
+}  // namespace
+
+void LevelManager::onCreate() {
+  gameControler = platform::refTo(GameControler::Get(engine()));
+  arcBall = platform::refTo(engine().findFirst<ArcBall>());
+  levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
+  ReadProgress();
+  if (scenes.empty()) {
+    platform::log::warning("LevelManager on \"" + gameObject().path() +
+                           "\": the level list is empty, no level is loaded");
+    return;
+  }
+  KeepProgressInList();
+  if (levelCounter) levelCounter->SetLocalLevel(currentLevel);
+  Load(currentLevel);
+}
+
+platform::Settings& LevelManager::Stored() const { return engine().system<platform::Settings>(); }
+
+void LevelManager::ReadProgress() {
+  platform::Settings& settings = Stored();
+  if (settings.has(kCurrentKey)) {
+    currentLevel = settings.get(kCurrentKey);
+    reachedLevel = settings.get(kMaxKey);
+    return;
+  }
+  currentLevel = reachedLevel = 0;
+  settings.set(kCurrentKey, 0);
+  settings.set(kMaxKey, 0);
+}
+
+// Stored positions from a longer list, or a damaged file, must never index outside this list.
+void LevelManager::KeepProgressInList() {
+  const int count = GetLastTotalLevel();
+  const int current = std::clamp(currentLevel, 0, count - 1);
+  const int reached = std::clamp(reachedLevel, 0, count);
+  if (current == currentLevel && reached == reachedLevel) return;
+  platform::Settings& settings = Stored();
+  platform::log::warning(settings.file().string() + ": stored \"current\" " +
+                         std::to_string(currentLevel) + " and \"max\" " +
+                         std::to_string(reachedLevel) + " do not fit the " + std::to_string(count) +
+                         " levels; using " + std::to_string(current) + " and " +
+                         std::to_string(reached));
+  currentLevel = current;
+  reachedLevel = reached;
+  settings.set(kCurrentKey, currentLevel);
+  settings.set(kMaxKey, reachedLevel);
+}
+
+void LevelManager::Load(int levelToLoad) {
+  if (levelToLoad < 0 || levelToLoad >= GetLastTotalLevel()) {
+    platform::log::error("LevelManager: level " + std::to_string(levelToLoad) +
+                         " is outside the level list of " + std::to_string(GetLastTotalLevel()));
+    return;
+  }
+  currentLevel = levelToLoad;
+  startRoutine(LoadRoutine(scenes[static_cast<std::size_t>(levelToLoad)]));
+}
+
+platform::Routine LevelManager::LoadRoutine(std::string scene) {
+  co_await platform::WaitFor{engine().loadSceneAsync(scene)};
+  Stored().set(kCurrentKey, currentLevel);
+  // Both preparations search the loaded scenes, so they wait for the load.
+  arcBall->Prepare();
+  gameControler->Prepare();
+  if (levelCounter) levelCounter->UnFade();
+  if (scene == kTutorialScene && currentLevel >= reachedLevel) arcBall->TutorialTest();
+}
+
+void LevelManager::UnloadScene() {
+  LevelContainer* container = engine().findFirst<LevelContainer>();
+  if (!container) return;
+  // The whole level scene goes, with the level's own (inactive) camera object, so that nothing
+  // piles up over a long session. It stops counting as loaded at once.
+  engine().unloadScene(container->gameObject().scene());
+}
+
+void LevelManager::LevelFinished() {
+  if (reachedLevel < GetLastTotalLevel()) {
+    platform::log::info("reachedLevel < GetLastTotalLevel()");
+    if (currentLevel == reachedLevel) {
+      if (currentLevel >= kFirstAdvertLevel) {
+        if (auto* sdk = engine().findSystem<platform::PublisherSdk>()) sdk->showInterstitial();
+      }
+      platform::log::info("setmax");
+      ++reachedLevel;
+      Stored().set(kMaxKey, reachedLevel);
+    }
+  }
+  if (levelCounter) levelCounter->NextLevel(true, true);
+}
+
+void LevelManager::RestartLevel() {
+  if (levelCounter) levelCounter->RestartLevel();
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace platform {
+class Settings;
+}
+
+namespace game {
+
+class ArcBall;
+class GameControler;
+class LevelCounter;
+
+// The ordered level list, the saved progress through it ("current" and "max") and the additive
+// loading of level scenes into the main scene. Transitions go through the level counter, which
+// calls back into UnloadScene and Load at their end.
+class LevelManager : public platform::Component {
+ public:
+  // Set on the object in the scene: level scene names in play order.
+  std::vector<std::string> scenes;
+  // Position of the level being played or loaded.
+  int currentLevel = 0;
+  // Position of the highest unlocked level; the list length once the last level is finished.
+  int reachedLevel = 0;
+
+  // Loads the level at `levelToLoad` and prepares it when the load is done.
+  void Load(int levelToLoad);
+  // Removes the loaded level, if any.
+  void UnloadScene();
+  // Called once per level when its last hook has gone.
+  void LevelFinished();
+  // Called when the last life of a level is lost.
+  void RestartLevel();
+  int GetLastTotalLevel() const { return static_cast<int>(scenes.size()); }
+
+  // Reads the stored progress and starts loading the current level.
+  void onCreate() override;
+
+ private:
+  void ReadProgress();
+  void KeepProgressInList();
+  platform::Routine LoadRoutine(std::string scene);
+  platform::Settings& Stored() const;
+
+  platform::Ref<LevelCounter> levelCounter;
+  platform::Ref<GameControler> gameControler;
+  platform::Ref<ArcBall> arcBall;
+};
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/signals/Cable.hpp"
+#include "tests/game/GameFixture.hpp"
+
+namespace game::testing {
+namespace {
+
+using content::ButtonKind;
+using platform::GameObject;
+using platform::Vec3;
+
+const platform::Quat kFacingCamera = platform::angleAxis(180, {0, 1, 0});
+using Sounds = std::vector<std::string>;
+
+float lookScale(const GameObject& button) { return button.find("Look")->transform().localScale().x; }
+
+// A hook whose contact collider sits at (0, 0, 2.5), and a button at the origin facing the
+// camera whose inner cable runs back to it.
+struct Wired {
+  Wired(GameWorld& world, ButtonKind kind)
+      : hook(world.hook(hookShape(4), {0, 0, 2})),
+        button(world.button(buttonShape(kind, {{0, 0, 0}, {0, 0, -2.5f}}), {}, kFacingCamera)) {}
+  GameObject& hook;
+  GameObject& button;
+};
+
+TEST(Buttons, StarterScalesPlaysAndRetractsItsHook) {
+  GameWorld world;
+  Wired wired(world, ButtonKind::Starter);
+  world.startLevel();
+  const platform::Vec2 at = world.screenPointOf(Vec3(0));
+
+  world.press(at);
+  world.seconds(0.2f);
+  EXPECT_FLOAT_EQ(lookScale(wired.button), 1.2f);
+  world.release(at);
+  world.seconds(0.2f);
+  EXPECT_FLOAT_EQ(lookScale(wired.button), 1);
+  EXPECT_LT(GameWorld::partsZ(wired.hook), 0);
+  EXPECT_EQ(world.sounds(), (Sounds{"button-press", "button-release", "roll"}));
+}
+
+struct SwitchCase {
+  platform::Quat facing;
+  float turn;  // degrees the inner cable turns about its Z
+};
+
+class SwitcherTurn : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitcherTurn, SwitcherTurnsItsCableAQuarterTurnOncePerClick) {
+  GameWorld world;
+  GameObject& button = world.button(buttonShape(ButtonKind::Switcher), {}, GetParam().facing);
+  world.startLevel();
+  const platform::Vec2 at = world.screenPointOf(Vec3(0));
+  GameObject& cable = button.getComponentInChildren<Cable>()->gameObject();
+
+  world.press(at);
+  world.seconds(0.2f);
+  EXPECT_FLOAT_EQ(lookScale(button), 1.1f);
+  EXPECT_FLOAT_EQ(cable.transform().localScale().x, 1.1f);
+  world.release(at);
+  world.tap(at);  // within 0.1 s: ignored
+  world.seconds(0.3f);
+
+  const platform::Quat expected = platform::angleAxis(GetParam().turn, {0, 0, 1});
+  EXPECT_NEAR(std::abs(glm::dot(cable.transform().localRotation(), expected)), 1, 1e-5f);
+  EXPECT_EQ(world.sounds(), (Sounds{"button-rotating-press", "button-rotating-release",
+                                    "button-rotating-press", "button-rotating-release"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, SwitcherTurn,
+                         ::testing::Values(SwitchCase{kFacingCamera, 90},
+                                           SwitchCase{platform::angleAxis(150, {0, 1, 0}), 90},
+                                           SwitchCase{platform::angleAxis(20, {0, 1, 0}), -90}));
+
+TEST(Buttons, TurnerSendsOneRotateSignalAtTheClick) {
+  GameWorld world;
+  Wired wired(world, ButtonKind::Turner);
+  world.startLevel();
+  const platform::Vec2 at = world.screenPointOf(Vec3(0));
+
+  world.tap(at);
+  // The hook turns while the spinner still turns; a second click within 0.3 s does nothing.
+  world.frames(6);
+  world.tap(at);
+  const float hookTurn = glm::degrees(glm::angle(wired.hook.transform().rotation()));
+  EXPECT_GT(hookTurn, 0);
+  world.seconds(1.0f);
+
+  EXPECT_NEAR(glm::degrees(glm::angle(wired.hook.transform().rotation())), 45, 0.01f);
+  const auto spin = wired.button.find("TurnerLook")->transform().localRotation();
+  EXPECT_NEAR(std::abs(glm::dot(spin, platform::angleAxis(-180, {0, 0, 1}))), 1, 1e-5f);
+}
+
+struct LetterCase {
+  int type;
+  Sounds sounds;
+};
+
+class LetterSounds : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterSounds, LettersPlayTheirOwnSoundBeforeTheRelease) {
+  GameWorld world;
+  world.button(buttonShape(ButtonKind::Letter, {}, GetParam().type), {}, kFacingCamera);
+  world.startLevel();
+
+  world.tap(world.screenPointOf(Vec3(0)));
+
+  EXPECT_EQ(world.sounds(), GetParam().sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, LetterSounds,
+                         ::testing::Values(LetterCase{0, {"menu-click", "lumo-a", "button-release"}},
+                                           LetterCase{3, {"menu-click", "lumo-d", "button-release"}},
+                                           LetterCase{5, {"menu-click", "button-release"}}));
+
+}  // namespace
+}  // namespace game::testing

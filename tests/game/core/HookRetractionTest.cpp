@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/Hook.hpp"
+#include "platform/physics/Collider.hpp"
+#include "tests/game/GameFixture.hpp"
+
+namespace game::testing {
+namespace {
+
+using platform::GameObject;
+using platform::Vec3;
+
+struct RetractionCase {
+  std::vector<int> lengths;  // elements per hook: hook length = elements * 0.5 + 0.1
+  float seconds;             // the common retraction time
+};
+
+class RetractionTime : public ::testing::TestWithParam<RetractionCase> {};
+
+// Hooks signalled in one frame take the longest proposed time, capped at 1.4 s, and each moves
+// its own length in it: they all finish together.
+TEST_P(RetractionTime, HooksSignalledTogetherShareTheLongestTime) {
+  GameWorld world;
+  world.frameTime = GameWorld::kStepFrame;
+  std::vector<GameObject*> hooks;
+  std::vector<float> lengths;
+  for (std::size_t i = 0; i < GetParam().lengths.size(); ++i) {
+    const int elements = GetParam().lengths[i];
+    hooks.push_back(&world.hook(hookShape(elements), Vec3(3.f * static_cast<float>(i), 0, 0)));
+    lengths.push_back(static_cast<float>(elements) * 0.5f + 0.1f);
+  }
+  world.startLevel();
+
+  for (GameObject* h : hooks) h->getComponent<Hook>()->Move();
+  int waited = 0;
+  while (GameWorld::partsZ(*hooks[0]) == 0 && waited++ < 10) world.frame();
+  // One physics step per frame: the first step that moves the chain is 0.02 s in.
+  int steps = 1;
+  const float t = GetParam().seconds;
+  for (; 0.02f * static_cast<float>(steps + 1) < t; ++steps) {
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+      ASSERT_NEAR(GameWorld::partsZ(*hooks[i]), -lengths[i] * 0.02f * static_cast<float>(steps) / t,
+                  1e-4f)
+          << "hook " << i << " after " << steps << " steps";
+    world.frame();
+  }
+  world.frames(2);
+  for (std::size_t i = 0; i < hooks.size(); ++i)
+    EXPECT_FLOAT_EQ(GameWorld::partsZ(*hooks[i]), -lengths[i]) << "hook " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RetractionTime,
+                         ::testing::Values(RetractionCase{{4}, 0.525f},
+                                           RetractionCase{{16}, 1.4f},
+                                           RetractionCase{{4, 8}, 1.025f}));
+
+TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(4));
+  world.startLevel();
+
+  hook.getComponent<Hook>()->Move();
+  world.seconds(1.0f);
+
+  EXPECT_FALSE(hook.activeSelf());
+  EXPECT_EQ(world.sounds(), (std::vector<std::string>{"roll", "roll-finished"}));
+}
+
+TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {
+  GameWorld world;
+  world.frameTime = GameWorld::kStepFrame;
+  GameObject& hook = world.hook(hookShape(4));
+  world.startLevel();
+  Hook& h = *hook.getComponent<Hook>();
+
+  h.Rotate();
+  h.Move();
+  h.Rotate();
+  world.seconds(1.0f);
+
+  // One turn and no retraction: the hook was rotating when both other signals came.
+  EXPECT_EQ(GameWorld::partsZ(hook), 0);
+  EXPECT_NEAR(glm::degrees(glm::angle(hook.transform().rotation())), 45, 0.01f);
+}
+
+TEST(HookRetraction, RotateSignalDuringTheWaitCancelsTheRetraction) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(4));
+  world.startLevel();
+  Hook& h = *hook.getComponent<Hook>();
+
+  h.Move();
+  world.frame();
+  h.Rotate();
+  world.seconds(1.0f);
+
+  EXPECT_EQ(GameWorld::partsZ(hook), 0);
+  EXPECT_TRUE(hook.activeSelf());
+}
+
+TEST(HookRetraction, EightTurnsComeBackRound) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(4));
+  world.startLevel();
+  const platform::Quat start = hook.transform().rotation();
+
+  for (int turn = 0; turn < 8; ++turn) {
+    hook.getComponent<Hook>()->Rotate();
+    world.seconds(0.3f);
+  }
+
+  EXPECT_NEAR(std::abs(glm::dot(hook.transform().rotation(), start)), 1, 1e-5f);
+}
+
+struct HidingCase {
+  float endLocalZ;
+  bool shown;
+};
+
+class ElementHiding : public ::testing::TestWithParam<HidingCase> {};
+
+// An element is hidden, and stops colliding, once it lies less than 0.05 in front of the end.
+TEST_P(ElementHiding, ElementsBehindTheEndPlaneAreHidden) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(1));
+  world.startLevel();
+  GameObject& parts = *hook.find("Parts");
+  // The one element rests at z 0.5 in front of the end.
+  parts.transform().setLocalPosition({0, 0, GetParam().endLocalZ - 0.5f});
+  world.frame();
+
+  const GameObject& mesh = *hook.find("Parts/Part/Element/Mesh");
+  EXPECT_EQ(mesh.getComponent<platform::MeshRenderer>()->enabled(), GetParam().shown);
+  EXPECT_EQ(mesh.getComponent<platform::Collider>()->enabled(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, ElementHiding,
+                         ::testing::Values(HidingCase{0.05f, true}, HidingCase{0.0499f, false},
+                                           HidingCase{-0.3f, false}, HidingCase{0.5f, true}));
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/MeshRenderer.hpp"
+#include "tests/game/GameFixture.hpp"
+
+namespace game::testing {
+namespace {
+
+platform::Material& picture(const GameWorld& world, int icon) {
+  return *world.lifesUI->lifes[static_cast<std::size_t>(icon)]->getComponent<platform::MeshRenderer>()->material();
+}
+float alpha(const GameWorld& world, int icon) { return picture(world, icon).alpha(); }
+float scale(const GameWorld& world, int icon) {
+  return world.lifesUI->lifes[static_cast<std::size_t>(icon)]->transform().localScale().x;
+}
+
+TEST(LifesRow, ShowsAsManyIconsAsTheLevelHasLives) {
+  GameWorld world(atLevel(19));
+  world.startLevel();
+
+  world.seconds(0.15f);
+  EXPECT_FLOAT_EQ(alpha(world, 0), 0);
+  EXPECT_FLOAT_EQ(scale(world, 0), 1.8f);
+  world.seconds(1.1f);
+  EXPECT_FLOAT_EQ(alpha(world, 0), 1);
+  EXPECT_FLOAT_EQ(alpha(world, 1), 1);
+  EXPECT_FLOAT_EQ(alpha(world, 2), 0);
+}
+
+TEST(LifesRow, LosingALifeEarlyShowsTheRowAndPopsTheLastIcon) {
+  GameWorld world(atLevel(19));
+  world.startLevel();
+  world.seconds(0.5f);
+
+  world.lifesUI->RemoveLife();
+  world.frame();
+  EXPECT_FLOAT_EQ(alpha(world, 0), 1);
+  world.seconds(0.15f);
+  EXPECT_FLOAT_EQ(scale(world, 1), 2.2f);
+  EXPECT_EQ(picture(world, 1).color().r, 1);
+  EXPECT_EQ(picture(world, 1).color().g, 0);
+  EXPECT_FLOAT_EQ(scale(world, 0), 1.8f);
+  world.seconds(0.9f);
+  EXPECT_FLOAT_EQ(alpha(world, 1), 0);
+  EXPECT_FLOAT_EQ(alpha(world, 0), 1);
+}
+
+TEST(LifesRow, HidingDuringTheFadeInFadesFromWhereItWas) {
+  GameWorld world(atLevel(45));
+  world.startLevel();
+  world.seconds(0.7f);
+  const float halfway = alpha(world, 0);
+  ASSERT_GT(halfway, 0.1f);
+  ASSERT_LT(halfway, 0.9f);
+
+  world.lifesUI->HideLifes();
+  world.seconds(0.1f);
+  EXPECT_LT(alpha(world, 0), halfway);
+  world.seconds(0.3f);
+  for (int icon = 0; icon < 3; ++icon) EXPECT_FLOAT_EQ(alpha(world, icon), 0);
+}
+
+}  // namespace
+}  // namespace game::testing

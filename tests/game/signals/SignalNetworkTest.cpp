@@ -1,0 +1,75 @@
+// Signals and numbers between the network and the hooks.
+#include <gtest/gtest.h>
+
+#include "content/prefabs/BackerPrefab.hpp"
+#include "content/prefabs/Grid.hpp"
+#include "content/prefabs/HookPrefab.hpp"
+#include "game/core/Hook.hpp"
+#include "game/signals/Backer.hpp"
+#include "tests/game/signals/SignalFixture.hpp"
+
+namespace game::testing {
+namespace {
+
+using content::gridPoint;
+using platform::Vec3;
+
+class SignalNetworkTest : public SignalFixture {
+ protected:
+  // A straight hook of two elements with its end at `end`; cables reach it on grid node end + z.
+  platform::GameObject& hookAt(const Vec3& end) {
+    content::HookShape shape;
+    shape.length = 2;
+    auto& hook = content::buildHook(level, nullptr, shape);
+    hook.transform().setPosition(end);
+    return hook;
+  }
+};
+
+TEST_F(SignalNetworkTest, ContactPointOnAHookAndACableReachesBoth) {
+  auto& hook = hookAt(gridPoint(0, 0, 0));
+  Cable& starter = cable({gridPoint(0, -2, 1), gridPoint(0, 0, 1)});
+  Cable& other = cable({gridPoint(0, 0, 1), gridPoint(-2, 0, 1)});
+  load();
+
+  starter.Hit(SignalType::Retract);
+  EXPECT_TRUE(other.IsUsed());
+  seconds(1.f);
+
+  EXPECT_FALSE(hook.activeSelf());
+}
+
+TEST_F(SignalNetworkTest, RotateSignalTurnsTheHookItReaches) {
+  auto& hook = hookAt(gridPoint(0, 0, 0));
+  Cable& starter = cable({gridPoint(0, -2, 1), gridPoint(0, 0, 1)});
+  load();
+
+  starter.Hit(SignalType::Rotate);
+  seconds(1.f);
+
+  EXPECT_TRUE(hook.activeSelf());
+  EXPECT_NEAR(glm::dot(hook.transform().right(), Vec3(1, 0, 0)), std::cos(glm::radians(45.f)),
+              1e-4f);
+}
+
+TEST_F(SignalNetworkTest, RetractedHookEndStrikesItsPlatesNumber) {
+  hookAt(gridPoint(0, 0, 0));
+  Backer& first = *content::buildBacker(level, nullptr, gridPoint(0, 0, 0), {3},
+                                        {Vec3(0), gridPoint(2, 0, 0)})
+                       .getComponent<Backer>();
+  Backer& shared = *content::buildBacker(level, nullptr, gridPoint(4, 0, 0), {3, 5},
+                                         {gridPoint(-2, 0, 0)})
+                        .getComponent<Backer>();
+  Cable& starter = cable({gridPoint(0, -2, 1), gridPoint(0, 0, 1)});
+  load();
+
+  starter.Hit(SignalType::Retract);
+  seconds(1.f);
+
+  EXPECT_FALSE(first.gameObject().activeSelf());
+  EXPECT_TRUE(shared.gameObject().activeSelf());
+  EXPECT_EQ(shared.numbers, (std::vector<std::int32_t>{5}));
+}
+
+}  // namespace
+}  // namespace game::testing
