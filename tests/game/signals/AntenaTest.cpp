@@ -31,12 +31,6 @@ class AntenaTest : public SignalFixture {
     Cable& plugged = cable({position + gridPoint(0, 1, 0), position + gridPoint(0, 2, 0)});
     return {root.getComponent<Antena>(), &plugged};
   }
-  std::vector<std::string> heard() const {
-    std::vector<std::string> out;
-    for (const AudioEvent& e : audio.events())
-      if (e.kind == AudioEvent::Kind::Play) out.push_back(e.name);
-    return out;
-  }
   int stops() const {
     int n = 0;
     for (const AudioEvent& e : audio.events()) n += e.kind == AudioEvent::Kind::Stop;
@@ -104,7 +98,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
 
   feed.Hit(SignalType::Retract);
   EXPECT_FALSE(far.plugged->IsUsed());
-  EXPECT_TRUE(heard().empty());
+  EXPECT_TRUE(audio.playedGroups().empty());
   const platform::Transform& dot = near.antena->gameObject().find("InsideDot")->transform();
   EXPECT_FLOAT_EQ(dot.localScale().x, 0.4f);
 
@@ -112,7 +106,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
   lookAlong(Vec3(0, 0, 1));
   frames(1);
   EXPECT_TRUE(near.antena->InContact());
-  EXPECT_EQ(heard(), (std::vector<std::string>{"connector-plug", "connector-connected",
+  EXPECT_EQ(audio.playedGroups(), (std::vector<std::string>{"connector-plug", "connector-connected",
                                                "connector-plug", "connector-connected"}));
   feed.Hit(SignalType::Retract);
   EXPECT_TRUE(far.plugged->IsUsed());
@@ -124,7 +118,7 @@ TEST_F(PerspectiveTest, ConnectsOnlyWhileLinedUpWithItsSounds) {
   frames(1);
   EXPECT_FALSE(near.antena->InContact());
   EXPECT_TRUE(near.antena->connectedAntenas.empty());
-  EXPECT_EQ(heard(), (std::vector<std::string>{"connector-unplug", "connector-unplug"}));
+  EXPECT_EQ(audio.playedGroups(), (std::vector<std::string>{"connector-unplug", "connector-unplug"}));
   EXPECT_EQ(stops(), 2);
   seconds(0.2f);
   EXPECT_FLOAT_EQ(dot.localScale().x, 0.4f);
@@ -152,7 +146,7 @@ TEST_F(PerspectiveTest, KeepsEarlierPartnersUntilNoneIsInLine) {
   lookAlong(Vec3(0, 1, 0));
   frames(1);
   EXPECT_TRUE(centre.antena->connectedAntenas.empty());
-  EXPECT_EQ(heard().front(), "connector-unplug");
+  EXPECT_EQ(audio.playedGroups().front(), "connector-unplug");
 }
 
 TEST_F(AntenaTest, PerspectiveAntennasStaySilentWithoutTheMainScene) {
