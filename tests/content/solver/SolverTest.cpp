@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/solver/Solver.hpp"
+#include "platform/render/Materials.hpp"
+#include "tests/content/solver/FixtureLevels.hpp"
+
+namespace content::testing {
+namespace {
+
+class SolverTest : public ::testing::Test {
+ protected:
+  SolverTest() { platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets"); }
+};
+
+TEST_F(SolverTest, OneHookIsOneTap) {
+  const SolveResult result = solve(oneHook());
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_TRUE(result.solvable);
+  EXPECT_EQ(result.solution, (std::vector<std::string>{"tap Level/Go"}));
+  EXPECT_EQ(result.hooks, 1);
+  EXPECT_EQ(result.firstMoves, 1);
+  EXPECT_EQ(result.losingFirstMoves, 0);
+}
+
+TEST_F(SolverTest, BlockingOrderCostsTheOnlyLifeWhenWrong) {
+  const SolveResult result = solve(blocking());
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_TRUE(result.solvable);
+  EXPECT_EQ(result.lives, 1);
+  EXPECT_EQ(result.solution,
+            (std::vector<std::string>{"tap Level/StruckButton", "tap Level/StrikerButton"}));
+  EXPECT_EQ(result.firstMoves, 2);
+  EXPECT_EQ(result.losingFirstMoves, 1);
+}
+
+TEST_F(SolverTest, HooksThatCollideWhenSentTogetherHaveNoSolution) {
+  const SolveResult result = solve(together());
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_FALSE(result.solvable);
+  EXPECT_TRUE(result.solution.empty());
+  EXPECT_EQ(result.losingFirstMoves, 1);
+}
+
+TEST_F(SolverTest, PerspectiveAntennasNeedTheViewThatLinesThemUp) {
+  const SolveResult result = solve(perspective());
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_TRUE(result.solvable);
+  ASSERT_EQ(result.solution.size(), 1u);
+  EXPECT_NE(result.solution[0].find("view Level/"), std::string::npos) << result.solution[0];
+  EXPECT_NE(result.solution[0].find("tap Level/Go"), std::string::npos) << result.solution[0];
+}
+
+// Long frames only batch the fixed physics steps: the search must not change with them.
+class FrameTimeTest : public SolverTest, public ::testing::WithParamInterface<SolverLevel (*)()> {};
+
+TEST_P(FrameTimeTest, LongFramesFindWhatSixtiethsFind) {
+  const SolverLevel level = GetParam()();
+  const SolveResult fast = solve(level);
+  const SolveResult exact = solve(level, {.frameTime = 1.f / 60});
+  ASSERT_TRUE(exact.error.empty()) << exact.error;
+  EXPECT_EQ(fast.solvable, exact.solvable);
+  EXPECT_EQ(fast.solution, exact.solution);
+  EXPECT_EQ(fast.firstMoves, exact.firstMoves);
+  EXPECT_EQ(fast.losingFirstMoves, exact.losingFirstMoves);
+  EXPECT_EQ(fast.statesExplored, exact.statesExplored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FrameTimeTest,
+                         ::testing::Values(&oneHook, [] { return blocking(); }, &together,
+                                           &perspective));
+
+TEST_F(SolverTest, TwoLivesFromPosition19) {
+  const SolveResult result = solve(blocking(19));
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_EQ(result.lives, 2);
+  EXPECT_EQ(result.solution.size(), 2u);
+  EXPECT_EQ(result.losingFirstMoves, 1);
+}
+
+}  // namespace
+}  // namespace content::testing
