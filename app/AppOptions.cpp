@@ -30,7 +30,7 @@ std::string usage() {
   return "usage: tether [options]\n"
          "  --headless            no window and no sound device; frames run at an exact time\n"
          "  --frames N            stop after N frames\n"
-         "  --frame-time S        seconds per headless frame (default 0.016667)\n"
+         "  --frame-time S        seconds per frame, exactly, even in a window (headless default 1/60)\n"
          "  --scene NAME          scene to start with (default Main)\n"
          "  --data DIR            folder for stored settings and the log\n"
          "  --script FILE         play the timed actions of FILE\n"
@@ -50,7 +50,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   const std::map<std::string, Setter> withValue = {
       {"--frames", [&](const std::string& v) { return toInt(v, o.frames) && o.frames >= 0; }},
       {"--frame-time",
-       [&](const std::string& v) { return toFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1; }},
+       [&](const std::string& v) {
+         o.exactFrameTime = true;
+         return toFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1;
+       }},
       {"--scene", [&](const std::string& v) { return !(o.scene = v).empty(); }},
       {"--data", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},
       {"--script", [&](const std::string& v) { return !(o.scriptPath = v).empty(); }},

@@ -13,6 +13,7 @@ struct AppOptions {
   bool trace = false;
   int frames = -1;                  // run until quit when negative
   float frameTime = 1.f / 60.f;     // exact frame time of headless runs
+  bool exactFrameTime = false;      // windowed runs too keep the exact frame time
   std::string scene = "Main";
   std::string dataDir;              // empty: the platform's user data folder
   std::string scriptPath;

@@ -7,7 +7,7 @@ namespace app {
 
 using namespace platform;
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 Trace::Trace(Engine& engine, std::FILE* out)
     : engine_(engine),
@@ -16,15 +16,15 @@ Trace::Trace(Engine& engine, std::FILE* out)
         const char* kind = level == log::Level::Error     ? "error "
                            : level == log::Level::Warning ? "warning "
                                                           : "log ";
-        event(kind + quoted(m));
+        event(kind + inQuotes(m));
       })) {
   Engine::Listener l;
   l.activeChanged = [this](GameObject& o, bool active) {
-    event((active ? "activated " : "deactivated ") + quoted(o.path()));
+    event((active ? "activated " : "deactivated ") + inQuotes(o.path()));
   };
-  l.destroyed = [this](GameObject& o) { event("destroyed " + quoted(o.path())); };
+  l.destroyed = [this](GameObject& o) { event("destroyed " + inQuotes(o.path())); };
   l.sceneChanged = [this](const std::string& scene, bool loaded) {
-    event((loaded ? "scene loaded " : "scene unloaded ") + quoted(scene));
+    event((loaded ? "scene loaded " : "scene unloaded ") + inQuotes(scene));
   };
   engine_.setListener(std::move(l));
 }
@@ -36,7 +36,7 @@ Trace::~Trace() {
 
 void Trace::attachAudio(AudioManager& audio) {
   audio.setObserver([this](std::string_view what, std::string_view name) {
-    event(name.empty() ? std::string(what) : std::string(what) + " " + quoted(name));
+    event(name.empty() ? std::string(what) : std::string(what) + " " + inQuotes(name));
   });
 }
 

@@ -33,6 +33,6 @@ class Trace {
 };
 
 // "Name" in double quotes, for trace lines.
-std::string quoted(std::string_view text);
+std::string inQuotes(std::string_view text);
 
 }  // namespace app

@@ -1,10 +1,20 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "platform/core/Engine.hpp"
+#include "app/AppOptions.hpp"
+#include "app/Game.hpp"
 
-int main() {
-  platform::Engine engine;
-  for (int i = 0; i < 3; ++i) engine.runFrame(1.f / 60.f);
-  std::printf("ran %llu frames\n", static_cast<unsigned long long>(engine.time().frameCount));
-  return 0;
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParseResult parsed = app::parseOptions(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "tether: %s\n%s", parsed.error.c_str(), app::usage().c_str());
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::fputs(app::usage().c_str(), stdout);
+    return 0;
+  }
+  return app::runGame(*parsed.options, stdout);
 }

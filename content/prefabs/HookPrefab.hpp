@@ -11,7 +11,7 @@ class Scene;
 namespace content {
 
 // Edge of an element's cube: neighbours on the grid do not touch, elements on one node do.
-inline constexpr float kElementSize = 0.45f;
+inline constexpr float kElementSize = 0.41f;
 
 // A hook's shape in grid steps, in the hook's own space: the end sits at the origin and the
 // chain runs along +Z, one element per step from (0, 0, 1) to (0, 0, length).
@@ -21,7 +21,9 @@ struct HookShape {
   std::vector<platform::Vec3> offAxis;
   // Ring-shaped elements, drawn with the hole material.
   std::vector<platform::Vec3> holes;
-  // Where cables reach the hook: a layer-6 contact collider on this node.
+  // Where cables reach the hook: a layer-6 contact collider on this node. On an element's node
+  // it overlaps that element, which costs the physics a contact test every step; the end's node
+  // (0, 0, 0) costs nothing.
   platform::Vec3 contactNode{0, 0, 1};
 };
 

@@ -85,6 +85,7 @@ void ElementColor::StartUpdating(bool restartLevel) {
   if (updatingColors) tweens.kill(&gameObject(), true);
   updatingColors = true;
   CalcDistance();
+  distancesChanged = true;
   // On the last life the red holds until the level reloads.
   const platform::Color32 target = restartLevel ? ourRed : gc->GetBasicColor();
   tweens
@@ -98,7 +99,10 @@ void ElementColor::StartUpdating(bool restartLevel) {
 }
 
 void ElementColor::onFrame() {
-  if (!updatingColors) return;
+  // While the red holds, the colours written last frame are still right.
+  if (!updatingColors || (ourRed == writtenRed && !distancesChanged)) return;
+  writtenRed = ourRed;
+  distancesChanged = false;
   const platform::Color32 basic = gc->GetBasicColor();
   for (int i = 0; i < verLength; ++i) {
     const float t = std::clamp(distances[i] * 0.5f, 0.f, 1.f);

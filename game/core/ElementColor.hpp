@@ -44,6 +44,8 @@ class ElementColor : public platform::Component {
   std::vector<platform::Vec3> hitPointsPositions;
   platform::Transform* parts = nullptr;
   std::vector<float> distances;
+  platform::Color32 writtenRed;
+  bool distancesChanged = false;
   std::shared_ptr<platform::Material> materialOpaque;
   std::shared_ptr<platform::Material> materialHole;
   std::shared_ptr<platform::Material> materialOpaqueEnding;

@@ -109,10 +109,18 @@ void Hook::RetractStart() {
 }
 
 void Hook::HidePartElements() {
-  const platform::Mat4 toEnd = end->transform().worldToLocalMatrix();
+  // Hiding depends on transforms only: while nothing anywhere has moved, it stays as it is.
+  const std::uint64_t epoch = platform::Transform::changeEpoch();
+  if (epoch == hiddenAtEpoch) return;
+  hiddenAtEpoch = epoch;
+  const platform::Transform& parts = partsParent->transform();
+  const platform::Mat4 partsToEnd = end->transform().worldToLocalMatrix() * parts.localToWorldMatrix();
   for (Part_Element* element : partElements) {
-    const float z = (toEnd * platform::Vec4(element->transform().position(), 1)).z;
-    element->SetActive(z >= kHiddenBehindEnd);
+    // The element's origin in the parts parent's space, without a matrix per level.
+    platform::Vec3 p{0};
+    for (const platform::Transform* t = &element->transform(); t && t != &parts; t = t->parent())
+      p = t->localPosition() + t->localRotation() * (t->localScale() * p);
+    element->SetActive((partsToEnd * platform::Vec4(p, 1)).z >= kHiddenBehindEnd);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -101,6 +102,7 @@ class Hook : public platform::Component {
   platform::SoundHandle rollBackwardsResult;
   platform::SoundHandle rollFinishedResult;
   bool isItMain = false;
+  std::uint64_t hiddenAtEpoch = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/core/LifesUI.hpp"
 
 #include "game/core/GameControler.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace game {
@@ -10,25 +10,20 @@ namespace {
 const char* const kLifesId = "LifesUi";
 const char* const kFadeInId = "Removing";
 
-// An icon's picture: the colour and alpha of its renderer's own material.
-std::shared_ptr<platform::Material> pictureOf(platform::GameObject& icon) {
-  return icon.getComponent<platform::MeshRenderer>()->material();
-}
-
 platform::TweenHandle colorTo(platform::TweenEngine& tweens, platform::GameObject& icon,
                               platform::Color end, float duration) {
-  auto picture = pictureOf(icon);
-  return tweens.colorTo([picture] { return picture->color(); },
-                        [picture](platform::Color c) { picture->setColor(c); }, end, duration,
-                        icon.weak_from_this());
+  auto* image = icon.getComponent<platform::UiImage>();
+  return tweens.colorTo([image] { return image->color(); },
+                        [image](platform::Color c) { image->setColor(c); }, end, duration,
+                        image->weak_from_this());
 }
 
 platform::TweenHandle alphaTo(platform::TweenEngine& tweens, platform::GameObject& icon, float end,
                               float duration) {
-  auto picture = pictureOf(icon);
-  return tweens.floatTo([picture] { return picture->alpha(); },
-                        [picture](float a) { picture->setAlpha(a); }, end, duration,
-                        icon.weak_from_this());
+  auto* image = icon.getComponent<platform::UiImage>();
+  return tweens.floatTo([image] { return image->alpha(); },
+                        [image](float a) { image->setAlpha(a); }, end, duration,
+                        image->weak_from_this());
 }
 }  // namespace
 

@@ -155,8 +155,9 @@ void Engine::removeDestroyed() {
   for (auto it = scenes_.begin(); it != scenes_.end();) {
     if ((*it)->unloading_) {
       const std::string name = (*it)->name();
+      const bool report = (*it)->reportUnload_;
       it = scenes_.erase(it);
-      if (listener_.sceneChanged) listener_.sceneChanged(name, false);
+      if (report && listener_.sceneChanged) listener_.sceneChanged(name, false);
     } else {
       ++it;
     }
@@ -191,12 +192,13 @@ void Engine::runPendingLoads() {
   pendingLoads_.swap(later);
   for (auto& load : loads) {
     Scene& scene = newScene(load.name);
-    const bool ok = sceneSource_ && sceneSource_(scene, load.name);
-    if (ok) {
+    if (!sceneSource_) log::error("no scene source to load \"" + load.name + "\" from");
+    if (sceneSource_ && sceneSource_(scene, load.name)) {
       finishScene(scene);
     } else {
-      log::error("scene \"" + load.name + "\" could not be loaded");
-      std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+      // The source has said why. Whatever it built goes the way of an unloaded scene, so that
+      // no list keeps a pointer to its components.
+      unloadScene(scene);
     }
     load.operation->finish();
   }
@@ -205,6 +207,7 @@ void Engine::runPendingLoads() {
 void Engine::unloadScene(Scene& scene) {
   if (scene.unloading_) return;
   scene.unloading_ = true;
+  scene.reportUnload_ = scene.loaded_;
   scene.loaded_ = false;
   for (const auto& root : scene.roots_) root->destroy();
   needsCleanup_ = true;

@@ -31,7 +31,8 @@ struct Time {
   std::uint64_t physicsSteps = 0;
 };
 
-// Builds a scene's objects from a name (the scene-file loader, or a test's builder).
+// Builds a scene's objects from a name (the scene-file loader, or a test's builder). On failure it
+// logs why, once, and returns false; whatever it built is dropped.
 using SceneSource = std::function<bool(Scene& scene, const std::string& name)>;
 
 // Owns the loaded scenes and runs the frame loop:

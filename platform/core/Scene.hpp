@@ -40,6 +40,7 @@ class Scene {
   std::string name_;
   bool loaded_ = false;
   bool unloading_ = false;
+  bool reportUnload_ = false;  // it was loaded, so its going is news
   std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

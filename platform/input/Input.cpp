@@ -45,16 +45,12 @@ void Input::apply(const RawInputEvent& event) {
 }
 
 Vec2 Input::pointerViewport() const {
-  return {position_.x / static_cast<float>(width_), position_.y / static_cast<float>(height_)};
+  return {position_.x / static_cast<float>(std::max(1, Screen::width())),
+          position_.y / static_cast<float>(std::max(1, Screen::height()))};
 }
 
 bool Input::keyDown(Key key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
-}
-
-void Input::setScreenSize(int width, int height) {
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/input/RawInputEvent.hpp"
+#include "platform/render/Screen.hpp"
 
 namespace platform {
 
@@ -36,10 +37,10 @@ class Input : public EngineSystem {
   float axisScale() const { return axisScale_; }
   void setAxisScale(float unitsPerPixel) { axisScale_ = unitsPerPixel; }
 
-  // Set by the window (and by tests).
-  void setScreenSize(int width, int height);
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
+  // The drawing surface's size in pixels: the window keeps it in Screen.
+  void setScreenSize(int width, int height) { Screen::setSize(width, height); }
+  int screenWidth() const { return Screen::width(); }
+  int screenHeight() const { return Screen::height(); }
 
  private:
   void apply(const RawInputEvent& event);
@@ -51,7 +52,6 @@ class Input : public EngineSystem {
   Vec2 axis_{0, 0};
   int touchCount_ = 0;
   float axisScale_ = kDefaultAxisScale;
-  int width_ = 1, height_ = 1;
 };
 
 }  // namespace platform

@@ -7,8 +7,10 @@
 namespace platform {
 namespace {
 
-Vec2 fromWindow(const Input& input, int x, int y) {
-  return {static_cast<float>(x), static_cast<float>(input.screenHeight() - y)};
+// SDL gives window points from the top left; on high-DPI screens a point is several pixels.
+Vec2 fromWindow(const Input& input, float pointScale, int x, int y) {
+  return {static_cast<float>(x) * pointScale,
+          static_cast<float>(input.screenHeight()) - static_cast<float>(y) * pointScale};
 }
 
 Vec2 fromTouch(const Input& input, const SDL_TouchFingerEvent& f) {
@@ -24,14 +26,15 @@ bool SdlInputTranslator::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       const auto& b = event.button;
       if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return false;
-      const Vec2 p = fromWindow(input_, b.x, b.y);
+      const Vec2 p = fromWindow(input_, pointScale_, b.x, b.y);
       input_.inject(event.type == SDL_MOUSEBUTTONDOWN ? RawInputEvent::pointerDown(p)
                                                       : RawInputEvent::pointerUp(p));
       return true;
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-      input_.inject(RawInputEvent::pointerMove(fromWindow(input_, event.motion.x, event.motion.y)));
+      input_.inject(
+          RawInputEvent::pointerMove(fromWindow(input_, pointScale_, event.motion.x, event.motion.y)));
       return true;
     case SDL_FINGERDOWN:
       input_.inject(RawInputEvent::fingerDown());
@@ -55,10 +58,6 @@ bool SdlInputTranslator::handle(const SDL_Event& event) {
       if (event.key.repeat) return false;
       if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) return false;
       input_.inject(RawInputEvent::keyDown(Key::Escape));
-      return true;
-    case SDL_WINDOWEVENT:
-      if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-      input_.setScreenSize(event.window.data1, event.window.data2);
       return true;
     default:
       return false;

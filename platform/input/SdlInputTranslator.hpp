@@ -17,10 +17,13 @@ class SdlInputTranslator {
   explicit SdlInputTranslator(Input& input) : input_(input) {}
   // Returns whether the event was input it used.
   bool handle(const SDL_Event& event);
+  // Pixels per window point (drawable width over window width); 1 unless the screen is high-DPI.
+  void setPointScale(float scale) { pointScale_ = scale; }
 
  private:
   Input& input_;
   std::optional<std::int64_t> pointerFinger_;
+  float pointScale_ = 1;
 };
 
 }  // namespace platform

@@ -2,16 +2,16 @@
 
 namespace platform {
 
-void RecordingSystemServices::openUrl(const std::string& url) {
+void RecordingSystemServices::doOpenUrl(const std::string& url) {
   calls_.push_back("openUrl " + url);
 }
 
-void RecordingSystemServices::quit() {
+void RecordingSystemServices::doQuit() {
   calls_.emplace_back("quit");
   quitRequested_ = true;
 }
 
-void RecordingSystemServices::setFullscreen(bool on) {
+void RecordingSystemServices::doSetFullscreen(bool on) {
   calls_.emplace_back(on ? "setFullscreen true" : "setFullscreen false");
   fullscreen_ = on;
 }

@@ -10,13 +10,15 @@ namespace platform {
 // trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false".
 class RecordingSystemServices : public SystemServices {
  public:
-  void openUrl(const std::string& url) override;
-  void quit() override;
   bool quitRequested() const override { return quitRequested_; }
-  void setFullscreen(bool on) override;
   bool isFullscreen() const override { return fullscreen_; }
 
   const std::vector<std::string>& calls() const { return calls_; }
+
+ protected:
+  void doOpenUrl(const std::string& url) override;
+  void doQuit() override;
+  void doSetFullscreen(bool on) override;
 
  private:
   std::vector<std::string> calls_;

@@ -11,11 +11,11 @@ void SdlSystemServices::setWindow(SDL_Window* window) {
   if (window_) applyFullscreen();
 }
 
-void SdlSystemServices::openUrl(const std::string& url) {
+void SdlSystemServices::doOpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log::error("could not open " + url + ": " + SDL_GetError());
 }
 
-void SdlSystemServices::setFullscreen(bool on) {
+void SdlSystemServices::doSetFullscreen(bool on) {
   fullscreen_ = on;
   if (window_) applyFullscreen();
 }

@@ -11,11 +11,13 @@ class SdlSystemServices : public SystemServices {
  public:
   void setWindow(SDL_Window* window);
 
-  void openUrl(const std::string& url) override;
-  void quit() override { quitRequested_ = true; }
   bool quitRequested() const override { return quitRequested_; }
-  void setFullscreen(bool on) override;
   bool isFullscreen() const override;
+
+ protected:
+  void doOpenUrl(const std::string& url) override;
+  void doQuit() override { quitRequested_ = true; }
+  void doSetFullscreen(bool on) override;
 
  private:
   void applyFullscreen();

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Engine.hpp"
 
@@ -9,12 +11,36 @@ namespace platform {
 // Reach it with engine.system<SystemServices>().
 class SystemServices : public EngineSystem {
  public:
-  virtual void openUrl(const std::string& url) = 0;
+  void openUrl(const std::string& url) {
+    notify("open url \"" + url + "\"");
+    doOpenUrl(url);
+  }
   // Asks the app to stop; the app loop reads quitRequested() after each frame.
-  virtual void quit() = 0;
+  void quit() {
+    notify("quit");
+    doQuit();
+  }
   virtual bool quitRequested() const = 0;
-  virtual void setFullscreen(bool on) = 0;
+  void setFullscreen(bool on) {
+    notify(on ? "full screen on" : "full screen off");
+    doSetFullscreen(on);
+  }
   virtual bool isFullscreen() const = 0;
+
+  // Hears every call (the trace prints them).
+  using Observer = std::function<void(std::string_view)>;
+  void setObserver(Observer observer) { observer_ = std::move(observer); }
+
+ protected:
+  virtual void doOpenUrl(const std::string& url) = 0;
+  virtual void doQuit() = 0;
+  virtual void doSetFullscreen(bool on) = 0;
+
+ private:
+  void notify(std::string_view what) const {
+    if (observer_) observer_(what);
+  }
+  Observer observer_;
 };
 
 }  // namespace platform

@@ -20,10 +20,9 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/render/Mesh.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiImage.hpp"
 
 namespace game::testing {
 
@@ -159,9 +158,7 @@ class GameWorld {
     auto& ui = row.addComponent<LifesUI>();
     for (int i = 0; i < 3; ++i) {
       platform::GameObject& icon = main.createObject("Life", &row);
-      auto& picture = icon.addComponent<platform::MeshRenderer>();
-      picture.setSharedMesh(platform::Mesh::quad());
-      picture.setSharedMaterial(platform::Materials::load("Materials/InGameMaterial_Fade"));
+      icon.addComponent<platform::UiImage>();
       ui.lifes.push_back(platform::refTo(&icon));
     }
     return ui;

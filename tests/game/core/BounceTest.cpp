@@ -70,8 +70,9 @@ TEST(Bounce, LastLifeLeavesHooksShakenAndRedAndBlocksInput) {
   world.seconds(0.6f);  // past the unblock timer of the level start
 
   crossing.striker.getComponent<Hook>()->Move();
-  world.seconds(0.5f);
+  world.seconds(1.2f);  // struck, then shaken for 0.59 s
   const float stoppedAt = GameWorld::partsZ(crossing.striker);
+  EXPECT_LT(stoppedAt, -0.3f);
   world.seconds(3.0f);
 
   EXPECT_EQ(world.controler->GetLifes(), 0);
@@ -183,10 +184,10 @@ TEST_P(ContactPointGap, NearbyContactPointsAreStoredOnce) {
     for (const Vec3& p : points) hook.getComponent<Hook>()->SetupDrawHitPoint(p);
     hook.getComponent<Hook>()->BounceGoBack(false);
     world.frame();
-    // The element's corner at (0.225, 0.225, 0.725).
+    // A corner of the element's cube.
     auto& mesh = *hook.find("Parts/Part/Element/Mesh")->getComponent<platform::MeshRenderer>()->mesh();
     for (std::size_t i = 0; i < mesh.positions.size(); ++i)
-      if (mesh.positions[i] == Vec3(0.225f)) return mesh.colors[i];
+      if (mesh.positions[i] == Vec3(content::kElementSize / 2)) return mesh.colors[i];
     return Color32{};
   };
   const Vec3 first{0.3f, -0.25f, 0.5f};

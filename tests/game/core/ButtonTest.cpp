@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.hpp"
+#include "game/core/TestButton.hpp"
 #include "game/signals/Cable.hpp"
 #include "tests/game/GameFixture.hpp"
 
@@ -117,6 +119,23 @@ INSTANTIATE_TEST_SUITE_P(Types, LetterSounds,
                          ::testing::Values(LetterCase{0, {"menu-click", "lumo-a", "button-release"}},
                                            LetterCase{3, {"menu-click", "lumo-d", "button-release"}},
                                            LetterCase{5, {"menu-click", "button-release"}}));
+
+TEST(Buttons, TestButtonRetractsBothOfItsHooks) {
+  GameWorld world;
+  GameObject& first = world.hook(hookShape(4));
+  GameObject& second = world.hook(hookShape(4), {3, 0, 0});
+  auto& test = world.level.createObject("TestButton").addComponent<TestButton>();
+  test.connectedHook = platform::refTo(first.getComponent<Hook>());
+  test.connectedHook2 = platform::refTo(second.getComponent<Hook>());
+  world.startLevel();
+
+  // What the engine calls when the pointer goes down on the button's own collider.
+  test.onPointerPressed();
+  world.seconds(0.3f);
+
+  EXPECT_LT(GameWorld::partsZ(first), 0);
+  EXPECT_FLOAT_EQ(GameWorld::partsZ(first), GameWorld::partsZ(second));
+}
 
 }  // namespace
 }  // namespace game::testing

@@ -12,8 +12,9 @@ using platform::Color32;
 using platform::GameObject;
 using platform::Vec3;
 
-// The corner of a one-element hook's cube at (0.225, 0.225, 0.725) in world space.
-const Vec3 kCorner{0.225f, 0.225f, 0.725f};
+// A corner of a one-element hook's cube (the element rests at z 0.5), local and world.
+const Vec3 kLocalCorner{content::kElementSize / 2};
+const Vec3 kCorner = kLocalCorner + Vec3(0, 0, 0.5f);
 
 struct Colouring {
   explicit Colouring(GameWorld& world, content::HookShape shape = hookShape(1))
@@ -24,7 +25,7 @@ struct Colouring {
   Color32 corner() {
     auto& m = *mesh->getComponent<platform::MeshRenderer>()->mesh();
     for (std::size_t i = 0; i < m.positions.size(); ++i)
-      if (m.positions[i] == Vec3(0.225f)) return m.colors[i];
+      if (m.positions[i] == kLocalCorner) return m.colors[i];
     return {};
   }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/Hook.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "tests/game/GameFixture.hpp"
 
 namespace game::testing {
@@ -66,6 +67,25 @@ TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
 
   EXPECT_FALSE(hook.activeSelf());
   EXPECT_EQ(world.sounds(), (std::vector<std::string>{"roll", "roll-finished"}));
+}
+
+TEST(HookRetraction, LeavingTheLevelStopsHooksWhereTheyAreAndSilencesThem) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(8));
+  world.startLevel();
+  hook.getComponent<Hook>()->Move();
+  world.seconds(0.3f);
+
+  world.controler->StopAllTweensAndSounds();
+  const float stoppedAt = GameWorld::partsZ(hook);
+  world.seconds(1.0f);
+
+  EXPECT_LT(stoppedAt, 0);
+  EXPECT_EQ(GameWorld::partsZ(hook), stoppedAt);
+  const auto& events = world.audio.events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, platform::AudioEvent::Kind::Stop);
+  EXPECT_EQ(events.back().handle, events.front().handle);  // the "roll"
 }
 
 TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "tests/game/GameFixture.hpp"
 
 namespace game::testing {
 namespace {
 
-platform::Material& picture(const GameWorld& world, int icon) {
-  return *world.lifesUI->lifes[static_cast<std::size_t>(icon)]->getComponent<platform::MeshRenderer>()->material();
+const platform::UiImage& picture(const GameWorld& world, int icon) {
+  return *world.lifesUI->lifes[static_cast<std::size_t>(icon)]->getComponent<platform::UiImage>();
 }
 float alpha(const GameWorld& world, int icon) { return picture(world, icon).alpha(); }
 float scale(const GameWorld& world, int icon) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "content/prefabs/BackerPrefab.hpp"
+#include "content/prefabs/ButtonPrefab.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "content/prefabs/HookPrefab.hpp"
 #include "game/core/Hook.hpp"
+#include "game/core/MyButton.hpp"
 #include "game/signals/Backer.hpp"
 #include "tests/game/signals/SignalFixture.hpp"
 
@@ -69,6 +71,30 @@ TEST_F(SignalNetworkTest, RetractedHookEndStrikesItsPlatesNumber) {
   EXPECT_FALSE(first.gameObject().activeSelf());
   EXPECT_TRUE(shared.gameObject().activeSelf());
   EXPECT_EQ(shared.numbers, (std::vector<std::int32_t>{5}));
+}
+
+TEST_F(SignalNetworkTest, ClickedSwitcherRoutesItsInnerCableToNewCables) {
+  content::ButtonShape shape;
+  shape.kind = content::ButtonKind::Switcher;
+  shape.cablePoints = {gridPoint(0, 0, 0), gridPoint(1, 0, 0)};
+  auto& switcher = content::buildButton(level, nullptr, shape);
+  Cable& east = cable({gridPoint(1, 0, 0), gridPoint(2, 0, 0)});
+  Cable& south = cable({gridPoint(0, -1, 0), gridPoint(0, -2, 0)});
+  load();
+  Cable& inner = *switcher.getComponentInChildren<Cable>();
+
+  inner.Hit(SignalType::Retract);
+  EXPECT_TRUE(east.IsUsed());
+  EXPECT_FALSE(south.IsUsed());
+
+  // Its forward runs along the camera's view, so the inner cable turns by -90 degrees.
+  switcher.getComponent<MyButton>()->Click();
+  seconds(0.2f);
+  ASSERT_FALSE(inner.IsUsed());
+  inner.Hit(SignalType::Retract);
+
+  EXPECT_FALSE(east.IsUsed());
+  EXPECT_TRUE(south.IsUsed());
 }
 
 }  // namespace

@@ -124,17 +124,14 @@ TEST(SdlInputTranslator, FirstFingerUpReleasesThePointerWhereItLifts) {
   EXPECT_EQ(input.touchCount(), 0);
 }
 
-TEST(SdlInputTranslator, WindowResizeSetsTheScreenSize) {
+TEST(SdlInputTranslator, HighDpiPointsBecomePixels) {
   Input input;
+  input.setScreenSize(kWidth * 2, kHeight * 2);
   SdlInputTranslator translator(input);
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-  e.window.data1 = 1280;
-  e.window.data2 = 720;
-  translator.handle(e);
-  EXPECT_EQ(input.screenWidth(), 1280);
-  EXPECT_EQ(input.screenHeight(), 720);
+  translator.setPointScale(2);
+  translator.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50));
+  input.beginFrame(0);
+  EXPECT_EQ(input.pointerPosition(), Vec2(200, kHeight * 2 - 100));
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "game/levels/iconSetting.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/ui/UiImage.hpp"
+#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/platform/services/TempFolder.hpp"
+
+namespace game::testing {
+namespace {
+
+constexpr float kFrame = LevelWorld::kFrame;
+// Each tween chained from another's completion starts on the next frame, and the scene arrives
+// the frame after it is asked for: a few frames past the nominal time.
+constexpr float kSlack = 4 * kFrame;
+
+bool played(const LevelWorld& world, const std::string& group) {
+  const auto groups = world.audio.playedGroups();
+  return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// A game of `levels` levels resumed at `current` with `max` reached, playing and unblocked.
+class Game {
+ public:
+  Game(int levels, int current, int max) : world(folder.path(), levelNames(levels)) {
+    world.settings.set("current", current);
+    world.settings.set("max", max);
+    world.start();
+    world.settle();
+    world.audio.clear();
+  }
+  TempFolder folder;
+  LevelWorld world;
+};
+
+struct TimelineCase {
+  const char* name;
+  int current;
+  void (*start)(LevelWorld&);
+  float loadAt;
+  std::optional<float> numberShownAt;
+  const char* loaded;
+  const char* number;
+};
+
+class Timeline : public ::testing::TestWithParam<TimelineCase> {};
+
+TEST_P(Timeline, CoversTheScreenShowsTheNumberAndLoadsOnTime) {
+  const TimelineCase& c = GetParam();
+  Game game(6, c.current, 3);
+  LevelWorld& world = game.world;
+  const std::size_t loadsBefore = world.loads.size();
+  const double t0 = world.now();
+  c.start(world);
+  EXPECT_TRUE(world.controler->IsBlocked() || std::string(c.name) == "Restart");
+
+  bool numberSeen = false;
+  double numberAt = 0;
+  while (world.loads.size() == loadsBefore && world.now() - t0 < 5) {
+    world.frame();
+    if (!numberSeen && world.numberAlpha() > 0.99f) {
+      numberSeen = true;
+      numberAt = world.now() - t0;
+    }
+  }
+  ASSERT_EQ(world.loads.size(), loadsBefore + 1);
+  EXPECT_GE(world.loads.back().time - t0, c.loadAt);
+  EXPECT_LE(world.loads.back().time - t0, c.loadAt + kSlack);
+  EXPECT_EQ(world.loads.back().name, c.loaded);
+  EXPECT_FLOAT_EQ(world.faderAlpha(), 1);
+  EXPECT_EQ(numberSeen, c.numberShownAt.has_value());
+  if (c.numberShownAt) {
+    EXPECT_NEAR(numberAt, *c.numberShownAt, kSlack);
+    EXPECT_EQ(world.number->text(), c.number);
+  }
+  // The old level went before the new one was prepared.
+  EXPECT_EQ(world.engine.findAll<LevelContainer>().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Timeline,
+    ::testing::Values(
+        TimelineCase{"FinishedElsewhere", 2, [](LevelWorld& w) { w.levelManager->LevelFinished(); },
+                     2.6f, 1.0f, "Level4", "4"},
+        TimelineCase{"FinishedFirst", 0, [](LevelWorld& w) { w.levelManager->LevelFinished(); },
+                     3.6f, 2.0f, "Level2", "2"},
+        // An arrow step shows the number at once.
+        TimelineCase{"ArrowStep", 2, [](LevelWorld& w) { w.clickRight(); }, 1.6f, 0.0f + kFrame,
+                     "Level4", "4"},
+        TimelineCase{"Restart", 2, [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2.6f,
+                     std::nullopt, "Level3", ""}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(LevelCounter, FinishedLevelPlaysTheFinishSoundWithTheNumber) {
+  Game game(4, 1, 1);
+  LevelWorld& world = game.world;
+  world.levelManager->LevelFinished();
+  world.seconds(0.9f);
+  EXPECT_FALSE(played(world, "level-finish"));
+  world.seconds(0.2f);
+  EXPECT_TRUE(played(world, "level-finish"));
+}
+
+TEST(LevelCounter, QuickRightPressesMoveTheNumberAndLoadOnlyTheLast) {
+  Game game(10, 4, 7);
+  LevelWorld& world = game.world;
+  std::vector<std::string> shown;
+  for (int press = 0; press < 3; ++press) {
+    world.clickRight();
+    shown.push_back(world.number->text());
+    world.seconds(0.3f);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"6", "7", "8"}));
+  const double lastPress = world.now() - 0.3;
+
+  world.seconds(1.5f);
+  ASSERT_EQ(world.loads.size(), 2u);
+  EXPECT_EQ(world.loads.back().name, "Level8");
+  EXPECT_GE(world.loads.back().time - lastPress, 1.6);
+  EXPECT_LE(world.loads.back().time - lastPress, 1.6 + kSlack);
+  EXPECT_EQ(world.counter->levelOffset, 0);
+  world.settle();
+  EXPECT_EQ(world.levelManager->currentLevel, 7);
+  EXPECT_EQ(world.settings.get("current"), 7);
+}
+
+TEST(LevelCounter, LeftArrowIsBlockedOnTheFirstLevelWhileLevelsRemainLocked) {
+  Game game(4, 0, 2);
+  LevelWorld& world = game.world;
+  world.counter->UpdateArrows_OnTurnOn();
+  EXPECT_FALSE(world.left->interactable());
+  EXPECT_TRUE(world.right->interactable());
+
+  world.clickLeft();
+  world.seconds(2);
+  EXPECT_FALSE(played(world, "level-swap-click"));
+  EXPECT_EQ(world.loads.size(), 1u);
+}
+
+TEST(LevelCounter, WithEveryLevelFinishedTheArrowsWrapBothWays) {
+  Game game(4, 0, 4);
+  LevelWorld& world = game.world;
+  world.counter->UpdateArrows_OnTurnOn();
+  EXPECT_TRUE(world.left->interactable());
+
+  world.clickLeft();
+  EXPECT_EQ(world.number->text(), "4");
+  EXPECT_TRUE(played(world, "level-swap-click"));
+  world.seconds(1.7f);
+  EXPECT_EQ(world.loadedLevel(), "Level4");
+  world.settle();
+
+  world.clickRight();
+  EXPECT_EQ(world.number->text(), "1");
+  world.seconds(1.7f);
+  EXPECT_EQ(world.loadedLevel(), "Level1");
+}
+
+TEST(LevelCounter, RightArrowOnTheHighestUnlockedLevelUnlocksTheNextByARewardedAdvert) {
+  platform::log::setQuiet(true);
+  platform::log::Capture log;
+  Game game(5, 2, 2);
+  LevelWorld& world = game.world;
+
+  world.clickRight();
+  world.seconds(2);
+  EXPECT_EQ(world.sdk.calls().back(), "showRewardedVideo");
+  EXPECT_EQ(world.loads.size(), 1u);  // nothing moves before the advert completes
+  world.sdk.fireRewardedLoaded();
+  world.frame();
+  EXPECT_TRUE(log.contains("加载广告"));
+  EXPECT_EQ(world.settings.get("max"), 2);
+
+  world.sdk.fireRewardedCompleted();
+  world.frame();
+  platform::log::setQuiet(false);
+  EXPECT_TRUE(log.contains("激励"));
+  EXPECT_EQ(world.settings.get("max"), 3);
+  EXPECT_EQ(world.number->text(), "4");
+  world.seconds(1.7f);
+  EXPECT_EQ(world.loadedLevel(), "Level4");
+}
+
+TEST(LevelCounter, AdvertUnlockOnTheLastLevelWrapsToTheFirst) {
+  platform::log::setQuiet(true);
+  Game game(3, 2, 2);
+  LevelWorld& world = game.world;
+  world.clickRight();
+  world.sdk.fireRewardedCompleted();
+  world.frame();
+  platform::log::setQuiet(false);
+
+  EXPECT_EQ(world.settings.get("max"), 3);
+  EXPECT_EQ(world.number->text(), "1");
+  world.seconds(1.7f);
+  EXPECT_EQ(world.loadedLevel(), "Level1");
+  EXPECT_EQ(world.levelManager->currentLevel, 0);
+}
+
+TEST(LevelCounter, ArrowStepEndsTheTutorialHint) {
+  TempFolder folder;
+  LevelWorld world(folder.path(), {"Tutorial", "Level2"});
+  world.settings.set("max", 1);
+  world.settings.set("current", 0);
+  world.start();
+  world.frames(2);
+  world.arcBall->TutorialTest();
+  ASSERT_TRUE(world.arcBall->IsTutorial());
+  world.clickRight();
+  EXPECT_FALSE(world.arcBall->IsTutorial());
+  EXPECT_FALSE(world.tweens.isTweening("Tutorial"));
+}
+
+TEST(iconSetting, ShowsTheAdvertSignOnlyWhereTheNextStepNeedsAnAdvert) {
+  TempFolder pictures;
+  platform::Image image{1, 1, {255, 255, 255, 255}};
+  ASSERT_TRUE(image.savePng((pictures.path() / "ads.png").string()));
+  ASSERT_TRUE(image.savePng((pictures.path() / "noads.png").string()));
+  TempFolder folder;
+  LevelWorld world(folder.path(), levelNames(5));
+  world.settings.set("current", 1);
+  world.settings.set("max", 2);
+  platform::GameObject& icon = world.main.createObject("Icon");
+  auto& image2d = icon.addComponent<platform::UiImage>();
+  auto& setting = icon.addComponent<iconSetting>();
+  setting.ads = (pictures.path() / "ads.png").string();
+  setting.noAds = (pictures.path() / "noads.png").string();
+  world.start();
+  setting.levelManager = platform::refTo(world.levelManager);
+  setting.levelCounter = platform::refTo(world.counter);
+  world.settle();
+
+  const auto shown = [&] { return std::pair(icon.transform().localScale(), image2d.picture()); };
+  const auto [playing, noAdsPicture] = shown();
+  EXPECT_EQ(playing, platform::Vec3(-1.5f, 1.5f, 1));
+  ASSERT_NE(noAdsPicture, nullptr);
+
+  world.clickRight();  // the highest unlocked level is displayed now
+  world.frame();
+  const auto [atHighest, adsPicture] = shown();
+  EXPECT_EQ(atHighest, platform::Vec3(1.5f, 1.5f, 1));
+  EXPECT_NE(adsPicture, noAdsPicture);
+}
+
+}  // namespace
+}  // namespace game::testing
