@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <deque>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 
 #include <unistd.h>
 
 #include "content/solver/ReplayWorld.hpp"
+#include "platform/core/Log.hpp"
 
 namespace content {
 
@@ -162,7 +164,13 @@ SolveResult solve(const SolverLevel& level, const SolverOptions& options) {
   SolveResult result;
   result.level = level.name;
   result.position = level.position;
+  std::set<std::string> problems;
+  const int listener = platform::log::addListener([&problems](platform::log::Level l, std::string_view line) {
+    if (l != platform::log::Level::Info) problems.emplace(line);
+  });
   Search(level, options, result).run();
+  platform::log::removeListener(listener);
+  result.logProblems.assign(problems.begin(), problems.end());
   return result;
 }
 

@@ -30,6 +30,8 @@ struct SolveResult {
   int statesExplored = 0;
   // Why the level could not be searched (a broken level, a move that never settles).
   std::string error;
+  // Warning and error lines the game logged while playing the level, each once.
+  std::vector<std::string> logProblems;
 };
 
 // Breadth-first search over what the player can change, each move replayed from the level's start

@@ -1,0 +1,40 @@
+#include "content/solver/Solutions.hpp"
+
+#include <string>
+#include <vector>
+
+#include "content/solver/LevelFiles.hpp"
+#include "content/solver/QuietLog.hpp"
+#include "content/solver/Solver.hpp"
+
+namespace content {
+
+bool printSolutions(int count, const std::filesystem::path& scenesDir, std::FILE* out) {
+  std::string error;
+  const std::vector<std::string> names = levelList(scenesDir, &error);
+  if (names.empty()) {
+    std::fprintf(out, "%s\n", error.c_str());
+    return false;
+  }
+  const QuietLog quiet;
+  for (int position = 0; position < count && position < static_cast<int>(names.size()); ++position) {
+    SolverLevel level;
+    if (!levelFromFile(scenesDir / (names[static_cast<std::size_t>(position)] + ".json"), position,
+                       &level, &error)) {
+      std::fprintf(out, "%s\n", error.c_str());
+      return false;
+    }
+    const SolveResult result = solve(level);
+    if (!result.error.empty() || !result.solvable) {
+      std::fprintf(out, "level %d \"%s\" not finished: %s\n", position + 1, level.name.c_str(),
+                   result.error.empty() ? "no solution" : result.error.c_str());
+      return false;
+    }
+    std::fprintf(out, "level %d \"%s\" finished in %zu moves:\n", position + 1, level.name.c_str(),
+                 result.solution.size());
+    for (const std::string& move : result.solution) std::fprintf(out, "  %s\n", move.c_str());
+  }
+  return true;
+}
+
+}  // namespace content
