@@ -24,9 +24,10 @@ class MyButton;
 namespace content {
 
 struct ReplaySettings {
-  // The frame time of the replay. Physics steps are 0.02 s whatever it is, so a long frame only
-  // batches steps; a frame of Engine::kMaxCatchUp runs the most steps per frame.
-  float frameTime = platform::Engine::kMaxCatchUp;
+  // The frame time of the replay: one physics step per frame. Longer frames batch steps, but a
+  // hook hides the elements that passed its end only once a frame, so with several steps a frame
+  // its chain would strike what lies just behind its end, which at 60 frames a second it never does.
+  float frameTime = platform::Engine::kPhysicsStep;
   // Where the level manager's stored progress goes (one folder per process).
   std::filesystem::path settingsFolder;
   // A move whose animations have not settled after this long is a fault of the level.

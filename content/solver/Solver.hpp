@@ -10,7 +10,7 @@ namespace content {
 
 struct SolverOptions {
   // See ReplaySettings::frameTime.
-  float frameTime = platform::Engine::kMaxCatchUp;
+  float frameTime = platform::Engine::kPhysicsStep;
   // A level with more distinct states than this is given up (and reported as an error).
   int maxStates = 20000;
 };

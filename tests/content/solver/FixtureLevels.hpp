@@ -98,6 +98,17 @@ inline SolverLevel together() {
   });
 }
 
+// A straight hook whose end sits one grid step in front of a second hook's chain: the first
+// hook's elements vanish as they pass its end, so either hook may go first.
+inline SolverLevel behindTheEnd() {
+  return fixtureLevel("BehindTheEnd", [](FixtureBuilder& level) {
+    level.hook("Front", 2, {}, {0, 0, 0});
+    level.hook("Behind", 4, {}, {-1, 0, -0.5f}, platform::lookRotation({1, 0, 0}, {0, 1, 0}));
+    level.starter("FrontButton", {0, -1, 0.5f}, {{0, 1, 0}});
+    level.starter("BehindButton", {-0.5f, -1, -0.5f}, {{0, 1, 0}});
+  });
+}
+
 // A starter feeds one perspective antenna, the other one feeds the hook: the signal passes only
 // while the view lines the two antennas up, which the starting view does not.
 inline SolverLevel perspective() {

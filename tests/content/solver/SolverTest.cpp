@@ -53,10 +53,10 @@ TEST_F(SolverTest, PerspectiveAntennasNeedTheViewThatLinesThemUp) {
   EXPECT_NE(result.solution[0].find("tap Level/Go"), std::string::npos) << result.solution[0];
 }
 
-// Long frames only batch the fixed physics steps: the search must not change with them.
+// The solver's frames of one physics step each must find what frames of 1/60 s find.
 class FrameTimeTest : public SolverTest, public ::testing::WithParamInterface<SolverLevel (*)()> {};
 
-TEST_P(FrameTimeTest, LongFramesFindWhatSixtiethsFind) {
+TEST_P(FrameTimeTest, OneStepFramesFindWhatSixtiethsFind) {
   const SolverLevel level = GetParam()();
   const SolveResult fast = solve(level);
   const SolveResult exact = solve(level, {.frameTime = 1.f / 60});
@@ -70,7 +70,7 @@ TEST_P(FrameTimeTest, LongFramesFindWhatSixtiethsFind) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FrameTimeTest,
                          ::testing::Values(&oneHook, [] { return blocking(); }, &together,
-                                           &perspective));
+                                           &perspective, &behindTheEnd));
 
 TEST_F(SolverTest, TwoLivesFromPosition19) {
   const SolveResult result = solve(blocking(19));
