@@ -7,6 +7,8 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/Parts.hpp"
+#include "game/core/Starter.hpp"
 #include "game/core/Switcher.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelManager.hpp"
@@ -31,7 +33,7 @@ constexpr float kLongestStart = 30;
 // A hook signalled by a tap waits two frame ends before its tween starts: rest must hold longer.
 constexpr int kFramesAtRest = 3;
 // The camera glides to its aim point; closer than this it has arrived.
-constexpr float kAimArrived = 1e-4f;
+constexpr float kAimArrived = 1e-3f;
 // The controller's edge-on test for switchers.
 constexpr float kEdgeOnFacing = 0.09f;
 // Views straight above or below the sculpture leave the orbit frame without a side direction.
@@ -102,17 +104,25 @@ bool ReplayWorld::start(std::string* error) {
     if (error) *error = level_.name + ": " + loadError_;
     return false;
   }
-  // What runs for ever (decoration loops) is what is still alive once the start has played out.
+  // Components of the level meet their first frame, perspective antennas look for partners.
+  for (int i = 0; i < kFramesAtRest; ++i) engine_.runFrame(settings_.frameTime);
   for (float t = 0; t < kLongestStart && (controler_->IsBlocked() || arcBall_->IsTutorial());
        t += settings_.frameTime)
     engine_.runFrame(settings_.frameTime);
+  findPieces();
+  endlessTweens_ = settings_.endlessTweens;
+  if (endlessTweens_ != ReplaySettings::kMeasure) return true;
+  // What runs for ever (decoration loops) is what is still alive once the start has played out.
   for (float t = 0; t < 1; t += settings_.frameTime) engine_.runFrame(settings_.frameTime);
   endlessTweens_ = tweens_->liveCount();
   if (!settle()) {
     if (error) *error = level_.name + ": the level never comes to rest after loading";
     return false;
   }
+  return true;
+}
 
+void ReplayWorld::findPieces() {
   for (game::MyButton* button : engine_.findAll<game::MyButton>()) {
     if (button->gameObject().getComponent<game::LetterClick>()) continue;
     buttons_.push_back(button);
@@ -120,6 +130,13 @@ bool ReplayWorld::start(std::string* error) {
       switcherCables_.push_back(button->gameObject().getComponentInChildren<game::Cable>());
   }
   hooks_ = engine_.findAll<game::Hook>();
+  for (const game::Hook* hook : hooks_)
+    hookParts_.push_back(&hook->gameObject().getComponentInChildren<game::Parts>()->transform());
+  sent_.assign(hooks_.size(), false);
+  bool cableOnHook = false;
+  for (const game::Cable* cable : engine_.findAll<game::Cable>(true))
+    if (cable->gameObject().getComponentInParent<game::Hook>()) cableOnHook = true;
+  routesFixed_ = switcherCables_.empty() && engine_.findAll<game::Antena>(true).empty() && !cableOnHook;
   for (game::Antena* antenna : engine_.findAll<game::Antena>())
     if (antenna->antenaType == game::AntenaType::Perspective) perspectiveAntennas_.push_back(antenna);
   const auto* container = engine_.findFirst<game::LevelContainer>();
@@ -129,7 +146,7 @@ bool ReplayWorld::start(std::string* error) {
       for (int b = 0; b < n; ++b)
         if (a != b) views_.push_back({a, b});
   }
-  return true;
+  aimMatters_ = !views_.empty() || !switcherCables_.empty();
 }
 
 MoveOutcome ReplayWorld::play(const Action& action) {
@@ -142,6 +159,8 @@ MoveOutcome ReplayWorld::play(const Action& action) {
   if (!canTap(button)) return MoveOutcome::NotPossible;
   // What the input loop does when a press on this button is released.
   button.Click();
+  sent_.assign(hooks_.size(), false);
+  watchingSends_ = true;
   return settle() ? MoveOutcome::Played : MoveOutcome::NeverAtRest;
 }
 
@@ -182,19 +201,41 @@ bool ReplayWorld::atRest() const {
   if (tweens_->liveCount() > endlessTweens_) return false;
   // The camera re-aims on the first frame without tweens; with endless ones it never does.
   if (endlessTweens_ == 0 && arcBall_->readyForRecalc) return false;
-  return glm::distance(arcBall_->lookAtPosition, arcBall_->averagePosition) < kAimArrived;
+  return !aimMatters_ ||
+         glm::distance(arcBall_->lookAtPosition, arcBall_->averagePosition) < kAimArrived;
 }
 
 bool ReplayWorld::settle() {
   int restful = 0;
   for (float t = 0; t < settings_.longestMove; t += settings_.frameTime) {
     engine_.runFrame(settings_.frameTime);
+    watchSends();
     // The last life lost: the level restarts, nothing more to play.
     if (lives() == 0) return true;
     restful = atRest() ? restful + 1 : 0;
     if (restful >= kFramesAtRest) return true;
   }
   return false;
+}
+
+// Hooks sent by one tap set off together, before any of them can strike anything.
+void ReplayWorld::watchSends() {
+  if (!watchingSends_) return;
+  for (std::size_t i = 0; i < hookParts_.size(); ++i)
+    if (hooks_[i]->gameObject().activeSelf() && hookParts_[i]->localPosition().z < 0) {
+      sent_[i] = true;
+      watchingSends_ = false;
+    }
+}
+
+bool ReplayWorld::isStarter(int button) const {
+  return buttons_[static_cast<std::size_t>(button)]->gameObject().getComponent<game::Starter>() != nullptr;
+}
+
+std::vector<bool> ReplayWorld::hooksPresent() const {
+  std::vector<bool> present;
+  for (const game::Hook* hook : hooks_) present.push_back(hook->gameObject().activeSelf());
+  return present;
 }
 
 int ReplayWorld::lives() const { return controler_->GetLifes(); }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.hpp"
 
 namespace platform {
+class Transform;
 class TweenEngine;
 }  // namespace platform
 
@@ -32,6 +33,9 @@ struct ReplaySettings {
   std::filesystem::path settingsFolder;
   // A move whose animations have not settled after this long is a fault of the level.
   float longestMove = 30;
+  // Tweens that run for ever (decoration loops); kMeasure has the first world count them.
+  static constexpr int kMeasure = -1;
+  int endlessTweens = kMeasure;
 };
 
 // A view that lines up two perspective antennas: the camera looks from `from` through `to`.
@@ -58,18 +62,30 @@ class ReplayWorld {
 
   int lives() const;
   int hooksLeft() const;
+  // Per hook, in a fixed order: still there.
+  std::vector<bool> hooksPresent() const;
+  // Per hook: set off by the last tap (moving when the first of them moved).
+  const std::vector<bool>& sentByLastTap() const { return sent_; }
+  bool isStarter(int button) const;
+  // No switcher turns a route, no antenna's plate fades with its hooks, no cable rides a hook:
+  // which hooks a button reaches never changes.
+  bool routesFixed() const { return routesFixed_; }
   // What the player has changed: hooks gone, each hook's and switcher's turn, the view.
   std::string stateKey() const;
 
+  // As measured by a world started with ReplaySettings::kMeasure; replays reuse the count.
+  int endlessTweens() const { return endlessTweens_; }
   int buttonCount() const { return static_cast<int>(buttons_.size()); }
   int viewCount() const { return static_cast<int>(views_.size()); }
   std::string describe(const Action& action) const;
 
  private:
   bool settle();
+  void watchSends();
   bool atRest() const;
   bool canTap(const game::MyButton& button) const;
   bool placeCamera(const AntennaView& view);
+  void findPieces();
 
   const SolverLevel& level_;
   ReplaySettings settings_;
@@ -79,9 +95,15 @@ class ReplayWorld {
   game::ArcBall* arcBall_ = nullptr;
   std::string loadError_;
   int endlessTweens_ = 0;
+  // Only views and switchers depend on where the camera aims: elsewhere its glide is not waited for.
+  bool aimMatters_ = false;
   int view_ = Action::kKeepView;
   std::vector<game::MyButton*> buttons_;
   std::vector<game::Hook*> hooks_;
+  std::vector<const platform::Transform*> hookParts_;
+  std::vector<bool> sent_;
+  bool watchingSends_ = false;
+  bool routesFixed_ = false;
   std::vector<game::Cable*> switcherCables_;
   std::vector<game::Antena*> perspectiveAntennas_;
   std::vector<AntennaView> views_;

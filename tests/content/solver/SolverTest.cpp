@@ -53,6 +53,16 @@ TEST_F(SolverTest, PerspectiveAntennasNeedTheViewThatLinesThemUp) {
   EXPECT_NE(result.solution[0].find("tap Level/Go"), std::string::npos) << result.solution[0];
 }
 
+TEST_F(SolverTest, HooksOnlyOneStarterReachesAreTakenWithoutTryingEveryOrder) {
+  const SolveResult result = solve(rowOfHooks());
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_EQ(result.solution.size(), 8u);
+  EXPECT_EQ(result.firstMoves, 8);
+  EXPECT_EQ(result.losingFirstMoves, 0);
+  // One state per hook taken out, not one per subset of the eight.
+  EXPECT_EQ(result.statesExplored, 7);
+}
+
 // The solver's frames of one physics step each must find what frames of 1/60 s find.
 class FrameTimeTest : public SolverTest, public ::testing::WithParamInterface<SolverLevel (*)()> {};
 
