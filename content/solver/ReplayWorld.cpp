@@ -152,7 +152,6 @@ void ReplayWorld::findPieces() {
 MoveOutcome ReplayWorld::play(const Action& action) {
   if (action.view != Action::kKeepView) {
     if (!placeCamera(views_[static_cast<std::size_t>(action.view)])) return MoveOutcome::NotPossible;
-    view_ = action.view;
     if (!settle()) return MoveOutcome::NeverAtRest;
   }
   game::MyButton& button = *buttons_[static_cast<std::size_t>(action.button)];
@@ -248,18 +247,28 @@ int ReplayWorld::hooksLeft() const {
 }
 
 std::string ReplayWorld::stateKey() const {
-  std::string key = "v" + std::to_string(view_) + ";";
+  std::string key;
   for (const game::Hook* hook : hooks_) {
-    if (!hook->gameObject().activeSelf()) {
-      key += "-;";
-      continue;
-    }
-    appendTurn(key, hook->transform().localRotation());
+    if (hook->gameObject().activeSelf())
+      appendTurn(key, hook->transform().localRotation());
     key += ';';
   }
   for (const game::Cable* cable : switcherCables_) {
     appendTurn(key, cable->transform().localRotation());
     key += ';';
+  }
+  // The view counts by what it does: which antennas it connects, which way switchers turn.
+  const platform::Vec3 looking = platform::Camera::main(engine_)->transform().forward();
+  for (const game::MyButton* button : buttons_)
+    if (button->IsSwitcher()) {
+      const float facing = glm::dot(platform::normalized(button->transform().forward()), looking);
+      key += std::abs(facing) < kEdgeOnFacing ? '0' : facing < 0 ? '-' : '+';
+    }
+  for (const game::Antena* antenna : perspectiveAntennas_) {
+    key += '|';
+    for (const auto& partner : antenna->connectedAntenas)
+      for (std::size_t i = 0; i < perspectiveAntennas_.size(); ++i)
+        if (partner.get() == perspectiveAntennas_[i]) key += std::to_string(i) + ',';
   }
   return key;
 }

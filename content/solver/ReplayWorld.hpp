@@ -97,7 +97,6 @@ class ReplayWorld {
   int endlessTweens_ = 0;
   // Only views and switchers depend on where the camera aims: elsewhere its glide is not waited for.
   bool aimMatters_ = false;
-  int view_ = Action::kKeepView;
   std::vector<game::MyButton*> buttons_;
   std::vector<game::Hook*> hooks_;
   std::vector<const platform::Transform*> hookParts_;

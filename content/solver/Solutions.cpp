@@ -1,7 +1,6 @@
 #include "content/solver/Solutions.hpp"
 
 #include <string>
-#include <vector>
 
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
@@ -16,7 +15,7 @@ bool printSolutions(int count, const std::filesystem::path& scenesDir, std::FILE
     std::fprintf(out, "%s\n", error.c_str());
     return false;
   }
-  const QuietLog quiet;
+  std::vector<SolverLevel> levels;
   for (int position = 0; position < count && position < static_cast<int>(names.size()); ++position) {
     SolverLevel level;
     if (!levelFromFile(scenesDir / (names[static_cast<std::size_t>(position)] + ".json"), position,
@@ -24,14 +23,23 @@ bool printSolutions(int count, const std::filesystem::path& scenesDir, std::FILE
       std::fprintf(out, "%s\n", error.c_str());
       return false;
     }
+    levels.push_back(std::move(level));
+  }
+  return printSolutions(levels, out);
+}
+
+bool printSolutions(const std::vector<SolverLevel>& levels, std::FILE* out) {
+  const QuietLog quiet;
+  for (const SolverLevel& level : levels) {
     const SolveResult result = solve(level);
+    const int number = level.position + 1;
     if (!result.error.empty() || !result.solvable) {
-      std::fprintf(out, "level %d \"%s\" not finished: %s\n", position + 1, level.name.c_str(),
+      std::fprintf(out, "level %d \"%s\" not finished: %s\n", number, level.name.c_str(),
                    result.error.empty() ? "no solution" : result.error.c_str());
       return false;
     }
-    std::fprintf(out, "level %d \"%s\" finished in %zu moves:\n", position + 1, level.name.c_str(),
-                 result.solution.size());
+    std::fprintf(out, "level %d \"%s\" finished in %zu %s:\n", number, level.name.c_str(),
+                 result.solution.size(), result.solution.size() == 1 ? "move" : "moves");
     for (const std::string& move : result.solution) std::fprintf(out, "  %s\n", move.c_str());
   }
   return true;
