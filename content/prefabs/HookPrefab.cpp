@@ -86,12 +86,18 @@ platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* pa
   partsParent.addComponent<game::Parts>();
   for (int step = 1; step <= shape.length; ++step)
     buildElement(scene, partsParent, {0, 0, static_cast<float>(step)}, false);
+  if (shape.barb != platform::Vec3(0))
+    buildElement(scene, partsParent, shape.barb + platform::Vec3(0, 0, shape.length), false);
   for (const platform::Vec3& node : shape.offAxis) buildElement(scene, partsParent, node, false);
   for (const platform::Vec3& node : shape.holes) buildElement(scene, partsParent, node, true);
 
-  platform::GameObject& contact = scene.createObject("Contact", &hook);
-  contact.transform().setLocalPosition(shape.contactNode * kGridStep);
-  addBoxCollider(contact, kContactLayer);
+  std::vector<platform::Vec3> contactNodes{shape.contactNode};
+  contactNodes.insert(contactNodes.end(), shape.moreContactNodes.begin(), shape.moreContactNodes.end());
+  for (const platform::Vec3& node : contactNodes) {
+    platform::GameObject& contact = scene.createObject("Contact", &hook);
+    contact.transform().setLocalPosition(node * kGridStep);
+    addBoxCollider(contact, kContactLayer);
+  }
 
   buildEnd(scene, hook);
   return hook;

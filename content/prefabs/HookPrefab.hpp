@@ -17,7 +17,10 @@ inline constexpr float kElementSize = 0.41f;
 // chain runs along +Z, one element per step from (0, 0, 1) to (0, 0, length).
 struct HookShape {
   int length = 4;
-  // Further elements off the axis (a barb, for example {1, 0, 4}).
+  // The bent tip: one step to this side (perpendicular to +Z) of the front element, so that a
+  // retracting hook sweeps it along a line beside its axis. Zero for a straight hook.
+  platform::Vec3 barb{0};
+  // Further elements off the axis.
   std::vector<platform::Vec3> offAxis;
   // Ring-shaped elements, drawn with the hole material.
   std::vector<platform::Vec3> holes;
@@ -25,6 +28,8 @@ struct HookShape {
   // it overlaps that element, which costs the physics a contact test every step; the end's node
   // (0, 0, 0) costs nothing.
   platform::Vec3 contactNode{0, 0, 1};
+  // Further contact nodes, so that separate cables reach the hook without touching each other.
+  std::vector<platform::Vec3> moreContactNodes;
 };
 
 // Builds a hook under `parent` (a root when null), before the scene is finished: the parts

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "content/levels/LevelSource.hpp"
+#include "platform/core/Math.hpp"
+
+namespace content {
+
+// Longer hooks leave faster than the others (retraction is capped in time) and read badly.
+inline constexpr int kMaxHookLength = 10;
+
+// The nodes a hook's chain and barb fill (not its rings, which surround other hooks).
+std::vector<Node> hookNodes(const HookSource& hook);
+
+// The rotation that turns local +Z to `forward` (a grid direction), keeping local +Y upwards
+// where it can.
+platform::Quat gridRotation(const Node& forward);
+// A grid offset in world axes, as seen in the axes of `rotation`.
+Node toLocal(const platform::Quat& rotation, const Node& offset);
+
+}  // namespace content

@@ -1,0 +1,97 @@
+// Bad lines in a level source give one error naming the file, the line and what is wrong.
+#include <gtest/gtest.h>
+
+#include "content/levels/LevelParser.hpp"
+
+namespace content {
+namespace {
+
+// A level that parses; each case appends one line to it.
+const std::string kGood =
+    "hook A -2 0 0 +x 4 barb +y\n"
+    "starter go 0 -2 -1 -z\n"
+    "cable go 0,-2,0 -1,-2,0 A\n"
+    "solution go\n";
+
+struct BadLine {
+  std::string line;
+  std::string error;
+};
+
+class BadLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadLineTest, NamesFileLineAndFault) {
+  try {
+    parseLevel(kGood + GetParam().line + "\n", "levels/Bad.level");
+    FAIL() << "accepted: " << GetParam().line;
+  } catch (const LevelSourceError& e) {
+    EXPECT_EQ(e.what(), "levels/Bad.level:5: " + GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadLineTest,
+    ::testing::Values(
+        BadLine{"hoook B 0 0 0 +x 2", "unknown keyword \"hoook\" (one of hook, starter, turner, switcher, cable, antenna, backer, arcball, lookat, disableArcball, title, pulse, solution, trap)"},
+        BadLine{"hook B 0 x 0 +x 2", "expected a whole number for y of the end, got \"x\""},
+        BadLine{"hook B 0 3 0 up 2", "expected a direction (+x, -x, +y, -y, +z or -z) for the hook's direction, got \"up\""},
+        BadLine{"hook B 0 3 0 +x 11", "the length must be 1 to 10, got 11"},
+        BadLine{"hook B 0 3 0 +x 2 barb -x", "the barb must point to a side of the hook, not along it"},
+        BadLine{"hook B 0 3 0 +x 2 spike", "unknown hook option \"spike\" (barb or hole)"},
+        BadLine{"hook A 0 3 0 +x 2", "the id \"A\" is already used"},
+        BadLine{"hook 2B 0 3 0 +x 2", "the id \"2B\" must start with a letter and hold letters, digits or _"},
+        BadLine{"hook B 0 -1 0 +y 2", "hook \"B\" overlaps hook \"A\" at 0,0,0"},
+        BadLine{"starter s 0 3 -1", "missing the button's facing"},
+        BadLine{"starter s 0 3 -1 -z extra", "unexpected \"extra\" at the end of the line"},
+        BadLine{"switcher w 0 3 -1 -z 0,0,1 0,0,0", "the inner cable point 0,0,1 must lie in the switcher's face"},
+        BadLine{"switcher w 0 3 -1 -z 1,0,0", "a switcher needs at least two inner cable points"},
+        BadLine{"cable go", "a cable needs at least two points"},
+        BadLine{"cable go 1,1,1", "the stretch from 0,-2,-1 to 1,1,1 does not run along one grid line"},
+        BadLine{"cable go Z", "\"Z\" is neither x,y,z nor a hook, button or antenna defined above"},
+        BadLine{"cable go 0,-2 A", "expected x,y,z for a cable point, got \"0,-2\""},
+        BadLine{"cable A:5 go", "hook \"A\" has elements 1 to 4, not 5"},
+        BadLine{"antenna r Three 0 0 -2", "unknown antenna kind \"Three\" (one of Zero, One, Two, Perspective)"},
+        BadLine{"backer A", "a shared back-plate needs at least two hooks"},
+        BadLine{"backer A A", "hook \"A\" is named twice"},
+        BadLine{"title TETHERS 0 3 0", "no letter shape for \"S\""},
+        BadLine{"pulse nobody", "\"nobody\" is not a button defined above"},
+        BadLine{"solution go", "the level has a solution line already"},
+        BadLine{"trap A", "\"A\" is not a button defined above"}));
+
+TEST(LevelParserTest, ReadsTheWholeLevel) {
+  const LevelSource level = parseLevel(
+      "# a comment\n"
+      "hook A -2 0 0 +x 4 barb +y   # trailing comment\n"
+      "hook B 0 3 0 -y 2\n"
+      "switcher w 0 -2 -1 -z -1,0,0 0,0,0 1,0,0\n"
+      "antenna far One 3 3 -1\n"
+      "cable far 0,3,-1 0,2,-1 B\n"
+      "backer A B\n"
+      "disableArcball\n"
+      "solution w\n"
+      "trap w\n",
+      "x.level");
+  ASSERT_EQ(level.hooks.size(), 2u);
+  EXPECT_EQ(level.hooks[0].barb, Node(0, 1, 0));
+  EXPECT_EQ(level.hooks[1].contactNode(), Node(0, 2, 0));
+  EXPECT_EQ(level.buttons[0].cable.size(), 3u);
+  EXPECT_EQ(level.cables[0].points, (std::vector<Node>{{3, 3, -1}, {0, 3, -1}, {0, 2, -1}, {0, 2, 0}}));
+  EXPECT_TRUE(level.disableArcball);
+  EXPECT_EQ(level.sharedBackers[0].hooks, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(LevelParserTest, AWholeLevelFaultNamesTheFile) {
+  EXPECT_THROW(
+      {
+        try {
+          parseLevel("hook A 0 0 0 +x 2\n", "x.level");
+        } catch (const LevelSourceError& e) {
+          EXPECT_STREQ(e.what(), "x.level: the level has no solution line");
+          throw;
+        }
+      },
+      LevelSourceError);
+}
+
+}  // namespace
+}  // namespace content
