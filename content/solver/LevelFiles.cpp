@@ -1,13 +1,14 @@
 #include "content/solver/LevelFiles.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "game/core/CoreComponents.hpp"
-#include "game/signals/SignalComponents.hpp"
+#include "content/levels/LevelBuilder.hpp"
+#include "content/levels/LevelOrder.hpp"
+#include "content/levels/LevelParser.hpp"
+#include "content/levels/SceneTypes.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/SceneLoader.hpp"
@@ -17,13 +18,10 @@ namespace content {
 
 namespace {
 
-constexpr const char* kMainScene = "Main.json";
-
 const platform::ComponentRegistry& levelRegistry() {
   static const platform::ComponentRegistry registry = [] {
     platform::ComponentRegistry r;
-    game::RegisterCoreComponents(r);
-    game::RegisterSignalComponents(r);
+    registerLevelSceneTypes(r);
     return r;
   }();
   return registry;
@@ -41,19 +39,6 @@ bool readText(const std::filesystem::path& file, std::string* text, std::string*
   return true;
 }
 
-// Depth first through the scene's objects for the first LevelManager's "scenes".
-const nlohmann::json* findScenes(const nlohmann::json& objects) {
-  if (!objects.is_array()) return nullptr;
-  for (const auto& object : objects) {
-    for (const auto& component : object.value("components", nlohmann::json::array()))
-      if (component.value("type", "") == "LevelManager" && component.contains("scenes"))
-        return &component["scenes"];
-    if (object.contains("children"))
-      if (const nlohmann::json* found = findScenes(object["children"])) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
@@ -63,30 +48,62 @@ bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverL
   level->name = sceneFile.stem().string();
   level->position = position;
   const std::string file = sceneFile.string();
-  const std::string assets = platform::Materials::assetRoot().string();
-  level->build = [text, file, assets](platform::Scene& scene, std::string* buildError) {
+  level->build = [text, file](platform::Scene& scene, std::string* buildError) {
     // Fresh resources for every build: they remember each mesh they make.
-    platform::SceneResources resources(assets);
+    platform::SceneResources resources(platform::Materials::assetRoot().string());
     resources.setMaterialResolver([](const std::string& path) { return platform::Materials::load(path); });
-    const platform::SceneLoader loader(levelRegistry(), resources);
-    return loader.loadText(scene, *text, file, buildError);
+    return platform::SceneLoader(levelRegistry(), resources).loadText(scene, *text, file, buildError);
   };
   return true;
 }
 
-std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::string* error) {
-  const std::filesystem::path mainFile = scenesDir / kMainScene;
-  std::string text;
-  if (!readText(mainFile, &text, error)) return {};
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  const nlohmann::json* scenes = doc.is_discarded() ? nullptr : findScenes(doc.value("objects", nlohmann::json()));
-  std::vector<std::string> names;
-  if (scenes && scenes->is_array())
-    for (const auto& name : *scenes)
-      if (name.is_string()) names.push_back(name.get<std::string>());
-  if (names.empty() && error)
-    *error = mainFile.string() + ": no LevelManager with a \"scenes\" list";
-  return names;
+bool levelFromSource(const std::filesystem::path& sourceFile, int position, SolverLevel* level,
+                     std::string* error) {
+  std::shared_ptr<const LevelSource> source;
+  try {
+    source = std::make_shared<const LevelSource>(readLevel(sourceFile.string()));
+  } catch (const LevelSourceError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  level->name = sourceFile.stem().string();
+  level->position = position;
+  level->build = [source](platform::Scene& scene, std::string*) {
+    buildLevel(scene, *source);
+    return true;
+  };
+  return true;
+}
+
+bool readLevels(const LevelPlaces& places, LevelForm form, const std::vector<std::string>& names,
+                int count, std::vector<SolverLevel>* levels, std::string* error) {
+  std::vector<std::string> order;
+  try {
+    order = readLevelOrder(places.orderFile.string());
+  } catch (const LevelSourceError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  std::vector<std::string> wanted = names;
+  if (wanted.empty())
+    wanted.assign(order.begin(), count < 0 ? order.end()
+                                           : order.begin() + std::min<std::ptrdiff_t>(
+                                                                 count, std::ssize(order)));
+  for (const std::string& name : wanted) {
+    const auto at = std::find(order.begin(), order.end(), name);
+    if (at == order.end()) {
+      if (error) *error = places.orderFile.string() + ": no level \"" + name + "\" in the list";
+      return false;
+    }
+    const int position = static_cast<int>(at - order.begin());
+    SolverLevel level;
+    const bool read = form == LevelForm::SceneFile
+                          ? levelFromFile(places.scenesDir / (name + ".json"), position, &level, error)
+                          : levelFromSource(places.sourcesDir / (name + ".level"), position, &level, error);
+    if (!read) return false;
+    levels->push_back(std::move(level));
+  }
+  return true;
 }
 
 }  // namespace content

@@ -21,7 +21,7 @@ void Search::run() {
   routesFixed_ = world.routesFixed();
   for (int button = 0; button < buttons_; ++button) starters_.push_back(world.isStarter(button));
   if (result_.hooks == 0) {
-    result_.solvable = true;
+    result_.error = level_.name + ": no hook in the level, nothing to finish";
     return;
   }
   bestLives_[world.stateKey()] = world.lives();
@@ -84,7 +84,7 @@ void Search::learnFrom(const std::vector<Child>& rootChildren) {
 }
 
 bool Search::isForced(const Node& node, const Child& child) const {
-  return routesFixed_ && child.lives == node.lives &&
+  return options_.followForcedMoves && routesFixed_ && child.lives == node.lives &&
          safeMoves_.forced(child.path.back().button, node.present, child.present);
 }
 

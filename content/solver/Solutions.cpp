@@ -2,28 +2,17 @@
 
 #include <string>
 
-#include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/Solver.hpp"
 
 namespace content {
 
-bool printSolutions(int count, const std::filesystem::path& scenesDir, std::FILE* out) {
+bool printSolutions(int count, const LevelPlaces& places, std::FILE* out) {
+  std::vector<SolverLevel> levels;
   std::string error;
-  const std::vector<std::string> names = levelList(scenesDir, &error);
-  if (names.empty()) {
+  if (!readLevels(places, LevelForm::SceneFile, {}, count, &levels, &error)) {
     std::fprintf(out, "%s\n", error.c_str());
     return false;
-  }
-  std::vector<SolverLevel> levels;
-  for (int position = 0; position < count && position < static_cast<int>(names.size()); ++position) {
-    SolverLevel level;
-    if (!levelFromFile(scenesDir / (names[static_cast<std::size_t>(position)] + ".json"), position,
-                       &level, &error)) {
-      std::fprintf(out, "%s\n", error.c_str());
-      return false;
-    }
-    levels.push_back(std::move(level));
   }
   return printSolutions(levels, out);
 }

@@ -11,6 +11,8 @@ namespace content {
 struct SolverOptions {
   // See ReplaySettings::frameTime.
   float frameTime = platform::Engine::kPhysicsStep;
+  // Follow a forced move alone (see SafeMoves); off, every move of every state is searched.
+  bool followForcedMoves = true;
   // A level with more distinct states than this is given up (and reported as an error).
   int maxStates = 20000;
 };

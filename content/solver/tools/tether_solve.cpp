@@ -1,5 +1,7 @@
-// tether_solve [levels...] [--scenes DIR] [--assets DIR] [--table FILE] [--jobs N] [--frame-time S]
-// Proves levels by playing them headless; exits 1 when a level cannot be finished.
+// tether_solve [levels...] [--table FILE] [--jobs N] [--sources] [--order FILE] [--scenes DIR]
+//              [--levels DIR] [--assets DIR] [--frame-time S] [--full-search]
+// Proves levels (all of the level list when none is named) by playing their scene files headless,
+// or their sources with --sources; exits 1 when a level cannot be finished.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,10 @@ namespace {
 
 struct Options {
   std::vector<std::string> levels;
-  std::filesystem::path scenes = std::filesystem::path(TETHER_BINARY_DIR) / "assets" / "scenes";
+  content::LevelPlaces places{std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels" / "ORDER",
+                              std::filesystem::path(TETHER_BINARY_DIR) / "assets" / "scenes",
+                              std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
+  content::LevelForm form = content::LevelForm::SceneFile;
   std::filesystem::path assets = std::filesystem::path(TETHER_SOURCE_DIR) / "assets";
   std::filesystem::path table;
   int jobs = 2;
@@ -29,7 +34,15 @@ bool parse(int argc, char** argv, Options* options) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--scenes" && hasValue) {
-      options->scenes = argv[++i];
+      options->places.scenesDir = argv[++i];
+    } else if (arg == "--order" && hasValue) {
+      options->places.orderFile = argv[++i];
+    } else if (arg == "--levels" && hasValue) {
+      options->places.sourcesDir = argv[++i];
+    } else if (arg == "--full-search") {
+      options->solver.followForcedMoves = false;
+    } else if (arg == "--sources") {
+      options->form = content::LevelForm::Source;
     } else if (arg == "--assets" && hasValue) {
       options->assets = argv[++i];
     } else if (arg == "--table" && hasValue) {
@@ -52,29 +65,6 @@ bool parse(int argc, char** argv, Options* options) {
   return true;
 }
 
-// Positions come from the level list when there is one, else from the order given.
-bool gatherLevels(const Options& options, std::vector<content::SolverLevel>* levels) {
-  std::string error;
-  const std::vector<std::string> list = content::levelList(options.scenes, &error);
-  if (list.empty() && options.levels.empty()) {
-    std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
-    return false;
-  }
-  const std::vector<std::string>& names = options.levels.empty() ? list : options.levels;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    int position = static_cast<int>(i);
-    for (std::size_t p = 0; p < list.size(); ++p)
-      if (list[p] == names[i]) position = static_cast<int>(p);
-    content::SolverLevel level;
-    if (!content::levelFromFile(options.scenes / (names[i] + ".json"), position, &level, &error)) {
-      std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
-      return false;
-    }
-    levels->push_back(std::move(level));
-  }
-  return true;
-}
-
 void report(const content::SolveResult& r) {
   for (const std::string& line : r.logProblems) std::printf("%s: log: %s\n", r.level.c_str(), line.c_str());
   if (!r.error.empty()) {
@@ -86,9 +76,9 @@ void report(const content::SolveResult& r) {
                 r.position, r.lives, r.statesExplored);
     return;
   }
-  std::printf("%s (position %d): %zu moves, %d of %d first moves lose a life, %d states\n",
-              r.level.c_str(), r.position, r.solution.size(), r.losingFirstMoves, r.firstMoves,
-              r.statesExplored);
+  std::printf("%s (position %d): %zu %s, %d of %d first moves lose a life, %d states\n",
+              r.level.c_str(), r.position, r.solution.size(), r.solution.size() == 1 ? "move" : "moves",
+              r.losingFirstMoves, r.firstMoves, r.statesExplored);
   for (const std::string& move : r.solution) std::printf("  %s\n", move.c_str());
 }
 
@@ -99,7 +89,11 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, &options)) return 2;
   platform::Materials::setAssetRoot(options.assets);
   std::vector<content::SolverLevel> levels;
-  if (!gatherLevels(options, &levels)) return 2;
+  std::string error;
+  if (!content::readLevels(options.places, options.form, options.levels, -1, &levels, &error)) {
+    std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
+    return 2;
+  }
 
   const auto began = std::chrono::steady_clock::now();
   std::vector<content::SolveResult> results;
@@ -118,7 +112,6 @@ int main(int argc, char** argv) {
   std::printf("%zu levels, %d not finished, %.1f s with %d jobs\n", results.size(), failed, seconds,
               options.jobs);
   if (!options.table.empty()) {
-    std::string error;
     if (!content::writeDifficultyTable(options.table, results, &error)) {
       std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
       return 2;

@@ -46,12 +46,12 @@ TEST_F(SolutionsTest, StopsAtALevelWithoutSolution) {
 
 TEST_F(SolutionsTest, MissingLevelListNamesTheFile) {
   std::FILE* out = std::tmpfile();
-  EXPECT_FALSE(printSolutions(5, "/nonexistent/scenes", out));
+  EXPECT_FALSE(printSolutions(5, {"/nonexistent/ORDER", "/nonexistent/scenes", "/nonexistent"}, out));
   std::rewind(out);
   char line[256] = {};
   ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
   std::fclose(out);
-  EXPECT_EQ(std::string(line), "/nonexistent/scenes/Main.json: cannot be read\n");
+  EXPECT_NE(std::string(line).find("/nonexistent/ORDER"), std::string::npos) << line;
 }
 
 }  // namespace
