@@ -110,9 +110,10 @@ inline SolverLevel behindTheEnd() {
 }
 
 // Straight hooks in a row, each with its own starter: any order works.
-inline SolverLevel rowOfHooks() {
+template <int kHooks>
+SolverLevel rowOfHooks() {
   return fixtureLevel("Row", [](FixtureBuilder& level) {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kHooks; ++i) {
       const float x = static_cast<float>(i) - 4;
       level.hook("Hook" + std::to_string(i), 4, {}, {x, 0, 0});
       level.starter("Button" + std::to_string(i), {x, -1, 0.5f}, {{0, 1, 0}});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/solver/DifficultyTable.hpp"
+#include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
 #include "platform/render/Materials.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
@@ -14,6 +15,8 @@ namespace {
 class SolveAllTest : public ::testing::Test {
  protected:
   SolveAllTest() { platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets"); }
+  // The level manager logs every finish; replays would repeat it.
+  const QuietLog quiet;
   const std::vector<SolverLevel> levels{oneHook(), blocking(), together(), perspective()};
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/solver/QuietLog.hpp"
 #include "content/solver/Solver.hpp"
 #include "platform/render/Materials.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
@@ -13,6 +14,8 @@ namespace {
 class SolverTest : public ::testing::Test {
  protected:
   SolverTest() { platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets"); }
+  // The level manager logs every finish; replays would repeat it.
+  const QuietLog quiet;
 };
 
 TEST_F(SolverTest, OneHookIsOneTap) {
@@ -54,7 +57,7 @@ TEST_F(SolverTest, PerspectiveAntennasNeedTheViewThatLinesThemUp) {
 }
 
 TEST_F(SolverTest, HooksOnlyOneStarterReachesAreTakenWithoutTryingEveryOrder) {
-  const SolveResult result = solve(rowOfHooks());
+  const SolveResult result = solve(rowOfHooks<8>());
   ASSERT_TRUE(result.error.empty()) << result.error;
   EXPECT_EQ(result.solution.size(), 8u);
   EXPECT_EQ(result.firstMoves, 8);
@@ -81,6 +84,25 @@ TEST_P(FrameTimeTest, OneStepFramesFindWhatSixtiethsFind) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, FrameTimeTest,
                          ::testing::Values(&oneHook, [] { return blocking(); }, &together,
                                            &perspective, &behindTheEnd));
+
+// Following a forced move alone must not lengthen the solution or change what the start offers.
+class ForcedMoveTest : public SolverTest, public ::testing::WithParamInterface<SolverLevel (*)()> {};
+
+TEST_P(ForcedMoveTest, FindsSolutionsAsShortAsTheFullSearch) {
+  const SolverLevel level = GetParam()();
+  const SolveResult followed = solve(level);
+  const SolveResult full = solve(level, {.followForcedMoves = false});
+  ASSERT_TRUE(full.error.empty()) << full.error;
+  EXPECT_TRUE(followed.solvable);
+  EXPECT_EQ(followed.solution.size(), full.solution.size());
+  EXPECT_EQ(followed.firstMoves, full.firstMoves);
+  EXPECT_EQ(followed.losingFirstMoves, full.losingFirstMoves);
+  EXPECT_LE(followed.statesExplored, full.statesExplored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ForcedMoveTest,
+                         ::testing::Values([] { return blocking(); }, [] { return blocking(19); },
+                                           &behindTheEnd, &rowOfHooks<4>));
 
 TEST_F(SolverTest, TwoLivesFromPosition19) {
   const SolveResult result = solve(blocking(19));
