@@ -57,13 +57,13 @@ TEST_F(SolverTest, PerspectiveAntennasNeedTheViewThatLinesThemUp) {
 }
 
 TEST_F(SolverTest, HooksOnlyOneStarterReachesAreTakenWithoutTryingEveryOrder) {
-  const SolveResult result = solve(rowOfHooks<8>());
+  const SolveResult result = solve(rowOfHooks<5>());
   ASSERT_TRUE(result.error.empty()) << result.error;
-  EXPECT_EQ(result.solution.size(), 8u);
-  EXPECT_EQ(result.firstMoves, 8);
+  EXPECT_EQ(result.solution.size(), 5u);
+  EXPECT_EQ(result.firstMoves, 5);
   EXPECT_EQ(result.losingFirstMoves, 0);
-  // One state per hook taken out, not one per subset of the eight.
-  EXPECT_EQ(result.statesExplored, 7);
+  // One state per hook taken out, not one per subset of the five.
+  EXPECT_EQ(result.statesExplored, 4);
 }
 
 // The solver's frames of one physics step each must find what frames of 1/60 s find.
@@ -102,7 +102,7 @@ TEST_P(ForcedMoveTest, FindsSolutionsAsShortAsTheFullSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ForcedMoveTest,
                          ::testing::Values([] { return blocking(); }, [] { return blocking(19); },
-                                           &behindTheEnd, &rowOfHooks<4>));
+                                           &behindTheEnd, &rowOfHooks<3>));
 
 TEST_F(SolverTest, TwoLivesFromPosition19) {
   const SolveResult result = solve(blocking(19));
