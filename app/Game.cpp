@@ -99,7 +99,7 @@ int runGame(const AppOptions& o, std::FILE* traceOut) {
     float dt = o.frameTime;
     if (!exact) dt = float(double(start - last) / double(SDL_GetPerformanceFrequency()));
     last = start;
-    if (!script.beforeFrame(engine.time().time + dt)) break;
+    if (!script.beforeFrame(dt)) break;
     const bool shoot = !o.screenshotPath.empty() && frame == shotFrame;
     if (shoot) {
       render.requestRedraw();

@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
+#include "game/GameComponents.hpp"
 #include "platform/audio/MixerAudio.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/core/Assets.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/scene/AssetsRoot.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "platform/services/DesktopPublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/SdlSystemServices.hpp"
@@ -31,7 +34,6 @@ Runtime::Runtime(const RuntimeConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   log::setFile((config.dataDir / "tether.log").string());
-  Materials::setAssetRoot(assetsRoot());
   if (!config.headless) {
     WindowSettings ws;
     ws.width = config.width;
@@ -42,9 +44,9 @@ Runtime::Runtime(const RuntimeConfig& config) {
   }
   engine_ = std::make_unique<Engine>();
   addSystems(config);
-  resources_ = std::make_unique<SceneResources>(assetsRoot());
-  resources_->setMaterialResolver([](const std::string& path) { return Materials::load(path); });
-  resources_->setMaterialNamer([](const Material& m) { return Materials::pathOf(m); });
+  registerPlatformComponents(registry_);
+  game::RegisterGameComponents(registry_);
+  resources_ = std::make_unique<SceneResources>(makeSceneResources());
   loader_ = std::make_unique<SceneLoader>(registry_, *resources_);
   engine_->setSceneSource(loader_->source());
 }
@@ -56,11 +58,11 @@ Runtime::~Runtime() {
 
 void Runtime::addSystems(const RuntimeConfig& config) {
   Engine& e = *engine_;
-  e.addSystem<MainThreadQueue>();
+  auto& queue = e.addSystem<MainThreadQueue>();
   e.addSystem<Settings>(config.dataDir);
   Input& input = e.addSystem<Input>();
   if (window_) {
-    e.addSystem<MixerAudio>(assetsRoot() + "/audio/manifest.json");
+    e.addSystem<MixerAudio>((assetsRoot() / "audio" / "manifest.json").string());
     translator_ = std::make_unique<SdlInputTranslator>(input);
   } else {
     e.addSystem<RecordingAudio>();
@@ -76,6 +78,8 @@ void Runtime::addSystems(const RuntimeConfig& config) {
   } else {
     e.addSystem<RecordingSystemServices>();
   }
+  // The Android build puts its bridge to the publisher's SDK here instead.
+  e.addSystem<DesktopPublisherSdk>(e, queue);
   e.setTargetFrameRate(60);
 }
 

@@ -37,8 +37,8 @@ GameObject* findNamed(const Engine& engine, const std::string& name) {
 ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptStep> steps, Trace* trace)
     : engine_(engine), steps_(std::move(steps)), trace_(trace) {}
 
-void ScriptRunner::note(const std::string& text) const {
-  if (trace_) trace_->event(text);
+void ScriptRunner::note(const std::string& text, float dt) const {
+  if (trace_) trace_->eventBeforeFrame(text, dt);
 }
 
 bool ScriptRunner::pixelOfObject(const std::string& name, Vec2& out) const {
@@ -62,7 +62,7 @@ bool ScriptRunner::pixelOfUi(const std::string& name, Vec2& out) const {
   return true;
 }
 
-void ScriptRunner::start(const ScriptStep& step, double time) {
+void ScriptRunner::start(const ScriptStep& step, double time, float dt) {
   std::visit(
       [&](const auto& action) {
         using A = std::decay_t<decltype(action)>;
@@ -75,25 +75,26 @@ void ScriptRunner::start(const ScriptStep& step, double time) {
                        action.name + "\"");
             return;
           }
-          note((std::is_same_v<A, TapObject> ? "tap " : "tap ui ") + inQuotes(action.name));
+          note((std::is_same_v<A, TapObject> ? "tap " : "tap ui ") + inQuotes(action.name), dt);
           gestures_.push_back({at, Vec2(0), time, 0, false});
         } else if constexpr (std::is_same_v<A, Drag>) {
-          note("drag");
+          note("drag", dt);
           gestures_.push_back({action.from, action.offset, time, action.seconds, false});
         } else if constexpr (std::is_same_v<A, PressKey>) {
-          note("key " + action.key);
+          note("key " + action.key, dt);
           engine_.system<Input>().inject(RawInputEvent::keyDown(Key::Escape));
         }
       },
       step.action);
 }
 
-bool ScriptRunner::beforeFrame(double time) {
+bool ScriptRunner::beforeFrame(float dt) {
+  const double time = engine_.time().time + dt;
   // A small tolerance so that steps land on the frame whose clock reaches their time.
   while (next_ < steps_.size() && steps_[next_].at <= time + 1e-6) {
     const ScriptStep& step = steps_[next_++];
     if (std::holds_alternative<Stop>(step.action)) return false;
-    start(step, time);
+    start(step, time, dt);
   }
   Input& input = engine_.system<Input>();
   for (Gesture& g : gestures_) {

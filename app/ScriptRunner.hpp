@@ -12,8 +12,9 @@ class Trace;
 class ScriptRunner {
  public:
   ScriptRunner(platform::Engine& engine, std::vector<ScriptStep> steps, Trace* trace);
-  // Call before each frame; queues the input due by `time`. False once a stop is reached.
-  bool beforeFrame(double time);
+  // Call before each frame, which will last `dt`; queues the input due by its end. False once a
+  // stop is reached.
+  bool beforeFrame(float dt);
 
  private:
   struct Gesture {
@@ -21,10 +22,10 @@ class ScriptRunner {
     double start = 0, seconds = 0;
     bool pressed = false;
   };
-  void start(const ScriptStep& step, double time);
+  void start(const ScriptStep& step, double time, float dt);
   bool pixelOfObject(const std::string& name, platform::Vec2& out) const;
   bool pixelOfUi(const std::string& name, platform::Vec2& out) const;
-  void note(const std::string& text) const;
+  void note(const std::string& text, float dt) const;
 
   platform::Engine& engine_;
   std::vector<ScriptStep> steps_;

@@ -41,8 +41,15 @@ void Trace::attachAudio(AudioManager& audio) {
 }
 
 void Trace::event(std::string_view text) {
-  const Time& t = engine_.time();
-  std::fprintf(out_, "%6llu %9.3f  %.*s\n", static_cast<unsigned long long>(t.frameCount), t.time,
+  print(engine_.time().frameCount, engine_.time().time, text);
+}
+
+void Trace::eventBeforeFrame(std::string_view text, float dt) {
+  print(engine_.time().frameCount + 1, engine_.time().time + dt, text);
+}
+
+void Trace::print(std::uint64_t frame, double time, std::string_view text) {
+  std::fprintf(out_, "%6llu %9.3f  %.*s\n", static_cast<unsigned long long>(frame), time,
                int(text.size()), text.data());
   std::fflush(out_);
 }

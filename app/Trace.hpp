@@ -23,10 +23,14 @@ class Trace {
   Trace& operator=(const Trace&) = delete;
 
   void attachAudio(platform::AudioManager& audio);
-  // One event, stamped with the current frame.
+  // One event, stamped with the frame that has run last.
   void event(std::string_view text);
+  // One event of the frame about to run, which lasts `dt`.
+  void eventBeforeFrame(std::string_view text, float dt);
 
  private:
+  void print(std::uint64_t frame, double time, std::string_view text);
+
   platform::Engine& engine_;
   std::FILE* out_;
   int logListener_;

@@ -21,9 +21,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/scene/AssetsRoot.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/Settings.hpp"
@@ -63,7 +61,6 @@ void LevelTransition(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "tether-levels-bench";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  platform::Materials::setAssetRoot(platform::assetsRoot());
   {
     platform::Engine engine;
     engine.addSystem<platform::Input>();
@@ -86,8 +83,9 @@ void LevelTransition(benchmark::State& state) {
     main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     platform::GameObject& fader = main.createObject("Fader");
     fader.addComponent<game::Fader>();
-    fader.addComponent<platform::MeshRenderer>().setSharedMaterial(std::make_shared<platform::Material>(
-        "Fader", platform::Color{0, 0, 0, 1}, platform::MaterialKind::Transparent));
+    fader.addComponent<platform::MeshRenderer>().setSharedMaterial(
+        std::make_shared<platform::Material>("Fader", platform::Color{0, 0, 0, 1},
+                                             platform::MaterialKind::Transparent));
     platform::GameObject& counterObject = main.createObject("LevelCounter");
     platform::GameObject& number = main.createObject("Number", &counterObject);
     number.addComponent<platform::UiText>();
@@ -100,7 +98,8 @@ void LevelTransition(benchmark::State& state) {
     for (auto _ : state) {
       levelManager.UnloadScene();
       levelManager.Load(0);
-      // The old level goes at the end of this frame; the new one arrives and is prepared in the next.
+      // The old level goes at the end of this frame; the new one arrives and is prepared in the
+      // next.
       engine.runFrame(kFrame);
       engine.runFrame(kFrame);
       state.PauseTiming();

@@ -68,8 +68,9 @@ class Level {
       struck.transform().setRotation(platform::lookRotation({0, 1, 0}, {0, 0, -1}));
     }
     for (int i = 0; i < kCables; ++i)
-      content::buildCable(level, nullptr,
-                          {content::gridPoint(i % 20, i / 20, -10), content::gridPoint(i % 20 + 1, i / 20, -10)});
+      content::buildCable(
+          level, nullptr,
+          {content::gridPoint(i % 20, i / 20, -10), content::gridPoint(i % 20 + 1, i / 20, -10)});
     engine.finishScene(level);
     controler->Prepare();
     for (int i = 0; i < 60; ++i) engine.runFrame(kFrame);

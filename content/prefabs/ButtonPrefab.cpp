@@ -21,10 +21,18 @@ const platform::Vec3 kHelperSize{0.8f, 0.8f, 0.2f};
 
 void addKind(platform::GameObject& button, const ButtonShape& shape) {
   switch (shape.kind) {
-    case ButtonKind::Starter: button.addComponent<game::Starter>(); break;
-    case ButtonKind::Turner: button.addComponent<game::Turner>(); break;
-    case ButtonKind::Switcher: button.addComponent<game::Switcher>(); break;
-    case ButtonKind::Letter: button.addComponent<game::LetterClick>().type = shape.letterType; break;
+    case ButtonKind::Starter:
+      button.addComponent<game::Starter>();
+      break;
+    case ButtonKind::Turner:
+      button.addComponent<game::Turner>();
+      break;
+    case ButtonKind::Switcher:
+      button.addComponent<game::Switcher>();
+      break;
+    case ButtonKind::Letter:
+      button.addComponent<game::LetterClick>().type = shape.letterType;
+      break;
   }
 }
 }  // namespace

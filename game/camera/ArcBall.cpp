@@ -72,7 +72,10 @@ void ArcBall::TutorialTest() {
   const platform::Vec3 swing{0, 38, 12};
   auto& tweens = engine().system<platform::TweenEngine>();
   auto sequence = tweens.sequence();
-  sequence.append(tweens.rotateTo(container, e + swing, 1).setDelay(1.1f).setEase(platform::Ease::InOutSine))
+  sequence
+      .append(tweens.rotateTo(container, e + swing, 1)
+                  .setDelay(1.1f)
+                  .setEase(platform::Ease::InOutSine))
       .append(tweens.rotateTo(container, e - swing, 2).setEase(platform::Ease::InOutSine))
       .append(tweens.rotateTo(container, e, 1).setEase(platform::Ease::InOutSine));
   sequence.setId("Tutorial").onComplete([this] { TutorialEnd(); });
@@ -90,7 +93,8 @@ void ArcBall::onAfterFrame() {
 
 void ArcBall::RecalculateLookAt() {
   if (levelContainer) {
-    for (StaticArcball* marker : levelContainer->gameObject().getComponentsInChildren<StaticArcball>()) {
+    for (StaticArcball* marker :
+         levelContainer->gameObject().getComponentsInChildren<StaticArcball>()) {
       if (!marker->isActiveAndEnabled()) continue;
       averagePosition = marker->transform().position();
       return;

@@ -14,9 +14,9 @@ const platform::Vec3 kProbeHalfSize{0.05f};
 
 void End::BackHit() {
   auto& physics = engine().system<platform::PhysicsWorld>();
-  const auto touched = physics.overlapBox(transform().position(), kProbeHalfSize,
-                                          platform::Quat(1, 0, 0, 0),
-                                          static_cast<platform::LayerMask>(backerTransmittersLayer));
+  const auto touched =
+      physics.overlapBox(transform().position(), kProbeHalfSize, platform::Quat(1, 0, 0, 0),
+                         static_cast<platform::LayerMask>(backerTransmittersLayer));
   for (platform::Collider* collider : touched) {
     if (&collider->gameObject() == &gameObject()) continue;
     Backer* backer = collider->gameObject().getComponentInParent<Backer>();

@@ -19,7 +19,8 @@ void showIf(const platform::Ref<platform::GameObject>& piece, bool shown) {
 bool EndStick::ProbeOwnChain(float along) const {
   const Hook* ownHook = gameObject().getComponentInParent<Hook>();
   const platform::Vec3 origin = transform().position() - transform().right() * along;
-  const auto hits = engine().system<platform::PhysicsWorld>().raycastAll(origin, transform().forward());
+  const auto hits =
+      engine().system<platform::PhysicsWorld>().raycastAll(origin, transform().forward());
   for (const auto& hit : hits) {
     const platform::GameObject& hitObject = hit.collider->gameObject();
     if (hitObject.getComponentInParent<Part>() && hitObject.getComponentInParent<Hook>() == ownHook)

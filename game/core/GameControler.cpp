@@ -172,8 +172,7 @@ void GameControler::PointerDown(const platform::Input& input) {
     const platform::Transform& measured =
         hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();
     if (button->IsSwitcher()) {
-      const float facing =
-          glm::dot(platform::normalized(measured.forward()), camera.forward());
+      const float facing = glm::dot(platform::normalized(measured.forward()), camera.forward());
       if (std::abs(facing) < kEdgeOnFacing) continue;
     }
     const float distance = glm::distance(measured.position(), camera.position());

@@ -81,7 +81,8 @@ platform::Routine Hook::SendInfoAboutMySpeed() {
   gameControler->AddHookTime(ownTime);
   co_await platform::EndOfFrame{};
   // Every hook signalled in that frame has proposed its time by now.
-  currentHookTime = gameControler->IsThereAnotherTime() ? gameControler->GetLowestHookTime() : ownTime;
+  currentHookTime =
+      gameControler->IsThereAnotherTime() ? gameControler->GetLowestHookTime() : ownTime;
   co_await platform::EndOfFrame{};
   gameControler->ResetHookTimeList();
   RetractStart();
@@ -93,10 +94,11 @@ void Hook::RetractStart() {
   isRetracting = true;
   isDetecting = true;
   auto& tweens = Tweens();
-  retractTween = tweens.moveLocalAxisTo(*partsParent, platform::Axis::Z, -hookLength, currentHookTime)
-                     .setEase(platform::Ease::Linear)
-                     .setUpdateOnPhysics()
-                     .onComplete([this] { Retracted(); });
+  retractTween =
+      tweens.moveLocalAxisTo(*partsParent, platform::Axis::Z, -hookLength, currentHookTime)
+          .setEase(platform::Ease::Linear)
+          .setUpdateOnPhysics()
+          .onComplete([this] { Retracted(); });
   platform::GameObject& cylinder = end_Cylinder->gameObject();
   if (tweens.isTweening(EndTag())) {
     tweens.kill(EndTag());
@@ -114,7 +116,8 @@ void Hook::HidePartElements() {
   if (epoch == hiddenAtEpoch) return;
   hiddenAtEpoch = epoch;
   const platform::Transform& parts = partsParent->transform();
-  const platform::Mat4 partsToEnd = end->transform().worldToLocalMatrix() * parts.localToWorldMatrix();
+  const platform::Mat4 partsToEnd =
+      end->transform().worldToLocalMatrix() * parts.localToWorldMatrix();
   for (Part_Element* element : partElements) {
     // The element's origin in the parts parent's space, without a matrix per level.
     platform::Vec3 p{0};
@@ -154,10 +157,10 @@ void Hook::Remove() {
 
 void Hook::Rotating() {
   isRotating = true;
-  rotateTween =
-      Tweens()
-          .rotateBy(gameObject(), platform::Vec3(0, 0, 1), kTurnDegrees, kTurnTime, platform::Space::Self)
-          .onComplete([this] { Rotated(); });
+  rotateTween = Tweens()
+                    .rotateBy(gameObject(), platform::Vec3(0, 0, 1), kTurnDegrees, kTurnTime,
+                              platform::Space::Self)
+                    .onComplete([this] { Rotated(); });
 }
 
 void Hook::Rotated() { isRotating = false; }
@@ -214,7 +217,8 @@ void Hook::RetractBounce(bool restartLevel) {
         .setEase(platform::Ease::Linear);
   };
   bounceTween = tweens.sequence();
-  bounceTween.appendInterval(0.06f).append(move(jolt, kJoltMove).onStart([this] { PlayCrashSound(); }));
+  bounceTween.appendInterval(0.06f).append(
+      move(jolt, kJoltMove).onStart([this] { PlayCrashSound(); }));
   bounceTween.appendInterval(0.02f).append(move(z0, kJoltMove));
   bounceTween.appendInterval(0.05f).append(move(jolt, kJoltMove));
   bounceTween.appendInterval(0.02f);

@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/audio/SoundHandle.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
-#include "platform/audio/SoundHandle.hpp"
 #include "platform/tween/SequenceHandle.hpp"
 #include "platform/tween/TweenHandle.hpp"
 

@@ -1,8 +1,8 @@
 #include "game/core/LifesUI.hpp"
 
 #include "game/core/GameControler.hpp"
-#include "platform/ui/UiImage.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiImage.hpp"
 
 namespace game {
 

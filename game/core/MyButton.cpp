@@ -44,9 +44,7 @@ void MyButton::onCreate() {
   look = self.getComponentInChildren<Look>();
 }
 
-platform::TweenEngine& MyButton::Tweens() const {
-  return engine().system<platform::TweenEngine>();
-}
+platform::TweenEngine& MyButton::Tweens() const { return engine().system<platform::TweenEngine>(); }
 
 void MyButton::ZoomIn() {
   auto& tweens = Tweens();
@@ -85,8 +83,8 @@ void MyButton::Click() {
   auto& tweens = Tweens();
   if (isSwitcher) {
     if (tweens.isTweening(&gameObject())) return;
-    const float facing =
-        glm::dot(platform::normalized(transform().forward()), platform::normalized(cam->transform().forward()));
+    const float facing = glm::dot(platform::normalized(transform().forward()),
+                                  platform::normalized(cam->transform().forward()));
     const float angle = facing < 0 ? 90.f : -90.f;
     tweens.rotateBy(cableInside->gameObject(), platform::Vec3(0, 0, 1), angle, kSwitchTime)
         .setId(&gameObject());

@@ -7,6 +7,8 @@
 #include "game/core/Sounds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/NightModeManager.hpp"
+#include "platform/audio/AudioManager.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -15,6 +17,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game {
@@ -33,23 +36,61 @@ void LevelCounter::onCreate() {
   timer = platform::refTo(&gameObject().scene().createObject("Timer", &gameObject()));
   if (textObject) text = platform::refTo(textObject->getComponent<platform::UiText>());
   // Transitions still run their timelines without these; the player just sees less.
-  if (!fader) platform::log::error("LevelCounter on \"" + gameObject().path() + "\": no Fader with a MeshRenderer");
-  if (!text) platform::log::error("LevelCounter on \"" + gameObject().path() + "\": textObject has no UiText");
+  if (!fader)
+    platform::log::error("LevelCounter on \"" + gameObject().path() +
+                         "\": no Fader with a MeshRenderer");
+  if (!text)
+    platform::log::error("LevelCounter on \"" + gameObject().path() +
+                         "\": textObject has no UiText");
   if (buttonLeft) BindArrow(*buttonLeft, false);
   if (buttonRight) BindArrow(*buttonRight, true);
   // The screen stays covered until the first level is ready.
   SetFaderAlpha(1);
   SetTextAlpha(0);
+  nightModeManager = platform::refTo(engine().findFirst<NightModeManager>());
+  ReadSettings();
+}
+
+// A stored value other than 1 counts as off; a first run stores the defaults.
+void LevelCounter::ReadSettings() {
+  auto* settings = engine().findSystem<platform::Settings>();
+  if (!settings) return;
+  if (settings->has("darkmode")) {
+    darkmode = settings->get("darkmode");
+    SetDarkMode(darkmode == 1, true);
+  } else {
+    settings->set("darkmode", 0);
+  }
+  if (settings->has("sound")) {
+    sound = settings->get("sound");
+    if (auto* audio = engine().findSystem<platform::AudioManager>()) audio->setMuted(sound != 1);
+  } else {
+    settings->set("sound", 1);
+  }
+}
+
+void LevelCounter::SetDarkMode(bool on, bool firstTime) {
+  if (nightModeManager) nightModeManager->SetNightMode(on, firstTime);
+  darkmode = on ? 1 : 0;
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("darkmode", darkmode);
+}
+
+void LevelCounter::UpdateSoundArrow() {
+  if (auto* settings = engine().findSystem<platform::Settings>()) sound = settings->get("sound");
+  if (!soundButton) return;
+  if (auto* image = soundButton->getComponent<platform::UiImage>()) image->setAlpha(sound == 1 ? 1.f : 0.5f);
 }
 
 // The UI clicks a button on release; a click is the arrow's press.
 void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
   auto* button = arrow.getComponent<platform::UiButton>();
   if (!button) return;
-  button->onClick.push_back([this, nex] {
-    ClickSound(nex);
-    ClickDown(nex);
-    ClickUp();
+  // The arrow may outlive the counter.
+  button->onClick.push_back([self = platform::refTo(this), nex] {
+    if (!self) return;
+    self->ClickSound(nex);
+    self->ClickDown(nex);
+    self->ClickUp();
   });
 }
 
@@ -67,7 +108,8 @@ void LevelCounter::NextLevel(bool next, bool levelFinished) {
     SetFaderAlpha(0);
     SetTextAlpha(0);
     faderTween = FadeFader(1, firstLevel ? 1.5f : 0.5f);
-    textTween = FadeText(1, 0).setDelay(firstLevel ? 2.f : 1.f).onComplete([this] { FinishedSound(); });
+    textTween =
+        FadeText(1, 0).setDelay(firstLevel ? 2.f : 1.f).onComplete([this] { FinishedSound(); });
   } else {
     SetFaderAlpha(1);
     SetTextAlpha(1);
@@ -79,7 +121,8 @@ void LevelCounter::NextLevel(bool next, bool levelFinished) {
 
   timerTween.kill();
   if (levelFinished) {
-    timerTween = StartTimer(firstLevel ? 2.f : 1.f).onComplete([this] { EndCounterLevelFinished(); });
+    timerTween =
+        StartTimer(firstLevel ? 2.f : 1.f).onComplete([this] { EndCounterLevelFinished(); });
   } else {
     timerTween = StartTimer(0).onComplete([this] { EndCounter(); });
     Sounds::Play(engine(), "level-swap-locked");
@@ -192,7 +235,8 @@ void LevelCounter::ChangeText(int input) {
   if (text) text->setText(std::to_string(input));
 }
 
-void LevelCounter::SetArrowTakesPresses(const platform::Ref<platform::GameObject>& arrow, bool takes) {
+void LevelCounter::SetArrowTakesPresses(const platform::Ref<platform::GameObject>& arrow,
+                                        bool takes) {
   if (!arrow) return;
   if (auto* button = arrow->getComponent<platform::UiButton>()) button->setInteractable(takes);
 }
@@ -218,8 +262,8 @@ platform::TweenHandle LevelCounter::FadeText(float alpha, float seconds) {
   auto& tweens = engine().system<platform::TweenEngine>();
   platform::UiText* label = text.get();
   if (!label) return tweens.timer(*timer, seconds);
-  return tweens.floatTo([label] { return label->alpha(); }, [label](float a) { label->setAlpha(a); },
-                        alpha, seconds, text.weak());
+  return tweens.floatTo([label] { return label->alpha(); },
+                        [label](float a) { label->setAlpha(a); }, alpha, seconds, text.weak());
 }
 
 platform::TweenHandle LevelCounter::StartTimer(float delay) {

@@ -14,6 +14,7 @@ namespace game {
 class GameControler;
 class LevelManager;
 class LifesUI;
+class NightModeManager;
 
 // Runs every change of level: the fade of the screen, the level number shown meanwhile, the two
 // arrows that step between unlocked levels, the restart after the last life and the unlock of the
@@ -27,6 +28,11 @@ class LevelCounter : public platform::Component {
   platform::Ref<platform::GameObject> textObject;
   // Displayed position minus the level manager's current one; 0 whenever nothing is pending.
   int levelOffset = 0;
+  // The menu's sound switch (a UiImage shows the setting), set in the scene.
+  platform::Ref<platform::GameObject> soundButton;
+  // The player's settings, read from the stored "sound" and "darkmode" at creation.
+  int sound = 1;     // 1 on, anything else off
+  int darkmode = 0;  // 1 on, 0 off
 
   // The level-change transition: after a finished level (true, true) or an arrow step.
   void NextLevel(bool next, bool levelFinished);
@@ -44,10 +50,15 @@ class LevelCounter : public platform::Component {
   // Holding an arrow does not repeat.
   void ClickUp() {}
   void ClickSound(bool nex);
+  // Applies night mode (over 0.3 s unless `firstTime`) and stores "darkmode".
+  void SetDarkMode(bool on, bool firstTime);
+  // The sound switch shows the stored sound setting: full alpha on, half off.
+  void UpdateSoundArrow();
 
   void onCreate() override;
 
  private:
+  void ReadSettings();
   void FinishedSound();
   void StopTimerAndFaderTweens();
   void StopTweensAndSounds();
@@ -79,6 +90,7 @@ class LevelCounter : public platform::Component {
   bool leftBlocked = false;
   platform::Ref<platform::MeshRenderer> fader;
   platform::Ref<LifesUI> lifesUI;
+  platform::Ref<NightModeManager> nightModeManager;
 };
 
 }  // namespace game

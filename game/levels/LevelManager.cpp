@@ -58,11 +58,10 @@ void LevelManager::KeepProgressInList() {
   const int reached = std::clamp(reachedLevel, 0, count);
   if (current == currentLevel && reached == reachedLevel) return;
   platform::Settings& settings = Stored();
-  platform::log::warning(settings.file().string() + ": stored \"current\" " +
-                         std::to_string(currentLevel) + " and \"max\" " +
-                         std::to_string(reachedLevel) + " do not fit the " + std::to_string(count) +
-                         " levels; using " + std::to_string(current) + " and " +
-                         std::to_string(reached));
+  platform::log::warning(
+      settings.file().string() + ": stored \"current\" " + std::to_string(currentLevel) +
+      " and \"max\" " + std::to_string(reachedLevel) + " do not fit the " + std::to_string(count) +
+      " levels; using " + std::to_string(current) + " and " + std::to_string(reached));
   currentLevel = current;
   reachedLevel = reached;
   settings.set(kCurrentKey, currentLevel);

@@ -2,8 +2,8 @@
 
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "platform/core/Assets.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/ui/UiImage.hpp"
 
@@ -12,7 +12,7 @@ namespace game {
 namespace {
 std::shared_ptr<platform::Texture> loadPicture(const std::string& path) {
   if (path.empty()) return nullptr;
-  return platform::Texture::load((platform::Materials::assetRoot() / path).string());
+  return platform::Texture::load((platform::assetsRoot() / path).string());
 }
 }  // namespace
 
@@ -27,7 +27,8 @@ void iconSetting::onFrame() {
       levelCounter->levelOffset + levelManager->currentLevel == levelManager->reachedLevel;
   const auto& wanted = advertNext ? adsPicture : noAdsPicture;
   if (myImage && myImage->picture() != wanted) myImage->setPicture(wanted);
-  const platform::Vec3 scale = advertNext ? platform::Vec3(1.5f, 1.5f, 1) : platform::Vec3(-1.5f, 1.5f, 1);
+  const platform::Vec3 scale =
+      advertNext ? platform::Vec3(1.5f, 1.5f, 1) : platform::Vec3(-1.5f, 1.5f, 1);
   // Unchanged transforms let drawing and physics skip the frame.
   if (transform().localScale() != scale) transform().setLocalScale(scale);
 }

@@ -19,20 +19,25 @@ struct Step {
 
 const std::vector<Step>& stepsOf(int type) {
   static const std::vector<Step> halfTurn{{true, -190, 1}, {true, 15, 0.4f}, {true, -5, 0.35f}};
-  static const std::vector<Step> bounce{{false, 0.75f, 0.4f}, {false, -0.5f, 0.4f},
-                                        {false, 0.25f, 0.4f}, {false, -0.125f, 0.4f},
+  static const std::vector<Step> bounce{{false, 0.75f, 0.4f},   {false, -0.5f, 0.4f},
+                                        {false, 0.25f, 0.4f},   {false, -0.125f, 0.4f},
                                         {false, 0.0075f, 0.4f}, {false, 0, 0.4f}};
-  static const std::vector<Step> wobble{{true, -20, 0.4f}, {true, 35, 0.4f}, {true, -25, 0.4f},
-                                        {true, 10, 0.4f}};
+  static const std::vector<Step> wobble{
+      {true, -20, 0.4f}, {true, 35, 0.4f}, {true, -25, 0.4f}, {true, 10, 0.4f}};
   static const std::vector<Step> fullTurn{{true, -370, 1.2f}, {true, 15, 0.4f}, {true, -5, 0.35f}};
   static const std::vector<Step> none;
   switch (type) {
-    case 0: return halfTurn;
+    case 0:
+      return halfTurn;
     case 1:
-    case 2: return bounce;
-    case 3: return wobble;
-    case 4: return fullTurn;
-    default: return none;
+    case 2:
+      return bounce;
+    case 3:
+      return wobble;
+    case 4:
+      return fullTurn;
+    default:
+      return none;
   }
 }
 }  // namespace

@@ -5,12 +5,28 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kStartUpSong = "8";
+
+platform::MusicPlaylist* playlistOf(const platform::Engine& engine) {
+  auto* audio = engine.findFirst<platform::AudioManagerObject>();
+  return audio ? &audio->playlist() : nullptr;
+}
+}  // namespace
+
+void MusicPlayer::onFirstFrame() {
+  if (platform::MusicPlaylist* playlist = playlistOf(engine())) playlist->play(kStartUpSong);
+}
+
+bool MusicPlayer::IsPlaying() const {
+  platform::MusicPlaylist* playlist = playlistOf(engine());
+  return playlist && playlist->hasClip();
+}
+
 void MusicPlayer::PlayMusic() {
-  auto* audio = engine().findFirst<platform::AudioManagerObject>();
-  if (!audio || songs.empty()) return;
-  platform::MusicPlaylist& playlist = audio->playlist();
-  if (playlist.hasClip()) return;
-  playlist.play(songs[static_cast<std::size_t>(songNumber)]);
+  platform::MusicPlaylist* playlist = playlistOf(engine());
+  if (!playlist || songs.empty() || IsPlaying()) return;
+  playlist->play(songs[static_cast<std::size_t>(songNumber)]);
   songNumber = (songNumber + 1) % static_cast<int>(songs.size());
 }
 

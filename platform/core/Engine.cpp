@@ -117,7 +117,9 @@ void Engine::createSubtree(GameObject& root) {
 }
 
 void Engine::onActiveChanged(GameObject& o, bool active) {
-  if (listener_.activeChanged) listener_.activeChanged(o, active);
+  // Only what happens in a loaded scene, outside its set-up, could have been seen.
+  if (announceActivity_ && o.scene().isLoaded() && listener_.activeChanged)
+    listener_.activeChanged(o, active);
 }
 
 void Engine::queueDestroy(GameObject& o) {
@@ -174,7 +176,11 @@ Scene& Engine::newScene(std::string name) {
 void Engine::finishScene(Scene& scene) {
   if (scene.loaded_) return;
   scene.loaded_ = true;
+  // Objects that switch themselves on or off while the scene sets itself up were never seen.
+  const bool wasAnnouncing = announceActivity_;
+  announceActivity_ = false;
   for (std::size_t i = 0; i < scene.roots_.size(); ++i) createSubtree(*scene.roots_[i]);
+  announceActivity_ = wasAnnouncing;
   if (listener_.sceneChanged) listener_.sceneChanged(scene.name(), true);
 }
 

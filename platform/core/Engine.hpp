@@ -134,6 +134,7 @@ class Engine {
   RoutineId nextRoutineId_ = 1;
   Routine::Handle running_{};
   bool stopRunning_ = false;
+  bool announceActivity_ = true;
   Listener listener_;
 };
 

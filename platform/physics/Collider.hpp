@@ -59,8 +59,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> body_;
   Vec3 center_{0};
   Vec3 shapeScale_{-1};  // the scale the shape was last fitted to
-  std::uint64_t id_ = 0;          // unique for the process, orders trigger reports
-  std::uint64_t queryStamp_ = 0;  // last box query that listed this collider
+  std::uint64_t id_ = 0;  // unique for the process, orders trigger reports
   bool trigger_ = false;
   bool shapeDirty_ = true;
 };

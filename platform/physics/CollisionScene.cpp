@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/ShapeOverlap.hpp"
 
 namespace platform {
 
@@ -55,33 +56,23 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   }
 };
 
-// Overlap of one object against others: keeps those whose shapes truly interpenetrate, since
-// Bullet also reports pairs that are merely within the contact threshold.
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* self;
+// Colliders on a mask whose broadphase boxes meet a query box.
+struct BoxCandidates : btBroadphaseAabbCallback {
   LayerMask mask;
-  std::uint64_t stamp;
-  std::vector<Collider*>* out = nullptr;  // null: only tell whether anything overlapped
-  bool any = false;
+  std::vector<Collider*>& out;
 
-  OverlapCollector(const btCollisionObject* s, LayerMask m, std::uint64_t st)
-      : self(s), mask(m), stamp(st) {}
+  BoxCandidates(LayerMask m, std::vector<Collider*>& o) : mask(m), out(o) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return counts(proxy, mask); }
-
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override;
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (counts(proxy, mask))
+      out.push_back(&colliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    return true;
+  }
 };
 
 }  // namespace
 
 std::uint64_t CollisionScene::idOf(const Collider& c) { return c.id_; }
-
-bool CollisionScene::firstSighting(Collider& c, std::uint64_t stamp) {
-  if (c.queryStamp_ == stamp) return false;
-  c.queryStamp_ = stamp;
-  return true;
-}
 
 CollisionScene::CollisionScene() {
   probeShape_.setMargin(kCollisionMargin);
@@ -178,28 +169,17 @@ void CollisionScene::raycastAll(const Vec3& origin, const Vec3& direction, float
   });
 }
 
-btScalar OverlapCollector::addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a,
-                                           int, int, const btCollisionObjectWrapper* b, int,
-                                           int) {
-  if (cp.getDistance() >= 0) return 0;
-  any = true;
-  if (!out) return 0;
-  const btCollisionObject* other =
-      a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
-  Collider& c = colliderOf(other);
-  if (CollisionScene::firstSighting(c, stamp)) out->push_back(&c);
-  return 0;
-}
-
 void CollisionScene::overlapBox(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
                                 LayerMask mask, std::vector<Collider*>& out) {
   out.clear();
   const Vec3 inner = glm::max(glm::abs(halfExtents) - kCollisionMargin, Vec3(0));
   probeShape_.setImplicitShapeDimensions(toBullet(inner));
   probe_.setWorldTransform(btTransform(toBullet(rotation), toBullet(centre)));
-  OverlapCollector collector(&probe_, mask, ++queryStamp_);
-  collector.out = &out;
-  world_.contactTest(&probe_, collector);
+  btVector3 min, max;
+  probeShape_.getAabb(probe_.getWorldTransform(), min, max);
+  BoxCandidates candidates(mask, out);
+  broadphase_.aabbTest(min, max, candidates);
+  std::erase_if(out, [&](const Collider* c) { return !shapesOverlap(world_, probe_, *c->body_); });
 }
 
 void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
@@ -213,9 +193,7 @@ void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
     Collider* b = &colliderOf(ob);
     if (&a->gameObject() == &b->gameObject()) continue;
     if (!counts(*a, kAllLayers) || !counts(*b, kAllLayers)) continue;
-    OverlapCollector collector(oa, kAllLayers, 0);
-    world_.contactPairTest(oa, ob, collector);
-    if (!collector.any) continue;
+    if (!shapesOverlap(world_, *oa, *ob)) continue;
     if (a->id_ > b->id_) std::swap(a, b);
     out.emplace_back(a, b);
   }

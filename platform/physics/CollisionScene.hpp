@@ -43,9 +43,6 @@ class CollisionScene {
   void overlappingTriggerPairs(std::vector<ColliderPair>& out);
 
   static std::uint64_t idOf(const Collider& c);
-  // True the first time `c` turns up in the query numbered `stamp`: a shape touching at
-  // several points is listed once.
-  static bool firstSighting(Collider& c, std::uint64_t stamp);
 
  private:
   void syncCollider(Collider& c);
@@ -58,7 +55,6 @@ class CollisionScene {
   btBoxShape probeShape_{btVector3(0.5f, 0.5f, 0.5f)};
   btCollisionObject probe_;
   std::uint64_t syncedEpoch_ = ~std::uint64_t{0};
-  std::uint64_t queryStamp_ = 0;
   bool dirty_ = false;
 };
 

@@ -6,15 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/core/Assets.hpp"
 #include "platform/core/Log.hpp"
 
 namespace platform {
 
 namespace {
-std::filesystem::path& root() {
-  static std::filesystem::path r = "assets";
-  return r;
-}
 std::map<std::string, std::shared_ptr<Material>, std::less<>>& cache() {
   static std::map<std::string, std::shared_ptr<Material>, std::less<>> c;
   return c;
@@ -27,7 +24,7 @@ std::filesystem::path fileOf(std::string_view resourcePath) {
     if (c == '/') break;
     c = char(std::tolower(static_cast<unsigned char>(c)));
   }
-  return root() / (p + ".json");
+  return assetsRoot() / (p + ".json");
 }
 
 std::optional<Material> parse(const std::filesystem::path& file, const std::string& name,
@@ -89,13 +86,6 @@ std::string Materials::pathOf(const Material& material) {
     if (loaded.get() == &material) return path;
   return {};
 }
-
-void Materials::setAssetRoot(std::filesystem::path r) {
-  root() = std::move(r);
-  clearCache();
-}
-
-const std::filesystem::path& Materials::assetRoot() { return root(); }
 
 void Materials::clearCache() { cache().clear(); }
 

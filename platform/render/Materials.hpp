@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,7 +8,7 @@
 namespace platform {
 
 // Shared materials by resource path: "Materials/InGameMaterial_Fade" reads
-// <asset root>/materials/InGameMaterial_Fade.json once; later loads return the same material.
+// <assets root>/materials/InGameMaterial_Fade.json once; later loads return the same material.
 // A missing or broken file logs one error line and gives a magenta stand-in, so the mistake shows.
 // File: {"color": [r, g, b, a] (0..1), "kind": "opaque" | "transparent"}.
 class Materials {
@@ -18,9 +17,6 @@ class Materials {
   // The resource path a shared material was loaded by (for writing scenes back); empty for
   // materials made in code and for renderers' own copies.
   static std::string pathOf(const Material& material);
-  // Where asset folders live; "assets" (relative to the working folder) until set.
-  static void setAssetRoot(std::filesystem::path root);
-  static const std::filesystem::path& assetRoot();
   // Forgets every loaded material (tests that change shared materials start afresh).
   static void clearCache();
 

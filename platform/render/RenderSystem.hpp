@@ -21,8 +21,8 @@ class RenderSystem : public EngineSystem {
  public:
   struct Stats {
     int drawCalls = 0;
-    int fullUploads = 0;   // meshes whose every buffer was rewritten
-    int colorUploads = 0;  // meshes of which only the colours were rewritten
+    int fullUploads = 0;   // renderers whose geometry was rewritten (moved, or a new mesh)
+    int colorUploads = 0;  // renderers of which only the colours were rewritten
     bool drawn = false;    // false on a skipped frame
   };
   using Overlay = std::function<void(Painter2D&)>;

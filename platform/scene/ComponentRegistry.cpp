@@ -16,6 +16,14 @@ void ComponentTypeInfo::addField(std::unique_ptr<FieldInfo> f) {
   fields_.push_back(std::move(f));
 }
 
+void ComponentTypeInfo::afterLoad(Component& c) const {
+  for (const auto& finish : afterLoad_) finish(c);
+}
+
+void ComponentTypeInfo::addAfterLoad(std::function<void(Component&)> finish) {
+  afterLoad_.push_back(std::move(finish));
+}
+
 const ComponentTypeInfo* ComponentRegistry::find(std::string_view name) const {
   for (const auto& t : types_)
     if (t->name() == name) return t.get();

@@ -3,13 +3,15 @@
 //
 //   registry.add<Hook>("Hook")
 //       .field("retractSpeed", &Hook::retractSpeed)
-//       .field("mode", &Hook::mode, {{"Pull", Hook::Mode::Pull}, {"Hold", Hook::Mode::Hold}});
+//       .field("mode", &Hook::mode, {{"Pull", Hook::Mode::Pull}, {"Hold", Hook::Mode::Hold}})
+//       .property("color", &Hook::color, &Hook::setColor);
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -48,6 +50,9 @@ class ComponentTypeInfo {
   const FieldInfo* field(std::string_view name) const;
   const std::vector<std::unique_ptr<FieldInfo>>& fields() const { return fields_; }
   void addField(std::unique_ptr<FieldInfo> f);
+  // What to run on a component of this type made from a scene file, after all fields are set.
+  void afterLoad(Component& c) const;
+  void addAfterLoad(std::function<void(Component&)> finish);
 
  private:
   std::string name_;
@@ -55,31 +60,65 @@ class ComponentTypeInfo {
   std::function<Component&(GameObject&)> make_;
   std::shared_ptr<const Component> prototype_;
   std::vector<std::unique_ptr<FieldInfo>> fields_;
+  std::vector<std::function<void(Component&)>> afterLoad_;
 };
 
 namespace detail {
+// How a field reaches its value on a component: a public member, or a getter and a setter
+// (components that track their changes keep values behind setters).
+template <class T, class V>
+struct FieldAccess {
+  std::function<V(const T&)> get;
+  std::function<void(T&, V)> set;
+};
+
 template <class T, class V, class C>
-class MemberField : public FieldInfo {
+FieldAccess<T, V> memberAccess(V C::*member) {
+  return {[member](const T& c) { return c.*member; },
+          [member](T& c, V v) { c.*member = std::move(v); }};
+}
+
+// What a getter gives, as a plain value type.
+template <class T, class Getter>
+using GetterValue = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
+
+template <class T, class Getter, class Setter>
+FieldAccess<T, GetterValue<T, Getter>> accessorAccess(Getter getter, Setter setter) {
+  using V = GetterValue<T, Getter>;
+  static_assert(std::is_invocable_v<Setter, T&, V>, "the setter must take what the getter gives");
+  return {[getter](const T& c) -> V { return std::invoke(getter, c); },
+          [setter](T& c, V v) { std::invoke(setter, c, std::move(v)); }};
+}
+
+// A value of any kind that has a FieldCodec.
+template <class T, class V>
+class CodecField : public FieldInfo {
  public:
-  MemberField(std::string name, V C::*member) : FieldInfo(std::move(name)), member_(member) {}
+  CodecField(std::string name, FieldAccess<T, V> access)
+      : FieldInfo(std::move(name)), access_(std::move(access)) {}
   std::function<void(Component&)> read(const Json& j, ReadContext& ctx) const override {
     Assign<V> assign = FieldCodec<V>::read(j, ctx);
-    return [assign, m = member_](Component& c) { assign(static_cast<T&>(c).*m); };
+    return [assign, set = access_.set](Component& c) {
+      V v{};
+      assign(v);
+      set(static_cast<T&>(c), std::move(v));
+    };
   }
   Json write(const Component& c, WriteContext& ctx) const override {
-    return FieldCodec<V>::write(static_cast<const T&>(c).*member_, ctx);
+    return FieldCodec<V>::write(access_.get(static_cast<const T&>(c)), ctx);
   }
 
  private:
-  V C::*member_;
+  FieldAccess<T, V> access_;
 };
 
 // An enum written by name; its integer value is accepted too.
-template <class T, class E, class C>
+template <class T, class E>
 class NamedEnumField : public FieldInfo {
  public:
-  NamedEnumField(std::string name, E C::*member, std::vector<std::pair<std::string, E>> names)
-      : FieldInfo(std::move(name)), member_(member), names_(std::move(names)) {}
+  NamedEnumField(std::string name, FieldAccess<T, E> access,
+                 std::vector<std::pair<std::string, E>> names)
+      : FieldInfo(std::move(name)), access_(std::move(access)), names_(std::move(names)) {}
   std::function<void(Component&)> read(const Json& j, ReadContext& ctx) const override {
     E value{};
     if (j.is_string()) {
@@ -87,10 +126,10 @@ class NamedEnumField : public FieldInfo {
     } else {
       FieldCodec<E>::read(j, ctx)(value);
     }
-    return [value, m = member_](Component& c) { static_cast<T&>(c).*m = value; };
+    return [value, set = access_.set](Component& c) { set(static_cast<T&>(c), value); };
   }
   Json write(const Component& c, WriteContext& ctx) const override {
-    const E v = static_cast<const T&>(c).*member_;
+    const E v = access_.get(static_cast<const T&>(c));
     for (const auto& [n, e] : names_)
       if (e == v) return n;
     return FieldCodec<E>::write(v, ctx);
@@ -105,7 +144,7 @@ class NamedEnumField : public FieldInfo {
     }
     throw FieldError("unknown value \"" + s + "\" (one of " + known + ")");
   }
-  E C::*member_;
+  FieldAccess<T, E> access_;
   std::vector<std::pair<std::string, E>> names_;
 };
 }  // namespace detail
@@ -114,25 +153,57 @@ class NamedEnumField : public FieldInfo {
 template <class T>
 class ComponentType {
  public:
+  template <class E>
+  using EnumNames = std::initializer_list<std::pair<const char*, E>>;
+
   explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
 
+  // A public data member.
   template <class V, class C>
   ComponentType& field(std::string name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the field must be a member of the component");
-    info_.addField(std::make_unique<detail::MemberField<T, V, C>>(std::move(name), member));
-    return *this;
+    return add(std::move(name), detail::memberAccess<T>(member));
   }
   template <class E, class C>
-  ComponentType& field(std::string name, E C::*member,
-                       std::initializer_list<std::pair<const char*, E>> names) {
-    static_assert(std::is_enum_v<E> && std::is_base_of_v<C, T>);
-    std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
-    info_.addField(std::make_unique<detail::NamedEnumField<T, E, C>>(std::move(name), member,
-                                                                      std::move(table)));
+  ComponentType& field(std::string name, E C::*member, EnumNames<std::type_identity_t<E>> names) {
+    static_assert(std::is_base_of_v<C, T>, "the field must be a member of the component");
+    return add(std::move(name), detail::memberAccess<T>(member), names);
+  }
+
+  // A value behind a getter and a setter: member functions of T or of a base, or anything
+  // callable as getter(const T&) and setter(T&, value).
+  template <class Getter, class Setter>
+  ComponentType& property(std::string name, Getter getter, Setter setter) {
+    return add(std::move(name), detail::accessorAccess<T>(getter, setter));
+  }
+  template <class Getter, class Setter>
+  ComponentType& property(std::string name, Getter getter, Setter setter,
+                          EnumNames<detail::GetterValue<T, Getter>> names) {
+    return add(std::move(name), detail::accessorAccess<T>(getter, setter), names);
+  }
+
+  // Runs on each component of this type that a scene file made, once every field of every
+  // component in the file is set (to fill in what depends on other components).
+  ComponentType& afterLoad(std::function<void(T&)> finish) {
+    info_.addAfterLoad([finish = std::move(finish)](Component& c) { finish(static_cast<T&>(c)); });
     return *this;
   }
 
  private:
+  template <class V>
+  ComponentType& add(std::string name, detail::FieldAccess<T, V> access) {
+    info_.addField(std::make_unique<detail::CodecField<T, V>>(std::move(name), std::move(access)));
+    return *this;
+  }
+  template <class E>
+  ComponentType& add(std::string name, detail::FieldAccess<T, E> access, EnumNames<E> names) {
+    static_assert(std::is_enum_v<E>, "names are for enum fields");
+    std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
+    info_.addField(std::make_unique<detail::NamedEnumField<T, E>>(
+        std::move(name), std::move(access), std::move(table)));
+    return *this;
+  }
+
   ComponentTypeInfo& info_;
 };
 

@@ -70,6 +70,11 @@ Assign<Vec3> FieldCodec<Vec3>::read(const Json& j, ReadContext&) {
   return detail::assignValue(Vec3(n[0], n[1], n[2]));
 }
 
+Assign<Rect> FieldCodec<Rect>::read(const Json& j, ReadContext&) {
+  const auto n = detail::readNumbers(j, 4, 4, "[x, y, width, height]");
+  return detail::assignValue(Rect{n[0], n[1], n[2], n[3]});
+}
+
 Assign<Quat> FieldCodec<Quat>::read(const Json& j, ReadContext&) {
   const auto n = detail::readNumbers(j, 3, 4, "Euler degrees [x, y, z] or quaternion [x, y, z, w]");
   if (n.size() == 3) return detail::assignValue(eulerToQuat(Vec3(n[0], n[1], n[2])));

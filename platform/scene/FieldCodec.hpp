@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/render/Rect.hpp"
 #include "platform/scene/FieldContext.hpp"
 
 namespace platform {
@@ -80,6 +81,15 @@ struct FieldCodec<Vec3> {
   static Assign<Vec3> read(const Json& j, ReadContext& ctx);
   static Json write(const Vec3& v, WriteContext&) {
     return detail::numbers({v.x, v.y, v.z});
+  }
+};
+
+// [x, y, width, height].
+template <>
+struct FieldCodec<Rect> {
+  static Assign<Rect> read(const Json& j, ReadContext& ctx);
+  static Json write(const Rect& r, WriteContext&) {
+    return detail::numbers({r.x, r.y, r.width, r.height});
   }
 };
 

@@ -205,6 +205,7 @@ void SceneParser::build(Scene& scene) {
   // Every object and component exists now, so references resolve.
   for (const auto& [component, spec] : made)
     for (const auto& assign : spec->assigns) assign(*component);
+  for (const auto& [component, spec] : made) spec->type->afterLoad(*component);
   for (const ObjectSpec& o : objects_)
     if (!o.active) o.built->setActive(false);
 }

@@ -1,9 +1,10 @@
 #include "platform/scene/SceneResources.hpp"
 
+#include <algorithm>
 #include <fstream>
 
+#include "platform/core/Assets.hpp"
 #include "platform/render/Mesh.hpp"
-#include "platform/scene/AssetsRoot.hpp"
 #include "platform/scene/FieldCodec.hpp"
 
 namespace platform {
@@ -82,8 +83,11 @@ Json dataOf(const Mesh& m) {
   } unused;
   j["positions"] = FieldCodec<std::vector<Vec3>>::write(m.positions, unused);
   if (!m.normals.empty()) j["normals"] = FieldCodec<std::vector<Vec3>>::write(m.normals, unused);
-  j["colors"] = FieldCodec<std::vector<Color32>>::write(colors, unused);
-  j["indices"] = FieldCodec<std::vector<int>>::write(indices, unused);
+  // Left out, colours read back white and indices none: a collider's hull is only points.
+  const auto white = [](const Color32& c) { return c == Color32{255, 255, 255, 255}; };
+  if (!std::all_of(colors.begin(), colors.end(), white))
+    j["colors"] = FieldCodec<std::vector<Color32>>::write(colors, unused);
+  if (!indices.empty()) j["indices"] = FieldCodec<std::vector<int>>::write(indices, unused);
   if (m.dynamic) j["dynamic"] = true;
   return j;
 }
@@ -91,7 +95,7 @@ Json dataOf(const Mesh& m) {
 }  // namespace
 
 SceneResources::SceneResources(std::string root)
-    : root_(root.empty() ? assetsRoot() : std::move(root)) {}
+    : root_(root.empty() ? assetsRoot().string() : std::move(root)) {}
 
 std::shared_ptr<Mesh> SceneResources::mesh(const Json& description) {
   if (description.is_null()) return nullptr;

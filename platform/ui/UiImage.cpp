@@ -1,6 +1,6 @@
 #include "platform/ui/UiImage.hpp"
 
-#include "platform/render/Materials.hpp"
+#include "platform/core/Assets.hpp"
 #include "platform/ui/ScreenQuad.hpp"
 #include "platform/ui/UiChanges.hpp"
 #include "platform/ui/UiRect.hpp"
@@ -9,11 +9,13 @@ namespace platform {
 
 void UiImage::setPicture(std::shared_ptr<Texture> picture) {
   picture_ = std::move(picture);
+  picturePath_.clear();
   UiChanges::bump();
 }
 
 void UiImage::setPicturePath(const std::string& path) {
-  setPicture(Texture::load((Materials::assetRoot() / path).string()));
+  setPicture(path.empty() ? nullptr : Texture::load((assetsRoot() / path).string()));
+  picturePath_ = path;
 }
 
 void UiImage::paint(Painter2D& painter, const UiRect& rect, const Color& tint) {

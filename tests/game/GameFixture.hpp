@@ -11,6 +11,7 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/MusicPlayer.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
@@ -21,8 +22,10 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
+#include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
 
@@ -71,7 +74,6 @@ class GameWorld {
         physics(engine.addSystem<platform::PhysicsWorld>()),
         main(engine.newScene("Main")),
         level(engine.newScene("Level")) {
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Alone, the level scene carries its own camera object; otherwise the main scene does.
@@ -84,15 +86,22 @@ class GameWorld {
     controler->red = {255, 0, 0, 255};
     controler->basic = {200, 200, 200, 255};
     arcBall = &cameraObject.addComponent<ArcBall>();
-    if (options.mainScene) main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
+    if (options.mainScene)
+      main.createObject("AudioManager").addComponent<platform::AudioManagerObject>();
     if (options.mainScene && options.levelManager) {
+      // The level manager stores its progress; with no levels listed at creation it loads none,
+      // and the level scene below is created and prepared by startLevel() instead.
+      engine.addSystem<platform::Settings>(dataFolder.path());
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
+      lifesUI = &buildLifesRow();
+      main.createObject("Music").addComponent<MusicPlayer>().songs = {"1", "2"};
+    }
+    if (options.mainScene) engine.finishScene(main);
+    if (levelManager) {
       levelManager->scenes = {"Level", "Next"};
       levelManager->currentLevel = options.currentLevel;
       levelManager->reachedLevel = options.currentLevel;
-      lifesUI = &buildLifesRow();
     }
-    if (options.mainScene) engine.finishScene(main);
   }
 
   // Creates the level and prepares the controller, as a load does; then waits out the block.
@@ -138,6 +147,7 @@ class GameWorld {
 
   std::vector<std::string> sounds() const { return audio.playedGroups(); }
 
+  TempFolder dataFolder;
   platform::Engine engine;
   platform::Input& input;
   platform::RecordingAudio& audio;

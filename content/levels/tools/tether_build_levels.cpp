@@ -6,12 +6,11 @@
 
 #include "content/levels/LevelBuilder.hpp"
 #include "content/levels/LevelParser.hpp"
-#include "content/levels/SceneTypes.hpp"
+#include "game/GameComponents.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/render/Materials.hpp"
-#include "platform/scene/AssetsRoot.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/SceneResources.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneWriter.hpp"
 
 int main(int argc, char** argv) {
@@ -22,15 +21,14 @@ int main(int argc, char** argv) {
   const std::string source = argv[1], target = argv[2];
   try {
     const content::LevelSource level = content::readLevel(source);
-    platform::Materials::setAssetRoot(platform::assetsRoot());
     platform::Engine engine;
     platform::Scene& scene = engine.newScene("Level");
     content::buildLevel(scene, level);
 
     platform::ComponentRegistry registry;
-    content::registerLevelSceneTypes(registry);
-    platform::SceneResources resources;
-    resources.setMaterialNamer([](const platform::Material& m) { return platform::Materials::pathOf(m); });
+    platform::registerPlatformComponents(registry);
+    game::RegisterGameComponents(registry);
+    platform::SceneResources resources = platform::makeSceneResources();
     std::string error;
     if (!platform::SceneWriter(registry, resources).write(scene, target, &error)) {
       std::cerr << error << "\n";

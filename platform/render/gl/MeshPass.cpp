@@ -7,7 +7,6 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
 
@@ -16,16 +15,14 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-uniform mat4 modelViewProjection;
-uniform mat3 normalMatrix;
+uniform mat4 viewProjection;
 uniform vec3 lightDirection;
-uniform vec4 tint;
 out vec4 shade;
 void main() {
   // Mostly ambient, so vertex colours read the same from every side.
-  float light = 0.75 + 0.25 * max(dot(normalize(normalMatrix * normal), lightDirection), 0.0);
-  shade = vec4(color.rgb * tint.rgb * light, color.a * tint.a);
-  gl_Position = modelViewProjection * vec4(position, 1.0);
+  float light = 0.75 + 0.25 * max(dot(normalize(normal), lightDirection), 0.0);
+  shade = vec4(color.rgb * light, color.a);
+  gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
 const char* kFragment = R"(
@@ -51,31 +48,40 @@ Vec3 towardsLight(const Camera& camera) {
 
 MeshPass::MeshPass(const char* shaderHeader)
     : program_("mesh", shaderHeader, kVertex, kFragment),
-      modelViewProjection_(program_.uniform("modelViewProjection")),
-      normalMatrix_(program_.uniform("normalMatrix")),
-      lightDirection_(program_.uniform("lightDirection")),
-      tint_(program_.uniform("tint")) {}
+      viewProjection_(program_.uniform("viewProjection")),
+      lightDirection_(program_.uniform("lightDirection")) {}
 
 int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
-                   MeshBuffers::Counts& counts) {
+                   MergedMeshes::Counts& counts) {
   if (!program_.valid()) return 0;
   glUseProgram(program_.id());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   const Vec3 light = towardsLight(camera);
   glUniform3fv(lightDirection_, 1, glm::value_ptr(light));
   const Mat4 viewProjection = glViewProjection(camera);
-  bool blending = false;
-  GLenum frontFace = GL_CW;
-  glFrontFace(frontFace);
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const std::vector<MergedMeshes::Range>& ranges = meshes_.prepare(items, counts);
+
   int calls = 0;
-  for (const DrawItem& item : items) {
-    const Mesh& mesh = *item.renderer->sharedMesh();
-    if (mesh.indices.empty()) continue;
-    if (item.transparent != blending) {
-      blending = item.transparent;
+  MergedMeshes::Range run;
+  auto flush = [&] {
+    if (run.indexCount == 0) return;
+    glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
+    ++calls;
+    run = {};
+  };
+  bool blending = false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MergedMeshes::Range& range = ranges[i];
+    if (range.indexCount == 0) continue;
+    if (items[i].transparent != blending) {
+      flush();
+      blending = items[i].transparent;
       if (blending) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -83,22 +89,14 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
         glDisable(GL_BLEND);
       }
     }
-    const Material& material = *item.renderer->sharedMaterial();
-    Color tint = material.color();
-    if (!item.transparent) tint.a = 1;
-    glUniform4f(tint_, tint.r, tint.g, tint.b, tint.a);
-    const Mat4 mvp = viewProjection * item.model;
-    glUniformMatrix4fv(modelViewProjection_, 1, GL_FALSE, glm::value_ptr(mvp));
-    const glm::mat3 linear(item.model);
-    const glm::mat3 normals = glm::transpose(glm::inverse(linear));
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normals));
-    // A mirroring scale turns the winding over.
-    const GLenum front = glm::determinant(linear) < 0 ? GL_CCW : GL_CW;
-    if (front != frontFace) glFrontFace(frontFace = front);
-    buffers_.prepare(item.renderer->sharedMesh(), counts);
-    glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++calls;
+    if (run.indexCount > 0 && run.firstIndex + run.indexCount == range.firstIndex) {
+      run.indexCount += range.indexCount;
+    } else {
+      flush();
+      run = range;
+    }
   }
+  flush();
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   return calls;

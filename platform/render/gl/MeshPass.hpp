@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.hpp"
-#include "platform/render/gl/MeshBuffers.hpp"
+#include "platform/render/gl/MergedMeshes.hpp"
 #include "platform/render/gl/ShaderProgram.hpp"
 
 namespace platform {
@@ -10,18 +10,18 @@ namespace platform {
 class Camera;
 
 // The 3D pass: every item of a draw list through one camera, per-vertex colour × material colour,
-// a soft light from near the camera, alpha blending for transparent materials.
+// a soft light from near the camera, alpha blending for transparent materials. Consecutive items
+// of equal blending whose triangles lie one after another go out as one draw call.
 class MeshPass {
  public:
   explicit MeshPass(const char* shaderHeader);
   // Returns the number of draw calls.
-  int draw(const std::vector<DrawItem>& items, const Camera& camera, MeshBuffers::Counts& counts);
-  void dropUnused() { buffers_.dropUnused(); }
+  int draw(const std::vector<DrawItem>& items, const Camera& camera, MergedMeshes::Counts& counts);
 
  private:
   ShaderProgram program_;
-  MeshBuffers buffers_;
-  int modelViewProjection_, normalMatrix_, lightDirection_, tint_;
+  MergedMeshes meshes_;
+  int viewProjection_, lightDirection_;
 };
 
 }  // namespace platform

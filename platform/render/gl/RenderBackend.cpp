@@ -8,7 +8,7 @@
 namespace platform {
 
 namespace {
-// Buffers of meshes and pictures that are gone are freed this often, not every frame.
+// Textures of pictures that are gone are freed this often, not every frame.
 constexpr int kDropInterval = 120;
 }  // namespace
 
@@ -29,17 +29,14 @@ void RenderSystem::Backend::drawFrame(const Camera* camera, const std::vector<Dr
   if (camera) {
     const Rect r = camera->pixelRect();
     glViewport(GLint(r.x), GLint(r.y), GLsizei(r.width), GLsizei(r.height));
-    MeshBuffers::Counts counts;
+    MergedMeshes::Counts counts;
     stats.drawCalls += meshes_.draw(items, *camera, counts);
     stats.fullUploads = counts.full;
     stats.colorUploads = counts.colorsOnly;
     glViewport(0, 0, width, height);
   }
   stats.drawCalls += ui_.draw(ui, width, height);
-  if (++frames_ % kDropInterval == 0) {
-    meshes_.dropUnused();
-    ui_.dropUnused();
-  }
+  if (++frames_ % kDropInterval == 0) ui_.dropUnused();
 }
 
 Image RenderSystem::Backend::readFrame() {

@@ -1,14 +1,13 @@
 #pragma once
 // The real game, headless, at one position of the shipped level list: a main scene with the
 // camera object (controller, orbit camera), the audio manager's object and the level manager,
-// which loads the level scene from its source through the level builder and prepares it.
+// which loads the level scene from the scene file the build wrote and prepares it.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/levels/LevelBuilder.hpp"
 #include "content/levels/LevelOrder.hpp"
-#include "content/levels/LevelParser.hpp"
+#include "game/GameComponents.hpp"
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
@@ -21,8 +20,10 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "platform/scene/SceneLoader.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
@@ -44,17 +45,15 @@ class LevelWorld {
         tweens(engine.addSystem<platform::TweenEngine>()),
         physics(engine.addSystem<platform::PhysicsWorld>()),
         settings(engine.addSystem<platform::Settings>(store)),
-        main(engine.newScene("Main")) {
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
+        main(engine.newScene("Main")),
+        resources(platform::makeSceneResources()),
+        loader(registry(), resources) {
     platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Past the tutorial hint: the level is not the furthest reached.
     settings.set("current", position);
     settings.set("max", static_cast<int>(order.size()));
-    engine.setSceneSource([](platform::Scene& scene, const std::string& name) {
-      buildLevel(scene, readLevel(sourceOf(name)));
-      return true;
-    });
+    engine.setSceneSource(loader.source());
     platform::GameObject& cameraObject = main.createObject("MainCamera");
     camera = &cameraObject.addComponent<platform::Camera>();
     camera->isMain = true;
@@ -101,6 +100,16 @@ class LevelWorld {
     return left;
   }
 
+  static const platform::ComponentRegistry& registry() {
+    static const platform::ComponentRegistry types = [] {
+      platform::ComponentRegistry r;
+      platform::registerPlatformComponents(r);
+      game::RegisterGameComponents(r);
+      return r;
+    }();
+    return types;
+  }
+
   platform::Engine engine;
   platform::Input& input;
   platform::RecordingAudio& audio;
@@ -108,6 +117,8 @@ class LevelWorld {
   platform::PhysicsWorld& physics;
   platform::Settings& settings;
   platform::Scene& main;
+  platform::SceneResources resources;
+  platform::SceneLoader loader;
   platform::Camera* camera = nullptr;
   game::GameControler* controler = nullptr;
   game::ArcBall* arcBall = nullptr;

@@ -1,9 +1,10 @@
-// Every shipped level, played in the real game from its source: the intended taps finish it
+// Every shipped level, played in the real game from the scene file the build made of its source: the intended taps finish it
 // without losing a life, and from the fourth level on a tempting first tap costs one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "content/levels/LevelParser.hpp"
 #include "tests/content/levels/LevelWorld.hpp"
 
 namespace content::testing {

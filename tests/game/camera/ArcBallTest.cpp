@@ -43,14 +43,14 @@ TEST_P(Framing, PrepareStandsAtRadiusLookingAtTheCentreWithLevelHorizon) {
   EXPECT_NEAR(std::abs(glm::dot(turn, camera.rotation())), 1, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Framing,
-    ::testing::Values(
-        // Elements at z 0.5 and 1.0 of each hook.
-        FramingCase{"Centred", 5, {-1, 0, -0.75f}, {1, 0, -0.75f}, {0, 0, 0}},
-        FramingCase{"Raised", 5, {-1, 1, -0.75f}, {1, 2, -0.75f}, {0, 1.5f, 0}},
-        FramingCase{"Aside", 7, {0, 0, 0}, {2, 0, 0}, {1, 0, 0.75f}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Framing,
+                         ::testing::Values(
+                             // Elements at z 0.5 and 1.0 of each hook.
+                             FramingCase{"Centred", 5, {-1, 0, -0.75f}, {1, 0, -0.75f}, {0, 0, 0}},
+                             FramingCase{
+                                 "Raised", 5, {-1, 1, -0.75f}, {1, 2, -0.75f}, {0, 1.5f, 0}},
+                             FramingCase{"Aside", 7, {0, 0, 0}, {2, 0, 0}, {1, 0, 0.75f}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ArcBall, DisabledLevelLeavesTheCameraAtTenAndIgnoresDrags) {
   CameraLevel world;
@@ -74,6 +74,11 @@ TEST(ArcBall, DisableArcballStopsAPreparedCameraUntilTheNextPrepare) {
   world.startDrag();
   world.endDrag();
   expectNear(world.cameraTransform().position(), {0, 0, -5});
+
+  world.arcBall->Prepare();
+  world.startDrag();
+  world.endDrag();
+  EXPECT_GT(std::abs(world.cameraTransform().position().x), 0.1f);
 }
 
 TEST(ArcBall, DragMovesTheSurfaceWithThePointerAndGlidesOutByAQuarterPerFrame) {
@@ -158,12 +163,12 @@ TEST_P(Freeze, CameraHoldsItsGlideAndResumesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Freeze,
-    ::testing::Values(
-        FreezeCase{"InputBlocked", [](CameraLevel& w) { w.controler->BlockInput(true); },
-                   [](CameraLevel& w) { w.controler->BlockInput(false); }},
-        FreezeCase{"TutorialHint", [](CameraLevel& w) { w.arcBall->TutorialTest(); },
-                   // As leaving the level does: the hint ends in its final state.
-                   [](CameraLevel& w) { w.tweens.complete("Tutorial"); }}),
+    ::testing::Values(FreezeCase{"InputBlocked",
+                                 [](CameraLevel& w) { w.controler->BlockInput(true); },
+                                 [](CameraLevel& w) { w.controler->BlockInput(false); }},
+                      FreezeCase{"TutorialHint", [](CameraLevel& w) { w.arcBall->TutorialTest(); },
+                                 // As leaving the level does: the hint ends in its final state.
+                                 [](CameraLevel& w) { w.tweens.complete("Tutorial"); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ArcBall, TutorialHintRocksTheLevelBackAndIgnoresTaps) {

@@ -9,7 +9,9 @@
 namespace game::testing {
 namespace {
 
-float sameRotation(const platform::Quat& a, const platform::Quat& b) { return std::abs(glm::dot(a, b)); }
+float sameRotation(const platform::Quat& a, const platform::Quat& b) {
+  return std::abs(glm::dot(a, b));
+}
 
 TEST(LookAtCamera, MarkersOfThePreparedLevelKeepTheCameraRotationWhileOrbiting) {
   CameraLevel world;

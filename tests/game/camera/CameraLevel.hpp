@@ -1,11 +1,11 @@
 #pragma once
 // A level for the orbit camera: the headless game world with a level container in the level
 // scene, hooks placed under it, and a preparation in the order a level load makes it.
+#include <cmath>
+
 #include "content/prefabs/HookPrefab.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "tests/game/GameFixture.hpp"
-
-#include <cmath>
 
 namespace game::testing {
 

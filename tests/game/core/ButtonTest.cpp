@@ -18,7 +18,9 @@ using platform::Vec3;
 const platform::Quat kFacingCamera = platform::angleAxis(180, {0, 1, 0});
 using Sounds = std::vector<std::string>;
 
-float lookScale(const GameObject& button) { return button.find("Look")->transform().localScale().x; }
+float lookScale(const GameObject& button) {
+  return button.find("Look")->transform().localScale().x;
+}
 
 // A hook whose contact collider sits at (0, 0, 2.5), and a button at the origin facing the
 // camera whose inner cable runs back to it.
@@ -115,10 +117,11 @@ TEST_P(LetterSounds, LettersPlayTheirOwnSoundBeforeTheRelease) {
   EXPECT_EQ(world.sounds(), GetParam().sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, LetterSounds,
-                         ::testing::Values(LetterCase{0, {"menu-click", "lumo-a", "button-release"}},
-                                           LetterCase{3, {"menu-click", "lumo-d", "button-release"}},
-                                           LetterCase{5, {"menu-click", "button-release"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, LetterSounds,
+    ::testing::Values(LetterCase{0, {"menu-click", "lumo-a", "button-release"}},
+                      LetterCase{3, {"menu-click", "lumo-d", "button-release"}},
+                      LetterCase{5, {"menu-click", "button-release"}}));
 
 TEST(Buttons, TestButtonRetractsBothOfItsHooks) {
   GameWorld world;

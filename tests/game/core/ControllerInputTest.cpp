@@ -43,7 +43,8 @@ TEST_P(DragThreshold, PressBecomesADragOnlyBeyondTheThreshold) {
   GameWorld world;
   // At the screen's edge the viewport positions are exact: 10 pixels is 0.01 exactly.
   const Vec2 down{0, 500};
-  GameObject& starter = world.button(buttonShape(ButtonKind::Starter), underPixel(world, down), kFacingCamera);
+  GameObject& starter =
+      world.button(buttonShape(ButtonKind::Starter), underPixel(world, down), kFacingCamera);
   world.startLevel();
 
   world.press(down);
@@ -114,7 +115,8 @@ TEST(ControllerInput, HelperColliderSelectsItsButtonWhenNoButtonIsHit) {
 
 TEST(ControllerInput, ButtonLayerHitsOutrankNearerHelpers) {
   GameWorld world;
-  GameObject& nearHelper = world.button(buttonShape(ButtonKind::Starter), {0.35f, 0, -2}, kFacingCamera);
+  GameObject& nearHelper =
+      world.button(buttonShape(ButtonKind::Starter), {0.35f, 0, -2}, kFacingCamera);
   GameObject& behind = world.button(buttonShape(ButtonKind::Starter), {0, 0, 1}, kFacingCamera);
   world.startLevel();
 
@@ -183,6 +185,21 @@ TEST_P(LivesPerLevel, LivesGrowWithTheLevelPosition) {
 INSTANTIATE_TEST_SUITE_P(Positions, LivesPerLevel,
                          ::testing::Values(LivesCase{0, 1}, LivesCase{18, 1}, LivesCase{19, 2},
                                            LivesCase{44, 2}, LivesCase{45, 3}));
+
+TEST(ControllerInput, EachPreparationStartsTheNextSongWhenNoneIsPlaying) {
+  GameWorld world;
+  world.frame();  // the main scene's first frame starts the start-up song, before any level loads
+  world.startLevel();
+  world.controler->Prepare();
+  world.audio.finishMusic();
+  world.frame();
+  world.controler->Prepare();
+
+  std::vector<std::string> songs;
+  for (const auto& e : world.audio.events())
+    if (e.kind == platform::AudioEvent::Kind::MusicPlay) songs.push_back(e.name);
+  EXPECT_EQ(songs, (std::vector<std::string>{"8", "1"}));
+}
 
 TEST(ControllerInput, LevelSceneAloneHasOneLife) {
   GameWorld world(alone());

@@ -50,7 +50,8 @@ TEST(CoreComponents, ABadFieldNamesTheFileObjectAndField) {
   platform::Scene& scene = engine.newScene("Level");
   std::string error;
   EXPECT_FALSE(loader.loadText(
-      scene, R"({"objects": [{"name": "Camera", "components": [{"type": "GameControler", "red": "pink"}]}]})",
+      scene,
+      R"({"objects": [{"name": "Camera", "components": [{"type": "GameControler", "red": "pink"}]}]})",
       "level.json", &error));
   EXPECT_NE(error.find("level.json"), std::string::npos);
   EXPECT_NE(error.find("red"), std::string::npos);

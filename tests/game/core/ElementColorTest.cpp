@@ -115,8 +115,9 @@ TEST(ElementColour, ElementsTakeTheirSharedMaterial) {
   };
   EXPECT_EQ(materialOf("Parts/Part/Element/Mesh"), world.controler->GetOpaque());
   const auto parts = hook.find("Parts")->children();
-  EXPECT_EQ(parts.back()->find("Element/Mesh")->getComponent<platform::MeshRenderer>()->sharedMaterial(),
-            world.controler->GetHole());
+  EXPECT_EQ(
+      parts.back()->find("Element/Mesh")->getComponent<platform::MeshRenderer>()->sharedMaterial(),
+      world.controler->GetHole());
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ TEST_P(EndSticks, SticksShowWhereTheirOwnChainLies) {
   EXPECT_EQ(piecesShown(hook), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, EndSticks,
-    ::testing::Values(StickCase{{}, {"M", "-", "-", "-"}},
-                      StickCase{{{1, 0, 4}}, {"-", "-", "S", "-"}},
-                      StickCase{{{1, 0, 4}, {2, 0, 4}}, {"-", "-", "L", "-"}},
-                      StickCase{{{-1, 0, 4}, {0, 2, 3}}, {"S", "-", "-", "L"}}));
+INSTANTIATE_TEST_SUITE_P(Shapes, EndSticks,
+                         ::testing::Values(StickCase{{}, {"M", "-", "-", "-"}},
+                                           StickCase{{{1, 0, 4}}, {"-", "-", "S", "-"}},
+                                           StickCase{{{1, 0, 4}, {2, 0, 4}}, {"-", "-", "L", "-"}},
+                                           StickCase{{{-1, 0, 4}, {0, 2, 3}},
+                                                     {"S", "-", "-", "L"}}));
 
 TEST(EndSticks, AnotherHooksChainDoesNotCount) {
   GameWorld world;

@@ -26,7 +26,8 @@ struct Progress {
 
 class StoredWorld {
  public:
-  StoredWorld(int levels, std::optional<Progress> stored) : world(folder.path(), levelNames(levels)) {
+  StoredWorld(int levels, std::optional<Progress> stored)
+      : world(folder.path(), levelNames(levels)) {
     if (stored) {
       world.settings.set("current", stored->current);
       world.settings.set("max", stored->max);
@@ -106,6 +107,10 @@ TEST_P(Finishing, RaisesTheReachedLevelOnlyForTheHighestAndAdvertisesFromTheFift
   StoredWorld run(8, c.stored);
   platform::log::Capture log;
   LevelWorld& world = run.world;
+  bool advertBeforeMax = false;
+  world.settings.setListener([&](const std::string& key, int) {
+    if (key == "max") advertBeforeMax = called(world.sdk, "showInterstitial");
+  });
   world.levelManager->LevelFinished();
   platform::log::setQuiet(false);
 
@@ -113,6 +118,9 @@ TEST_P(Finishing, RaisesTheReachedLevelOnlyForTheHighestAndAdvertisesFromTheFift
   EXPECT_EQ(world.settings.get("max"), c.maxAfter);
   EXPECT_EQ(world.levelManager->reachedLevel, c.maxAfter);
   EXPECT_EQ(called(world.sdk, "showInterstitial"), c.advert);
+  if (c.advert) {
+    EXPECT_TRUE(advertBeforeMax);
+  }
   EXPECT_EQ(count(log.lines(), "setmax"), raised ? 1 : 0);
   EXPECT_EQ(count(log.lines(), "reachedLevel < GetLastTotalLevel()"), c.stored.max < 8 ? 1 : 0);
 }
@@ -166,7 +174,8 @@ TEST(LevelManager, ALevelSceneAloneKeepsAndPreparesItsOwnCamera) {
   EXPECT_TRUE(own.activeSelf());
   EXPECT_NEAR(own.transform().position().z, -5, 1e-4f);
   // The controller was prepared too: its button retracts the hook, silently.
-  const platform::Vec2 at(own.getComponent<platform::Camera>()->worldToScreenPoint(platform::Vec3(0)));
+  const platform::Vec2 at(
+      own.getComponent<platform::Camera>()->worldToScreenPoint(platform::Vec3(0)));
   world.input.inject(platform::RawInputEvent::pointerDown(at));
   world.frame();
   world.input.inject(platform::RawInputEvent::pointerUp(at));

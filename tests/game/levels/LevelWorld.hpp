@@ -26,7 +26,6 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
@@ -34,6 +33,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game::testing {
@@ -84,7 +84,6 @@ class LevelWorld {
         sdk(engine.addSystem<platform::FakePublisherSdk>(queue)),
         settings(engine.addSystem<platform::Settings>(folder)),
         main(engine.newScene("Main")) {
-    platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets");
     platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     for (const auto& name : levels) builders[name] = buildWiredLevel;
@@ -117,8 +116,7 @@ class LevelWorld {
     lifes = &lifesObject.addComponent<LifesUI>();
     for (int i = 0; i < 3; ++i) {
       platform::GameObject& icon = main.createObject("Life", &lifesObject);
-      icon.addComponent<platform::MeshRenderer>().setSharedMaterial(std::make_shared<platform::Material>(
-          "Life", platform::Color{1, 1, 1, 1}, platform::MaterialKind::Transparent));
+      icon.addComponent<platform::UiImage>();
       lifes->lifes.push_back(platform::refTo(&icon));
     }
 

@@ -6,16 +6,15 @@
 #include "platform/core/Log.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/core/ScopedAssetsRoot.hpp"
 
 namespace platform {
 namespace {
 
 class MaterialTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Materials::setAssetRoot(std::filesystem::path(TETHER_SOURCE_DIR) / "assets");
-  }
   void TearDown() override { Materials::clearCache(); }
+  ScopedAssetsRoot assets_{std::filesystem::path(TETHER_SOURCE_DIR) / "assets"};
 };
 
 struct ShippedCase {
@@ -61,7 +60,7 @@ TEST_P(BadMaterialTest, GivesOneErrorLineAndAMagentaStandIn) {
   std::filesystem::create_directories(root / "materials");
   std::filesystem::remove(root / "materials" / (std::string(c.name) + ".json"));
   if (c.contents) std::ofstream(root / "materials" / (std::string(c.name) + ".json")) << c.contents;
-  Materials::setAssetRoot(root);
+  assets_.set(root);
   log::setQuiet(true);
   log::Capture capture;
   const auto material = Materials::load(std::string("Materials/") + c.name);

@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Window.hpp"
+#include "platform/render/TestWindow.hpp"
 
 namespace platform {
 namespace {
-
-// Opens a real window: under X (Xvfb in CI), or SDL's offscreen EGL driver when there is no X.
-std::unique_ptr<Window> openSmallWindow(bool gles) {
-  if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  WindowSettings settings;
-  settings.width = 160;
-  settings.height = 120;
-  settings.resizable = false;
-  settings.vsync = false;
-  settings.preferGles = gles;
-  return Window::open(settings);
-}
 
 // Two side-by-side quads facing the camera, one red and one green by their vertex colours.
 std::shared_ptr<Mesh> twoColourMesh() {

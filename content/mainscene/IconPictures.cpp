@@ -1,0 +1,187 @@
+#include "content/mainscene/IconPictures.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "platform/core/Log.hpp"
+
+namespace content {
+
+namespace {
+// A shape is a test of a point in a unit square, (0, 0) bottom left, (1, 1) top right.
+using Shape = std::function<bool(float x, float y)>;
+
+bool box(float x, float y, float x0, float y0, float x1, float y1) {
+  return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+bool disc(float x, float y, float cx, float cy, float r) {
+  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+bool ring(float x, float y, float cx, float cy, float r, float width) {
+  return disc(x, y, cx, cy, r) && !disc(x, y, cx, cy, r - width);
+}
+// Angle of (x, y) about the centre, in degrees from +x, counter-clockwise, 0..360.
+float angleOf(float x, float y, float cx, float cy) {
+  const float a = std::atan2(y - cy, x - cx) * 180 / std::numbers::pi_v<float>;
+  return a < 0 ? a + 360 : a;
+}
+bool triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
+  const auto side = [&](float px, float py, float qx, float qy) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
+  const float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
+  return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+}
+// Inside a polygon by the even-odd rule.
+bool polygon(float x, float y, const std::vector<std::pair<float, float>>& points) {
+  bool inside = false;
+  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const auto [xi, yi] = points[i];
+    const auto [xj, yj] = points[j];
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+std::vector<std::pair<float, float>> starPoints() {
+  std::vector<std::pair<float, float>> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = (90 + i * 36) * std::numbers::pi_v<float> / 180;
+    const float r = i % 2 == 0 ? 0.42f : 0.18f;
+    points.emplace_back(0.5f + r * std::cos(a), 0.47f + r * std::sin(a));
+  }
+  return points;
+}
+
+const std::map<std::string, Shape>& shapes() {
+  static const auto star = starPoints();
+  static const std::map<std::string, Shape> all{
+      {"menu", [](float x, float y) {
+         return box(x, y, 0.2f, 0.25f, 0.8f, 0.35f) || box(x, y, 0.2f, 0.45f, 0.8f, 0.55f) ||
+                box(x, y, 0.2f, 0.65f, 0.8f, 0.75f);
+       }},
+      // A loudspeaker with two sound waves.
+      {"sound", [](float x, float y) {
+         const bool speaker = box(x, y, 0.16f, 0.38f, 0.3f, 0.62f) ||
+                              polygon(x, y, {{0.28f, 0.38f}, {0.48f, 0.2f}, {0.48f, 0.8f}, {0.28f, 0.62f}});
+         const float a = angleOf(x, y, 0.48f, 0.5f);
+         const bool facing = a <= 50 || a >= 310;
+         return speaker || (facing && (ring(x, y, 0.48f, 0.5f, 0.2f, 0.06f) || ring(x, y, 0.48f, 0.5f, 0.34f, 0.06f)));
+       }},
+      // A crescent moon.
+      {"night", [](float x, float y) {
+         return disc(x, y, 0.5f, 0.5f, 0.34f) && !disc(x, y, 0.64f, 0.62f, 0.28f);
+       }},
+      // A padlock.
+      {"privacy", [](float x, float y) {
+         const bool shackle = ring(x, y, 0.5f, 0.55f, 0.2f, 0.07f) && y >= 0.55f;
+         const bool body = box(x, y, 0.24f, 0.18f, 0.76f, 0.55f);
+         const bool keyhole = disc(x, y, 0.5f, 0.4f, 0.06f) || box(x, y, 0.475f, 0.26f, 0.525f, 0.4f);
+         return shackle || (body && !keyhole);
+       }},
+      // A speech bubble with three dots.
+      {"service", [](float x, float y) {
+         const bool bubble = box(x, y, 0.14f, 0.34f, 0.86f, 0.8f) ||
+                             triangle(x, y, 0.26f, 0.36f, 0.44f, 0.36f, 0.22f, 0.18f);
+         const bool dots = disc(x, y, 0.32f, 0.57f, 0.06f) || disc(x, y, 0.5f, 0.57f, 0.06f) ||
+                           disc(x, y, 0.68f, 0.57f, 0.06f);
+         return bubble && !dots;
+       }},
+      // Four tiles: more games.
+      {"more", [](float x, float y) {
+         return box(x, y, 0.18f, 0.18f, 0.46f, 0.46f) || box(x, y, 0.54f, 0.18f, 0.82f, 0.46f) ||
+                box(x, y, 0.18f, 0.54f, 0.46f, 0.82f) || box(x, y, 0.54f, 0.54f, 0.82f, 0.82f);
+       }},
+      {"rate", [](float x, float y) { return polygon(x, y, star); }},
+      // Four corners pointing outwards.
+      {"fullscreen", [](float x, float y) {
+         const auto corner = [&](float cx, float cy, float sx, float sy) {
+           return box(x, y, std::min(cx, cx + sx * 0.26f), std::min(cy, cy + sy * 0.08f), std::max(cx, cx + sx * 0.26f),
+                      std::max(cy, cy + sy * 0.08f)) ||
+                  box(x, y, std::min(cx, cx + sx * 0.08f), std::min(cy, cy + sy * 0.26f), std::max(cx, cx + sx * 0.08f),
+                      std::max(cy, cy + sy * 0.26f));
+         };
+         return corner(0.16f, 0.16f, 1, 1) || corner(0.84f, 0.16f, -1, 1) || corner(0.16f, 0.84f, 1, -1) ||
+                corner(0.84f, 0.84f, -1, -1);
+       }},
+      // The power sign: a broken ring and a bar through the gap.
+      {"quit", [](float x, float y) {
+         const float a = angleOf(x, y, 0.5f, 0.46f);
+         const bool arc = ring(x, y, 0.5f, 0.46f, 0.32f, 0.08f) && !(a > 60 && a < 120);
+         return arc || box(x, y, 0.455f, 0.45f, 0.545f, 0.86f);
+       }},
+      // An arrow pointing left (the right arrow shows it mirrored).
+      {"arrow", [](float x, float y) {
+         return triangle(x, y, 0.16f, 0.5f, 0.5f, 0.84f, 0.5f, 0.16f) || box(x, y, 0.44f, 0.4f, 0.84f, 0.6f);
+       }},
+      // A heart: a life of the lives row (drawn solid, not cut out).
+      {"life", [](float x, float y) {
+         const float u = (x - 0.5f) / 0.42f, v = (y - 0.45f) / 0.42f;
+         const float w = u * u + v * v - 1;
+         return w * w * w - u * u * v * v * v <= 0;
+       }},
+      // A screen with a play sign: the next level comes after an advert.
+      {"advert", [](float x, float y) {
+         const bool screen = box(x, y, 0.1f, 0.22f, 0.9f, 0.78f) && !box(x, y, 0.16f, 0.28f, 0.84f, 0.72f);
+         return screen || triangle(x, y, 0.4f, 0.34f, 0.4f, 0.66f, 0.66f, 0.5f);
+       }},
+  };
+  return all;
+}
+
+// Pictures drawn as they are; every other one is a round button with its shape cut out.
+bool isSolid(const std::string& name) { return name == "life"; }
+
+// 4 x 4 samples a pixel, for smooth edges.
+platform::Image paintShape(const Shape& shape, bool solid) {
+  const auto inside = [&shape, solid](float x, float y) {
+    return solid ? shape(x, y) : disc(x, y, 0.5f, 0.5f, 0.5f) && !shape(x, y);
+  };
+  constexpr int kSamples = 4;
+  platform::Image image;
+  image.width = image.height = IconPictures::kSize;
+  image.rgba.resize(std::size_t(image.width) * image.height * 4);
+  for (int py = 0; py < image.height; ++py) {
+    for (int px = 0; px < image.width; ++px) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx)
+          hits += inside((px + (sx + 0.5f) / kSamples) / image.width, (py + (sy + 0.5f) / kSamples) / image.height);
+      const std::size_t at = (std::size_t(py) * image.width + px) * 4;
+      image.rgba[at] = image.rgba[at + 1] = image.rgba[at + 2] = 255;
+      image.rgba[at + 3] = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
+    }
+  }
+  return image;
+}
+}  // namespace
+
+const std::vector<std::string>& IconPictures::names() {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> list;
+    for (const auto& [name, shape] : shapes()) list.push_back(name);
+    return list;
+  }();
+  return all;
+}
+
+bool IconPictures::writeAll(const std::filesystem::path& uiFolder) {
+  std::error_code ec;
+  std::filesystem::create_directories(uiFolder, ec);
+  if (ec) {
+    platform::log::error(uiFolder.string() + ": cannot make the folder: " + ec.message());
+    return false;
+  }
+  for (const std::string& name : names())
+    if (!paint(name).savePng((uiFolder / (name + ".png")).string())) return false;
+  return true;
+}
+
+platform::Image IconPictures::paint(const std::string& name) {
+  const auto it = shapes().find(name);
+  return it == shapes().end() ? platform::Image{} : paintShape(it->second, isSolid(name));
+}
+
+std::string IconPictures::path(const std::string& name) { return "ui/" + name + ".png"; }
+
+}  // namespace content

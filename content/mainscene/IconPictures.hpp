@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/Image.hpp"
+
+namespace content {
+
+// The UI's pictures, drawn in code, white (the UI tints them): the buttons are discs with their
+// icon cut out, so the cut-out shows the background of the current mode; the life is a solid
+// heart. Each reads without a label, and no picture is made by hand.
+class IconPictures {
+ public:
+  static constexpr int kSize = 128;
+
+  // File names under assets/ui/, one per picture.
+  static const std::vector<std::string>& names();
+  // One picture, rows from the bottom up; an unknown name paints nothing (0 x 0).
+  static platform::Image paint(const std::string& name);
+  // Paints every picture into `uiFolder` (assets/ui); false with one error line on failure.
+  static bool writeAll(const std::filesystem::path& uiFolder);
+  // The path scenes use for a picture: "ui/<name>.png".
+  static std::string path(const std::string& name);
+};
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Math.hpp"
+
+namespace content {
+
+// The main scene's colours. The buttons' teal and the hit red read on both backgrounds; the
+// icons are cut out of the buttons, so they always show the current background.
+struct MainScenePalette {
+  static constexpr platform::Color kDay{0.93f, 0.91f, 0.86f, 1};     // warm paper
+  static constexpr platform::Color kNight{0.09f, 0.11f, 0.17f, 1};   // deep navy
+  static constexpr platform::Color kButton{0.16f, 0.62f, 0.64f, 1};  // teal
+  static constexpr platform::Color kButtonPressed{0.11f, 0.47f, 0.49f, 1};
+  static constexpr platform::Color kButtonOff{0.16f, 0.62f, 0.64f, 0.3f};
+  static constexpr platform::Color32 kElement{42, 158, 163, 255};  // resting elements, life icons
+  static constexpr platform::Color32 kHit{232, 64, 60, 255};       // struck elements, a lost life
+};
+
+}  // namespace content

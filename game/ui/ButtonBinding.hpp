@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+namespace platform {
+class GameObject;
+class UiButton;
+}  // namespace platform
+
+namespace game {
+
+// What a designer's binding of a UI button to an operation does: the operation runs on click.
+class ButtonBinding {
+ public:
+  // The object's button, or nullptr (nothing bound) when it has none.
+  static platform::UiButton* Bind(platform::GameObject& object, std::function<void()> operation);
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+// The only way the game opens an address: an Android store page ("market://details?id=" and an
+// id) or a secure web page. Anything else is refused with one error line, never opened.
+class LinkOpener {
+ public:
+  static constexpr const char* kStorePrefix = "market://details?id=";
+
+  // Letters, digits, '.' and '_' only, at least one.
+  static bool IsStoreId(std::string_view id);
+  // "https://" and a host, with no spaces or control characters.
+  static bool IsSecureAddress(std::string_view address);
+
+  static void OpenStorePage(const platform::Engine& engine, const std::string& id);
+  static void OpenSecurePage(const platform::Engine& engine, const std::string& address);
+
+  // Binds `open` to the button on `object` and lets it take presses only when `usable`.
+  static void BindButton(platform::GameObject& object, bool usable, std::function<void()> open);
+};
+
+}  // namespace game

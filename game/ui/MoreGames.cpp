@@ -1,0 +1,14 @@
+#include "game/ui/MoreGames.hpp"
+
+#include "game/ui/LinkOpener.hpp"
+#include "game/ui/LinkSettings.hpp"
+
+namespace game {
+
+void MoreGames::onCreate() {
+  LinkOpener::BindButton(gameObject(), !LinkSettings::Of(engine()).storeId.empty(), [this] { Open(); });
+}
+
+void MoreGames::Open() { LinkOpener::OpenStorePage(engine(), LinkSettings::Of(engine()).storeId); }
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace game {
+
+// The more-games button: the maker's listing in the Android store.
+class MoreGames : public platform::Component {
+ public:
+  void Open();
+
+  void onCreate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/ui/UIManager.hpp"
+
+#include "game/core/Sounds.hpp"
+#include "game/levels/LevelCounter.hpp"
+#include "game/ui/ButtonBinding.hpp"
+#include "platform/audio/AudioManager.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/services/Settings.hpp"
+#include "platform/services/SystemServices.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace game {
+
+namespace {
+// Absent and destroyed objects are skipped.
+void show(const platform::Ref<platform::GameObject>& object, bool on) {
+  if (object && !object->destroyed()) object->setActive(on);
+}
+}  // namespace
+
+void UIManager::onCreate() {
+  levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
+  if (button_Menu) ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); });
+  if (sound) ButtonBinding::Bind(*sound, [this] { SoundClick(); });
+  if (nightMode) ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); });
+}
+
+void UIManager::onFrame() {
+  const auto& input = engine().system<platform::Input>();
+  if (input.pointerDown() && !IsPointerOverUIObject(engine())) MenuOff();
+  if (input.keyDown(platform::Key::Escape)) {
+    if (!isMenuOn) {
+      MenuOn();
+    } else if (auto* services = engine().findSystem<platform::SystemServices>()) {
+      services->quit();
+    }
+  }
+}
+
+bool UIManager::IsPointerOverUIObject(const platform::Engine& engine) {
+  const auto* ui = engine.findSystem<platform::UiSystem>();
+  if (!ui) return false;
+  const platform::Vec2 pointer = engine.system<platform::Input>().pointerPosition();
+  for (const platform::GameObject* hit : ui->raycastUi(pointer))
+    if (hit->layer() == platform::kUiLayer) return true;
+  return false;
+}
+
+void UIManager::MenuOn() {
+  ClickSound();
+  show(button_Left, true);
+  show(button_Right, true);
+  show(button_Menu, false);
+  levelCounter->UpdateArrows_OnTurnOn();
+  show(kfxxbutton, true);
+  show(yszcbutton, true);
+  show(sound, true);
+  show(nightMode, true);
+  ShowOptional(true);
+  levelCounter->UpdateSoundArrow();
+  isMenuOn = true;
+}
+
+void UIManager::MenuOff() {
+  // A press outside the UI with the menu closed makes no sound.
+  if (isMenuOn) ClickSound();
+  show(kfxxbutton, false);
+  show(yszcbutton, false);
+  show(button_Left, false);
+  show(button_Right, false);
+  show(button_Menu, true);
+  show(sound, false);
+  show(nightMode, false);
+  ShowOptional(false);
+  isMenuOn = false;
+}
+
+void UIManager::ShowOptional(bool on) {
+  show(more, on);
+  show(rate, on);
+  show(fullScreen, on);
+  show(quitbutton, on);
+}
+
+void UIManager::SoundClick() {
+  auto* audio = engine().findSystem<platform::AudioManager>();
+  if (levelCounter->sound == 1) {
+    levelCounter->sound = 0;
+    if (audio) audio->setMuted(true);
+  } else {
+    levelCounter->sound = 1;
+    if (audio) audio->setMuted(false);
+    // Heard only when sound comes on.
+    ClickSound();
+  }
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("sound", levelCounter->sound);
+  levelCounter->UpdateSoundArrow();
+}
+
+void UIManager::SwitchDarkMode() {
+  ClickSound();
+  levelCounter->SetDarkMode(levelCounter->darkmode != 1, false);
+}
+
+void UIManager::ClickSound() { Sounds::Play(engine(), "menu-click"); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+class LevelCounter;
+
+// The menu: opened by its button or the back key, closed by any press outside the UI. It shows
+// the level arrows, the sound and night-mode switches, the publisher's buttons and the links;
+// the back key quits from an open menu.
+class UIManager : public platform::Component {
+ public:
+  // Set on the object in the scene; the optional ones may be absent or destroyed.
+  platform::Ref<platform::GameObject> button_Menu;
+  platform::Ref<platform::GameObject> button_Left;
+  platform::Ref<platform::GameObject> button_Right;
+  platform::Ref<platform::GameObject> sound;
+  platform::Ref<platform::GameObject> nightMode;
+  platform::Ref<platform::GameObject> fullScreen;  // optional
+  platform::Ref<platform::GameObject> quitbutton;  // optional
+  platform::Ref<platform::GameObject> more;        // optional
+  platform::Ref<platform::GameObject> rate;        // optional
+  bool isMenuOn = false;
+  platform::Ref<platform::GameObject> kfxxbutton;  // optional: destroyed when contact info fails
+  platform::Ref<platform::GameObject> yszcbutton;
+
+  void MenuOn();
+  void MenuOff();
+  void SoundClick();
+  void SwitchDarkMode();
+  // Whether the pointer is over a UI element that takes hits.
+  static bool IsPointerOverUIObject(const platform::Engine& engine);
+
+  void onCreate() override;
+  void onFrame() override;
+
+ private:
+  void ClickSound();
+  void ShowOptional(bool show);
+
+  platform::Ref<LevelCounter> levelCounter;
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// Runs the program headless on a small level with a play script and checks its trace line for
+// line: the trace is what bug reports and replays are compared by.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Game.hpp"
+#include "game/GameComponents.hpp"
+#include "game/levels/LevelWorld.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "platform/scene/SceneWriter.hpp"
+#include "platform/core/ScopedAssetsRoot.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An assets folder with the shipped materials and sounds and one level of our own.
+fs::path makeAssets(const fs::path& dir) {
+  const fs::path assets = dir / "assets";
+  fs::create_directories(assets / "scenes");
+  const fs::path shipped = platform::assetsRoot();
+  fs::create_directory_symlink(shipped / "materials", assets / "materials");
+  fs::create_directory_symlink(shipped / "audio", assets / "audio");
+
+  platform::ComponentRegistry registry;
+  platform::registerPlatformComponents(registry);
+  game::RegisterGameComponents(registry);
+  platform::SceneResources resources = platform::makeSceneResources();
+  platform::Engine engine;
+  platform::Scene& scene = engine.newScene("TraceLevel");
+  game::testing::buildWiredLevel(scene);
+  std::string error;
+  EXPECT_TRUE(platform::SceneWriter(registry, resources)
+                  .write(scene, (assets / "scenes" / "TraceLevel.json").string(), &error))
+      << error;
+  return assets;
+}
+
+std::string readAll(std::FILE* f) {
+  std::rewind(f);
+  std::string out;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, f)) out.append(buffer, n);
+  return out;
+}
+
+}  // namespace
+
+TEST(Trace, ScriptedTapOnALevelAlone) {
+  const fs::path dir = fs::temp_directory_path() / ("tether-trace-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path assets = makeAssets(dir);
+  platform::ScopedAssetsRoot root(assets);
+  std::ofstream(dir / "play.txt") << "# tap the starter once the level is ready\n"
+                                     "1.0 tap Button\n"
+                                     "3.0 stop\n";
+
+  app::AppOptions options;
+  options.headless = true;
+  options.trace = true;
+  options.scene = "TraceLevel";
+  options.dataDir = (dir / "data").string();
+  options.scriptPath = (dir / "play.txt").string();
+  std::FILE* out = std::tmpfile();
+  ASSERT_EQ(app::runGame(options, out), 0);
+  const std::string trace = readAll(out);
+  std::fclose(out);
+  fs::remove_all(dir);
+
+  // A level alone is silent and never finishes; the hook slides out and goes.
+  EXPECT_EQ(trace,
+            "     1     0.017  scene loaded \"TraceLevel\"\n"
+            "    60     1.000  tap \"Button\"\n"
+            "    95     1.583  deactivated \"Level/Hook/End/Cylinder\"\n"
+            "   107     1.783  deactivated \"Level/Hook\"\n");
+}

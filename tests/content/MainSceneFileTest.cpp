@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "content/mainscene/MainSceneFile.hpp"
+#include "game/GameComponents.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "tests/game/ui/MenuWorld.hpp"
+
+namespace content {
+namespace {
+
+const std::filesystem::path kSource(TETHER_SOURCE_DIR);
+
+// The shipped Main.json is the builder's output. After changing the builder or the level order:
+//   TETHER_WRITE_SCENES=1 build/tests/content_tests --gtest_filter='MainSceneFile*'
+TEST(MainSceneFileTest, ShippedMainSceneIsTheBuildersScene) {
+  platform::ComponentRegistry registry;
+  platform::registerPlatformComponents(registry);
+  game::RegisterGameComponents(registry);
+  const auto levels = MainSceneFile::ReadLevelOrder(kSource / "content" / "levels" / "ORDER");
+  const auto file = kSource / "assets" / "scenes" / "Main.json";
+  if (std::getenv("TETHER_WRITE_SCENES")) {
+    ASSERT_TRUE(MainSceneFile::Write(registry, levels, file));
+  }
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file;
+  EXPECT_EQ(platform::Json::parse(in), MainSceneFile::ToJson(registry, levels)) << file << " is out of date";
+}
+
+TEST(MainSceneFileTest, LevelOrderSkipsCommentsAndBlankLines) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "ORDER") << "# levels\nTutorial\n\n  Chain  # the second\nLadder\n";
+  EXPECT_EQ(MainSceneFile::ReadLevelOrder(folder.path() / "ORDER"),
+            (std::vector<std::string>{"Tutorial", "Chain", "Ladder"}));
+}
+
+TEST(MainSceneFileTest, LoadedMainSceneRunsTheMenu) {
+  game::testing::MenuWorld world({}, game::testing::MainFrom::File);
+  world.frame();
+  ASSERT_NE(world.menu, nullptr);
+  world.tap("Menu");
+  EXPECT_TRUE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 1);
+  world.tap("Night Mode");
+  EXPECT_EQ(world.settings->get("darkmode"), 1);
+  world.tapOutside();
+  EXPECT_FALSE(world.menu->isMenuOn);
+  world.backKey();
+  EXPECT_TRUE(world.menu->isMenuOn);
+}
+
+}  // namespace
+}  // namespace content

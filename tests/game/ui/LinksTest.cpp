@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/ui/GoToWishlist.hpp"
+#include "game/ui/Info.hpp"
+#include "game/ui/LinkOpener.hpp"
+#include "game/ui/LinkSettings.hpp"
+#include "game/ui/MoreGames.hpp"
+#include "game/ui/Rate.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/UiButton.hpp"
+#include "tests/game/ui/MenuWorld.hpp"
+
+namespace game::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::filesystem::path writeLinks(const TempFolder& folder, const std::string& text) {
+  const auto file = folder.path() / "links.json";
+  std::ofstream(file) << text;
+  return file;
+}
+
+TEST(LinksTest, RateOpensExactlyTheStorePageOfItsId) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");  // the rate button is created when first shown
+  Rate& rate = *world.engine.findFirst<Rate>();
+  rate.PlayStoreRateId = "com.example.tether_2";
+  rate.Open();
+  EXPECT_EQ(world.services->calls(), (Calls{"openUrl market://details?id=com.example.tether_2"}));
+}
+
+TEST(LinksTest, EmptyLinksFileLeavesTheLinkButtonsOff) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  EXPECT_FALSE(world.object("Rate").getComponent<platform::UiButton>()->interactable());
+  EXPECT_FALSE(world.object("More Games").getComponent<platform::UiButton>()->interactable());
+  world.tap("Rate");
+  world.tap("More Games");
+  EXPECT_TRUE(world.services->calls().empty());
+}
+
+TEST(LinksTest, LinksFromTheSettingsFileOpenFromTheirButtons) {
+  MenuWorld world;
+  world.engine.addSystem<LinkSettings>(writeLinks(world.folder, R"({"storeId": "Maker.Games", "rateId": "com.x.y",
+      "makerPage": "https://maker.example/", "desktopStorePage": "https://store.example/app/1"})"));
+  world.frame();
+  world.tap("Menu");
+  world.tap("Rate");
+  world.tap("More Games");
+  platform::GameObject& info = world.main->createObject("Info");
+  info.addComponent<Info>().OpenPage();
+  info.addComponent<GoToWishlist>().onPointerPressed();
+  EXPECT_EQ(world.services->calls(),
+            (Calls{"openUrl market://details?id=com.x.y", "openUrl market://details?id=Maker.Games",
+                   "openUrl https://maker.example/", "openUrl https://store.example/app/1"}));
+}
+
+TEST(LinksTest, ValuesOfTheWrongFormAreRefusedWithOneLineEach) {
+  TempFolder folder;
+  platform::log::Capture log;
+  const LinkSettings links(writeLinks(folder, R"({"storeId": "a&b=c", "rateId": "ok.id",
+      "makerPage": "http://plain.example", "desktopStorePage": "javascript:void"})"));
+  EXPECT_EQ(links.storeId, "");
+  EXPECT_EQ(links.rateId, "ok.id");
+  EXPECT_EQ(links.makerPage, "");
+  EXPECT_EQ(links.desktopStorePage, "");
+  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_TRUE(log.contains("\"storeId\""));
+}
+
+TEST(LinksTest, BrokenFileGivesOneLineAndNoLinks) {
+  TempFolder folder;
+  platform::log::Capture log;
+  const LinkSettings links(writeLinks(folder, "{\"storeId\": "));
+  EXPECT_EQ(links.storeId, "");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("links.json"));
+}
+
+struct AddressCase {
+  const char* text;
+  bool storeId;
+  bool secure;
+};
+
+class Addresses : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(Addresses, OnlyStoreIdsAndSecureAddressesPass) {
+  EXPECT_EQ(LinkOpener::IsStoreId(GetParam().text), GetParam().storeId);
+  EXPECT_EQ(LinkOpener::IsSecureAddress(GetParam().text), GetParam().secure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Addresses,
+                         ::testing::Values(AddressCase{"com.maker.game", true, false},
+                                           AddressCase{"Maker_Games.2", true, false}, AddressCase{"", false, false},
+                                           AddressCase{"id&x=1", false, false}, AddressCase{"a b", false, false},
+                                           AddressCase{"https://maker.example/page", false, true},
+                                           AddressCase{"https://", false, false},
+                                           AddressCase{"http://maker.example", false, false},
+                                           AddressCase{"https://a.example/x y", false, false},
+                                           AddressCase{"file:///etc/passwd", false, false}));
+
+TEST(LinksTest, OpeningAnIdOfTheWrongFormOpensNothing) {
+  MenuWorld world;
+  platform::log::Capture log;
+  LinkOpener::OpenStorePage(world.engine, "x&referrer=evil");
+  LinkOpener::OpenSecurePage(world.engine, "http://maker.example");
+  EXPECT_TRUE(world.services->calls().empty());
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(FullscreenAndQuitTest, TwoFullScreenPressesReturnTheWindowToItsFirstState) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  const bool first = world.services->isFullscreen();
+  world.tap("Full Screen");
+  EXPECT_NE(world.services->isFullscreen(), first);
+  world.tap("Full Screen");
+  EXPECT_EQ(world.services->isFullscreen(), first);
+}
+
+TEST(FullscreenAndQuitTest, QuitButtonQuits) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  world.tap("Quit");
+  EXPECT_TRUE(world.services->quitRequested());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/UiImage.hpp"
+#include "tests/game/ui/MenuWorld.hpp"
+
+namespace game::testing {
+namespace {
+
+bool shown(const MenuWorld& world, const char* name) { return world.object(name).activeSelf(); }
+
+TEST(MenuTest, StartsClosedWithOnlyTheMenuButtonShown) {
+  MenuWorld world;
+  world.frame();
+  EXPECT_FALSE(world.menu->isMenuOn);
+  EXPECT_TRUE(shown(world, "Menu"));
+  for (const char* hidden : {"Left", "Right", "Sound", "Night Mode", "Privacy Policy", "Customer Service",
+                             "More Games", "Rate", "Full Screen", "Quit"})
+    EXPECT_FALSE(shown(world, hidden)) << hidden;
+}
+
+TEST(MenuTest, MenuButtonOpensWithOneClickAndShowsEveryButton) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  EXPECT_TRUE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 1);
+  EXPECT_FALSE(shown(world, "Menu"));
+  for (const char* name : {"Left", "Right", "Sound", "Night Mode", "Privacy Policy", "Customer Service",
+                           "More Games", "Rate", "Full Screen", "Quit"})
+    EXPECT_TRUE(shown(world, name)) << name;
+}
+
+TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  world.audio->clear();
+  world.tap("Rate");  // a disabled button still belongs to the UI
+  EXPECT_TRUE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 0);
+  world.tapOutside();
+  EXPECT_FALSE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 1);
+  EXPECT_TRUE(shown(world, "Menu"));
+  EXPECT_FALSE(shown(world, "Sound"));
+}
+
+TEST(MenuTest, PressOutsideWithTheMenuClosedPlaysNothing) {
+  MenuWorld world;
+  world.frame();
+  world.audio->clear();
+  world.tapOutside();
+  EXPECT_FALSE(world.menu->isMenuOn);
+  EXPECT_TRUE(world.audio->playedGroups().empty());
+}
+
+TEST(MenuTest, BackKeyOpensTheClosedMenuAndQuitsFromTheOpenOne) {
+  MenuWorld world;
+  world.frame();
+  world.backKey();
+  EXPECT_TRUE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 1);
+  EXPECT_FALSE(world.services->quitRequested());
+  world.backKey();
+  EXPECT_TRUE(world.services->quitRequested());
+}
+
+TEST(MenuTest, BackKeyAlsoAsksThePublisherForItsExitEachTime) {
+  MenuWorld world;
+  world.frame();
+  world.backKey();
+  world.backKey();
+  int exits = 0;
+  for (const std::string& call : world.sdk->calls()) exits += call == "showExitDialog";
+  EXPECT_EQ(exits, 2);
+}
+
+TEST(MenuTest, SoundOffPlaysNoClickAndSoundOnClicksAfterUnmuting) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  world.audio->clear();
+  world.tap("Sound");
+  EXPECT_TRUE(world.audio->muted());
+  EXPECT_EQ(world.settings->get("sound"), 0);
+  EXPECT_EQ(world.count("menu-click"), 0);
+  world.audio->clear();
+  world.tap("Sound");
+  EXPECT_FALSE(world.audio->muted());
+  EXPECT_EQ(world.settings->get("sound"), 1);
+  const auto& events = world.audio->events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, platform::AudioEvent::Kind::Unmute);
+  EXPECT_EQ(events[1].kind, platform::AudioEvent::Kind::Play);
+  EXPECT_EQ(events[1].name, "menu-click");
+  EXPECT_FALSE(events[1].muted);
+}
+
+TEST(MenuTest, SoundSwitchShowsTheSettingByItsAlpha) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  const auto* image = world.object("Sound").getComponent<platform::UiImage>();
+  EXPECT_FLOAT_EQ(image->alpha(), 1.f);
+  world.tap("Sound");
+  EXPECT_FLOAT_EQ(image->alpha(), 0.5f);
+}
+
+TEST(MenuTest, DestroyedCustomerServiceButtonLeavesTheMenuWorking) {
+  MenuWorld world;
+  world.frame();
+  world.object("Customer Service").destroy();
+  world.frame();
+  world.tap("Menu");
+  EXPECT_TRUE(world.menu->isMenuOn);
+  EXPECT_TRUE(shown(world, "Sound"));
+  world.tapOutside();
+  EXPECT_FALSE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 2);
+}
+
+TEST(MenuTest, NightModeSwitchClicksAndStoresTheNewMode) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  world.audio->clear();
+  world.tap("Night Mode");
+  EXPECT_EQ(world.count("menu-click"), 1);
+  EXPECT_EQ(world.counter->darkmode, 1);
+  EXPECT_EQ(world.settings->get("darkmode"), 1);
+  world.tap("Night Mode");
+  EXPECT_EQ(world.settings->get("darkmode"), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
