@@ -5,23 +5,27 @@
 #include <memory>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "content/levels/LevelBuilder.hpp"
-#include "content/levels/LevelOrder.hpp"
 #include "content/levels/LevelParser.hpp"
-#include "content/levels/SceneTypes.hpp"
-#include "platform/render/Materials.hpp"
+#include "game/GameComponents.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneLoader.hpp"
-#include "platform/scene/SceneResources.hpp"
 
 namespace content {
 
 namespace {
 
-const platform::ComponentRegistry& levelRegistry() {
+constexpr const char* kMainScene = "Main.json";
+
+const platform::ComponentRegistry& sceneRegistry() {
   static const platform::ComponentRegistry registry = [] {
     platform::ComponentRegistry r;
-    registerLevelSceneTypes(r);
+    platform::registerPlatformComponents(r);
+    game::RegisterGameComponents(r);
     return r;
   }();
   return registry;
@@ -39,7 +43,42 @@ bool readText(const std::filesystem::path& file, std::string* text, std::string*
   return true;
 }
 
+// The member `key` of `j` when it is an array (the lookup keeps pointing into `j`).
+const nlohmann::json* arrayAt(const nlohmann::json& j, const char* key) {
+  if (!j.is_object()) return nullptr;
+  const auto it = j.find(key);
+  return it != j.end() && it->is_array() ? &*it : nullptr;
+}
+
+// Depth first through the scene's objects for the first LevelManager's "scenes".
+const nlohmann::json* findScenes(const nlohmann::json* objects) {
+  if (!objects) return nullptr;
+  for (const auto& object : *objects) {
+    if (const nlohmann::json* components = arrayAt(object, "components"))
+      for (const auto& component : *components)
+        if (component.is_object() && component.value("type", std::string()) == "LevelManager")
+          if (const nlohmann::json* scenes = arrayAt(component, "scenes")) return scenes;
+    if (const nlohmann::json* found = findScenes(arrayAt(object, "children"))) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::string* error) {
+  const std::filesystem::path mainFile = scenesDir / kMainScene;
+  std::string text;
+  if (!readText(mainFile, &text, error)) return {};
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* scenes = findScenes(arrayAt(doc, "objects"));
+  std::vector<std::string> names;
+  if (scenes)
+    for (const auto& name : *scenes)
+      if (name.is_string()) names.push_back(name.get<std::string>());
+  if (names.empty() && error)
+    *error = mainFile.string() + ": no LevelManager with a \"scenes\" list";
+  return names;
+}
 
 bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
                    std::string* error) {
@@ -50,9 +89,8 @@ bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverL
   const std::string file = sceneFile.string();
   level->build = [text, file](platform::Scene& scene, std::string* buildError) {
     // Fresh resources for every build: they remember each mesh they make.
-    platform::SceneResources resources(platform::Materials::assetRoot().string());
-    resources.setMaterialResolver([](const std::string& path) { return platform::Materials::load(path); });
-    return platform::SceneLoader(levelRegistry(), resources).loadText(scene, *text, file, buildError);
+    platform::SceneResources resources = platform::makeSceneResources();
+    return platform::SceneLoader(sceneRegistry(), resources).loadText(scene, *text, file, buildError);
   };
   return true;
 }
@@ -77,29 +115,25 @@ bool levelFromSource(const std::filesystem::path& sourceFile, int position, Solv
 
 bool readLevels(const LevelPlaces& places, LevelForm form, const std::vector<std::string>& names,
                 int count, std::vector<SolverLevel>* levels, std::string* error) {
-  std::vector<std::string> order;
-  try {
-    order = readLevelOrder(places.orderFile.string());
-  } catch (const LevelSourceError& e) {
-    if (error) *error = e.what();
-    return false;
-  }
+  const std::vector<std::string> order = levelList(places.scenesDir, error);
+  if (order.empty()) return false;
   std::vector<std::string> wanted = names;
-  if (wanted.empty())
-    wanted.assign(order.begin(), count < 0 ? order.end()
-                                           : order.begin() + std::min<std::ptrdiff_t>(
-                                                                 count, std::ssize(order)));
+  if (wanted.empty()) {
+    const std::size_t n = count < 0 ? order.size() : std::min(order.size(), static_cast<std::size_t>(count));
+    wanted.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n));
+  }
   for (const std::string& name : wanted) {
     const auto at = std::find(order.begin(), order.end(), name);
     if (at == order.end()) {
-      if (error) *error = places.orderFile.string() + ": no level \"" + name + "\" in the list";
+      if (error) *error = (places.scenesDir / kMainScene).string() + ": no level \"" + name + "\" in the list";
       return false;
     }
     const int position = static_cast<int>(at - order.begin());
     SolverLevel level;
-    const bool read = form == LevelForm::SceneFile
-                          ? levelFromFile(places.scenesDir / (name + ".json"), position, &level, error)
-                          : levelFromSource(places.sourcesDir / (name + ".level"), position, &level, error);
+    const bool read =
+        form == LevelForm::SceneFile
+            ? levelFromFile(places.scenesDir / (name + ".json"), position, &level, error)
+            : levelFromSource(places.sourcesDir / (name + ".level"), position, &level, error);
     if (!read) return false;
     levels->push_back(std::move(level));
   }

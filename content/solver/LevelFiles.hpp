@@ -1,5 +1,5 @@
 #pragma once
-// Shipped levels as the solver reads them, in the level list's order.
+// Shipped levels as the solver reads them, in the order of the main scene's level list.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,16 +12,17 @@ namespace content {
 enum class LevelForm { SceneFile, Source };
 
 struct LevelPlaces {
-  // content/levels/ORDER: the level list.
-  std::filesystem::path orderFile;
-  // The build's assets/scenes, holding <name>.json.
+  // The scene files: Main.json, whose level manager lists the levels, and <name>.json.
   std::filesystem::path scenesDir;
-  // content/levels, holding <name>.level.
+  // The level sources, <name>.level.
   std::filesystem::path sourcesDir;
 };
 
-// The levels named in `names` (positions as in the list), or the first `count` of the list when
-// `names` is empty (all of it for a negative count). False with one error line.
+// The level manager's `scenes` in the main scene file; empty with one error line without one.
+std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::string* error);
+
+// The levels named in `names` (at their positions in the list), or the first `count` of the list
+// when `names` is empty (all of it for a negative count). False with one error line.
 bool readLevels(const LevelPlaces& places, LevelForm form, const std::vector<std::string>& names,
                 int count, std::vector<SolverLevel>* levels, std::string* error);
 

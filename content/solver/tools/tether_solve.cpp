@@ -1,5 +1,5 @@
-// tether_solve [levels...] [--table FILE] [--jobs N] [--sources] [--order FILE] [--scenes DIR]
-//              [--levels DIR] [--assets DIR] [--frame-time S] [--full-search]
+// tether_solve [levels...] [--table FILE] [--jobs N] [--sources] [--scenes DIR] [--levels DIR]
+//              [--frame-time S] [--full-search]
 // Proves levels (all of the level list when none is named) by playing their scene files headless,
 // or their sources with --sources; exits 1 when a level cannot be finished.
 #include <chrono>
@@ -13,17 +13,14 @@
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
-#include "platform/render/Materials.hpp"
 
 namespace {
 
 struct Options {
   std::vector<std::string> levels;
-  content::LevelPlaces places{std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels" / "ORDER",
-                              std::filesystem::path(TETHER_BINARY_DIR) / "assets" / "scenes",
+  content::LevelPlaces places{std::filesystem::path(TETHER_BINARY_DIR) / "assets" / "scenes",
                               std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
   content::LevelForm form = content::LevelForm::SceneFile;
-  std::filesystem::path assets = std::filesystem::path(TETHER_SOURCE_DIR) / "assets";
   std::filesystem::path table;
   int jobs = 2;
   content::SolverOptions solver;
@@ -35,16 +32,12 @@ bool parse(int argc, char** argv, Options* options) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--scenes" && hasValue) {
       options->places.scenesDir = argv[++i];
-    } else if (arg == "--order" && hasValue) {
-      options->places.orderFile = argv[++i];
     } else if (arg == "--levels" && hasValue) {
       options->places.sourcesDir = argv[++i];
     } else if (arg == "--full-search") {
       options->solver.followForcedMoves = false;
     } else if (arg == "--sources") {
       options->form = content::LevelForm::Source;
-    } else if (arg == "--assets" && hasValue) {
-      options->assets = argv[++i];
     } else if (arg == "--table" && hasValue) {
       options->table = argv[++i];
     } else if (arg == "--jobs" && hasValue) {
@@ -87,7 +80,6 @@ void report(const content::SolveResult& r) {
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, &options)) return 2;
-  platform::Materials::setAssetRoot(options.assets);
   std::vector<content::SolverLevel> levels;
   std::string error;
   if (!content::readLevels(options.places, options.form, options.levels, -1, &levels, &error)) {

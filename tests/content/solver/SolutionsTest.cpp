@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/solver/Solutions.hpp"
-#include "platform/render/Materials.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
 
 namespace content::testing {
@@ -20,12 +19,7 @@ std::string printed(const std::vector<SolverLevel>& levels, bool* finished) {
   return text;
 }
 
-class SolutionsTest : public ::testing::Test {
- protected:
-  SolutionsTest() { platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets"); }
-};
-
-TEST_F(SolutionsTest, EachLevelFinishedWithItsMoves) {
+TEST(Solutions, EachLevelFinishedWithItsMoves) {
   SolverLevel second = blocking(1);
   bool finished = false;
   EXPECT_EQ(printed({oneHook(), second}, &finished),
@@ -37,21 +31,21 @@ TEST_F(SolutionsTest, EachLevelFinishedWithItsMoves) {
   EXPECT_TRUE(finished);
 }
 
-TEST_F(SolutionsTest, StopsAtALevelWithoutSolution) {
+TEST(Solutions, StopsAtALevelWithoutSolution) {
   bool finished = true;
   const std::string text = printed({together(), oneHook()}, &finished);
   EXPECT_EQ(text, "level 1 \"Together\" not finished: no solution\n");
   EXPECT_FALSE(finished);
 }
 
-TEST_F(SolutionsTest, MissingLevelListNamesTheFile) {
+TEST(Solutions, MissingLevelListNamesTheFile) {
   std::FILE* out = std::tmpfile();
-  EXPECT_FALSE(printSolutions(5, {"/nonexistent/ORDER", "/nonexistent/scenes", "/nonexistent"}, out));
+  EXPECT_FALSE(printSolutions(5, {"/nonexistent/scenes", "/nonexistent/levels"}, out));
   std::rewind(out);
   char line[256] = {};
   ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
   std::fclose(out);
-  EXPECT_NE(std::string(line).find("/nonexistent/ORDER"), std::string::npos) << line;
+  EXPECT_EQ(std::string(line), "/nonexistent/scenes/Main.json: cannot be read\n");
 }
 
 }  // namespace

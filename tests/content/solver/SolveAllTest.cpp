@@ -6,7 +6,6 @@
 #include "content/solver/DifficultyTable.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
-#include "platform/render/Materials.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
 
 namespace content::testing {
@@ -14,7 +13,6 @@ namespace {
 
 class SolveAllTest : public ::testing::Test {
  protected:
-  SolveAllTest() { platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets"); }
   // The level manager logs every finish; replays would repeat it.
   const QuietLog quiet;
   const std::vector<SolverLevel> levels{oneHook(), blocking(), together(), perspective()};

@@ -5,7 +5,6 @@
 
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/Solver.hpp"
-#include "platform/render/Materials.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
 
 namespace content::testing {
@@ -13,7 +12,6 @@ namespace {
 
 class SolverTest : public ::testing::Test {
  protected:
-  SolverTest() { platform::Materials::setAssetRoot(std::string(TETHER_SOURCE_DIR) + "/assets"); }
   // The level manager logs every finish; replays would repeat it.
   const QuietLog quiet;
 };
