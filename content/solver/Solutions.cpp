@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/Solver.hpp"
 
 namespace content {
 
-bool printSolutions(int count, const LevelPlaces& places, std::FILE* out) {
+bool printSolutions(int count, const std::filesystem::path& scenesDir, std::FILE* out) {
   std::vector<SolverLevel> levels;
   std::string error;
-  if (!readLevels(places, LevelForm::SceneFile, {}, count, &levels, &error)) {
+  if (!readLevels({scenesDir, {}}, LevelForm::SceneFile, {}, count, &levels, &error)) {
     std::fprintf(out, "%s\n", error.c_str());
     return false;
   }

@@ -13,12 +13,14 @@
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
+#include "platform/core/Assets.hpp"
 
 namespace {
 
 struct Options {
   std::vector<std::string> levels;
-  content::LevelPlaces places{std::filesystem::path(TETHER_BINARY_DIR) / "assets" / "scenes",
+  // The game's own scene files, and the sources in the tree the tool was built from.
+  content::LevelPlaces places{platform::assetsRoot() / "scenes",
                               std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
   content::LevelForm form = content::LevelForm::SceneFile;
   std::filesystem::path table;

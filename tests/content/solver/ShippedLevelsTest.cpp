@@ -7,14 +7,14 @@
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
+#include "platform/core/Assets.hpp"
 
 namespace content::testing {
 namespace {
 
-// The build writes the level scenes beside the tests: <build>/assets/scenes.
+// The scene files the game loads: the build writes the level scenes into its assets folder.
 LevelPlaces shippedPlaces() {
-  const std::filesystem::path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-  return {build / "assets" / "scenes", std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
+  return {platform::assetsRoot() / "scenes", std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
 }
 
 TEST(ShippedLevels, EveryLevelIsFinishedByTheSolver) {

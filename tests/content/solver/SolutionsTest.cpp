@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "content/solver/Solutions.hpp"
@@ -9,9 +10,10 @@
 namespace content::testing {
 namespace {
 
-std::string printed(const std::vector<SolverLevel>& levels, bool* finished) {
+// What `print` writes, and whether it said every level was finished.
+std::string printed(const std::function<bool(std::FILE*)>& print, bool* finished) {
   std::FILE* out = std::tmpfile();
-  *finished = printSolutions(levels, out);
+  *finished = print(out);
   std::rewind(out);
   std::string text;
   for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
@@ -20,9 +22,9 @@ std::string printed(const std::vector<SolverLevel>& levels, bool* finished) {
 }
 
 TEST(Solutions, EachLevelFinishedWithItsMoves) {
-  SolverLevel second = blocking(1);
   bool finished = false;
-  EXPECT_EQ(printed({oneHook(), second}, &finished),
+  const std::vector<SolverLevel> levels{oneHook(), blocking(1)};
+  EXPECT_EQ(printed([&](std::FILE* out) { return printSolutions(levels, out); }, &finished),
             "level 1 \"OneHook\" finished in 1 move:\n"
             "  tap Level/Go\n"
             "level 2 \"Blocking\" finished in 2 moves:\n"
@@ -33,19 +35,27 @@ TEST(Solutions, EachLevelFinishedWithItsMoves) {
 
 TEST(Solutions, StopsAtALevelWithoutSolution) {
   bool finished = true;
-  const std::string text = printed({together(), oneHook()}, &finished);
-  EXPECT_EQ(text, "level 1 \"Together\" not finished: no solution\n");
+  const std::vector<SolverLevel> levels{together(), oneHook()};
+  EXPECT_EQ(printed([&](std::FILE* out) { return printSolutions(levels, out); }, &finished),
+            "level 1 \"Together\" not finished: no solution\n");
   EXPECT_FALSE(finished);
 }
 
 TEST(Solutions, MissingLevelListNamesTheFile) {
-  std::FILE* out = std::tmpfile();
-  EXPECT_FALSE(printSolutions(5, {"/nonexistent/scenes", "/nonexistent/levels"}, out));
-  std::rewind(out);
-  char line[256] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-  std::fclose(out);
-  EXPECT_EQ(std::string(line), "/nonexistent/scenes/Main.json: cannot be read\n");
+  bool finished = true;
+  EXPECT_EQ(printed([](std::FILE* out) { return printSolutions(5, "/nonexistent/scenes", out); },
+                    &finished),
+            "/nonexistent/scenes/Main.json: cannot be read\n");
+  EXPECT_FALSE(finished);
+}
+
+TEST(Solutions, FirstShippedLevelsFinishedFromTheGamesScenes) {
+  bool finished = false;
+  const std::string text = printed(
+      [](std::FILE* out) { return printSolutions(2, platform::assetsRoot() / "scenes", out); }, &finished);
+  EXPECT_TRUE(finished) << text;
+  EXPECT_EQ(text.rfind("level 1 \"Tutorial\" finished in 1 move:\n", 0), 0u) << text;
+  EXPECT_NE(text.find("level 2 \"Order\" finished in 2 moves:\n"), std::string::npos) << text;
 }
 
 }  // namespace
