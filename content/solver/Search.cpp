@@ -1,5 +1,6 @@
 #include "content/solver/Search.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace content {
@@ -46,10 +47,9 @@ void Search::expand(const Node& node) {
       children.push_back(replay(std::move(next)));
       if (!result_.error.empty()) return;
       const Child& child = children.back();
-      if (root || child.outcome != MoveOutcome::Played) continue;
       // Past the root (where every first move is counted) a finishing or forced move is the only
       // one needed.
-      if ((child.hooksLeft == 0 && child.lives > 0) || isForced(node, child)) {
+      if (!root && (finishes(child) || isForced(node, child))) {
         keep(children.back());
         return;
       }
@@ -57,11 +57,16 @@ void Search::expand(const Node& node) {
   }
   if (root) {
     learnFrom(children);
-    for (Child& child : children)
-      if (child.outcome == MoveOutcome::Played && child.hooksLeft > 0 && isForced(node, child)) {
-        keep(child);
-        return;
-      }
+    // A finishing move first, else a forced one: either is the only one needed.
+    auto pick = std::find_if(children.begin(), children.end(),
+                             [this](const Child& child) { return finishes(child); });
+    if (pick == children.end())
+      pick = std::find_if(children.begin(), children.end(),
+                          [this, &node](const Child& child) { return isForced(node, child); });
+    if (pick != children.end()) {
+      keep(*pick);
+      return;
+    }
   }
   for (Child& child : children) {
     if (child.outcome == MoveOutcome::Played) keep(child);
@@ -83,8 +88,13 @@ void Search::learnFrom(const std::vector<Child>& rootChildren) {
   }
 }
 
+bool Search::finishes(const Child& child) const {
+  return child.outcome == MoveOutcome::Played && child.hooksLeft == 0 && child.lives > 0;
+}
+
 bool Search::isForced(const Node& node, const Child& child) const {
-  return options_.followForcedMoves && routesFixed_ && child.lives == node.lives &&
+  return child.outcome == MoveOutcome::Played && options_.followForcedMoves && routesFixed_ &&
+         child.lives == node.lives &&
          safeMoves_.forced(child.path.back().button, node.present, child.present);
 }
 

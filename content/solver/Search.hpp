@@ -38,6 +38,7 @@ class Search {
   void expand(const Node& node);
   // The root's children teach which hooks each button reaches.
   void learnFrom(const std::vector<Child>& rootChildren);
+  bool finishes(const Child& child) const;
   bool isForced(const Node& node, const Child& child) const;
   void keep(Child& child);
   Child replay(ActionList actions);
