@@ -13,7 +13,8 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
-#include "platform/scene/SceneLoader.hpp"
+#include "platform/scene/FieldContext.hpp"
+#include "platform/scene/SceneParser.hpp"
 
 namespace content {
 
@@ -82,15 +83,31 @@ std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::
 
 bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
                    std::string* error) {
-  auto text = std::make_shared<std::string>();
-  if (!readText(sceneFile, text.get(), error)) return false;
+  std::string text;
+  if (!readText(sceneFile, &text, error)) return false;
+  const std::string file = sceneFile.string();
+  // Parsed once: a level file of megabytes would otherwise be read again for every replay.
+  std::shared_ptr<const platform::Json> doc;
+  try {
+    doc = std::make_shared<const platform::Json>(platform::Json::parse(text));
+  } catch (const platform::Json::parse_error& e) {
+    if (error) *error = file + ": " + platform::jsonParseMessage(e);
+    return false;
+  }
   level->name = sceneFile.stem().string();
   level->position = position;
-  const std::string file = sceneFile.string();
-  level->build = [text, file](platform::Scene& scene, std::string* buildError) {
+  level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
     // Fresh resources for every build: they remember each mesh they make.
     platform::SceneResources resources = platform::makeSceneResources();
-    return platform::SceneLoader(sceneRegistry(), resources).loadText(scene, *text, file, buildError);
+    platform::SceneParser parser(sceneRegistry(), resources);
+    try {
+      parser.parse(*doc);
+    } catch (const platform::FieldError& e) {
+      if (buildError) *buildError = file + ": " + e.what();
+      return false;
+    }
+    parser.build(scene);
+    return true;
   };
   return true;
 }
