@@ -1,0 +1,160 @@
+#include "content/solver/LevelFiles.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/levels/LevelBuilder.hpp"
+#include "content/levels/LevelParser.hpp"
+#include "game/GameComponents.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "platform/scene/FieldContext.hpp"
+#include "platform/scene/SceneParser.hpp"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kMainScene = "Main.json";
+
+const platform::ComponentRegistry& sceneRegistry() {
+  static const platform::ComponentRegistry registry = [] {
+    platform::ComponentRegistry r;
+    platform::registerPlatformComponents(r);
+    game::RegisterGameComponents(r);
+    return r;
+  }();
+  return registry;
+}
+
+bool readText(const std::filesystem::path& file, std::string* text, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error) *error = file.string() + ": cannot be read";
+    return false;
+  }
+  std::ostringstream all;
+  all << in.rdbuf();
+  *text = all.str();
+  return true;
+}
+
+// The member `key` of `j` when it is an array (the lookup keeps pointing into `j`).
+const nlohmann::json* arrayAt(const nlohmann::json& j, const char* key) {
+  if (!j.is_object()) return nullptr;
+  const auto it = j.find(key);
+  return it != j.end() && it->is_array() ? &*it : nullptr;
+}
+
+// Depth first through the scene's objects for the first LevelManager's "scenes".
+const nlohmann::json* findScenes(const nlohmann::json* objects) {
+  if (!objects) return nullptr;
+  for (const auto& object : *objects) {
+    if (const nlohmann::json* components = arrayAt(object, "components"))
+      for (const auto& component : *components)
+        if (component.is_object() && component.value("type", std::string()) == "LevelManager")
+          if (const nlohmann::json* scenes = arrayAt(component, "scenes")) return scenes;
+    if (const nlohmann::json* found = findScenes(arrayAt(object, "children"))) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::string* error) {
+  const std::filesystem::path mainFile = scenesDir / kMainScene;
+  std::string text;
+  if (!readText(mainFile, &text, error)) return {};
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* scenes = findScenes(arrayAt(doc, "objects"));
+  std::vector<std::string> names;
+  if (scenes)
+    for (const auto& name : *scenes)
+      if (name.is_string()) names.push_back(name.get<std::string>());
+  if (names.empty() && error)
+    *error = mainFile.string() + ": no LevelManager with a \"scenes\" list";
+  return names;
+}
+
+bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
+                   std::string* error) {
+  std::string text;
+  if (!readText(sceneFile, &text, error)) return false;
+  const std::string file = sceneFile.string();
+  // Parsed once: a level file of megabytes would otherwise be read again for every replay.
+  std::shared_ptr<const platform::Json> doc;
+  try {
+    doc = std::make_shared<const platform::Json>(platform::Json::parse(text));
+  } catch (const platform::Json::parse_error& e) {
+    if (error) *error = file + ": " + platform::jsonParseMessage(e);
+    return false;
+  }
+  level->name = sceneFile.stem().string();
+  level->position = position;
+  level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
+    // Fresh resources for every build: they remember each mesh they make.
+    platform::SceneResources resources = platform::makeSceneResources();
+    platform::SceneParser parser(sceneRegistry(), resources);
+    try {
+      parser.parse(*doc);
+    } catch (const platform::FieldError& e) {
+      if (buildError) *buildError = file + ": " + e.what();
+      return false;
+    }
+    parser.build(scene);
+    return true;
+  };
+  return true;
+}
+
+bool levelFromSource(const std::filesystem::path& sourceFile, int position, SolverLevel* level,
+                     std::string* error) {
+  std::shared_ptr<const LevelSource> source;
+  try {
+    source = std::make_shared<const LevelSource>(readLevel(sourceFile.string()));
+  } catch (const LevelSourceError& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  level->name = sourceFile.stem().string();
+  level->position = position;
+  level->build = [source](platform::Scene& scene, std::string*) {
+    buildLevel(scene, *source);
+    return true;
+  };
+  return true;
+}
+
+bool readLevels(const LevelPlaces& places, LevelForm form, const std::vector<std::string>& names,
+                int count, std::vector<SolverLevel>* levels, std::string* error) {
+  const std::vector<std::string> order = levelList(places.scenesDir, error);
+  if (order.empty()) return false;
+  std::vector<std::string> wanted = names;
+  if (wanted.empty()) {
+    const std::size_t n = count < 0 ? order.size() : std::min(order.size(), static_cast<std::size_t>(count));
+    wanted.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  for (const std::string& name : wanted) {
+    const auto at = std::find(order.begin(), order.end(), name);
+    if (at == order.end()) {
+      if (error) *error = (places.scenesDir / kMainScene).string() + ": no level \"" + name + "\" in the list";
+      return false;
+    }
+    const int position = static_cast<int>(at - order.begin());
+    SolverLevel level;
+    const bool read =
+        form == LevelForm::SceneFile
+            ? levelFromFile(places.scenesDir / (name + ".json"), position, &level, error)
+            : levelFromSource(places.sourcesDir / (name + ".level"), position, &level, error);
+    if (!read) return false;
+    levels->push_back(std::move(level));
+  }
+  return true;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "content/solver/Solver.hpp"
+
+namespace content {
+
+// Solves every level, in `jobs` worker processes (the game keeps process-wide state, so workers
+// are processes, not threads). Results come back in the order of `levels`.
+std::vector<SolveResult> solveAll(const std::vector<SolverLevel>& levels, const SolverOptions& options,
+                                  int jobs);
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "content/solver/Action.hpp"
+#include "content/solver/SolverLevel.hpp"
+#include "platform/core/Engine.hpp"
+
+namespace content {
+
+struct SolverOptions {
+  // See ReplaySettings::frameTime.
+  float frameTime = platform::Engine::kPhysicsStep;
+  // Follow a forced move alone (see SafeMoves); off, every move of every state is searched.
+  bool followForcedMoves = true;
+  // A level with more distinct states than this is given up (and reported as an error).
+  int maxStates = 20000;
+};
+
+struct SolveResult {
+  std::string level;
+  int position = 0;
+  bool solvable = false;
+  // A shortest way to finish the level, as the player would do it.
+  ActionList actions;
+  std::vector<std::string> solution;
+  int lives = 0;
+  int hooks = 0;
+  // Moves possible from the start, and how many of them cost a life.
+  int firstMoves = 0;
+  int losingFirstMoves = 0;
+  int statesExplored = 0;
+  // Why the level could not be searched (a broken level, a move that never settles).
+  std::string error;
+  // Warning and error lines the game logged while playing the level, each once.
+  std::vector<std::string> logProblems;
+};
+
+// Breadth-first search over what the player can change, each move replayed from the level's start
+// in a fresh headless game: the first state with no hook left, reached with a life to spare,
+// gives a shortest solution.
+SolveResult solve(const SolverLevel& level, const SolverOptions& options = {});
+
+}  // namespace content

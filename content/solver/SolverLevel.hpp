@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+class Scene;
+}
+
+namespace content {
+
+// Fills a fresh level scene (not yet finished): a prefab builder, or a scene file read in.
+// Returns false with a one-line `error` when the level cannot be built.
+using LevelBuilder = std::function<bool(platform::Scene& scene, std::string* error)>;
+
+// A level as the solver plays it: its scene name, its place in the level list (which decides
+// the lives) and how to build it.
+struct SolverLevel {
+  std::string name;
+  int position = 0;
+  LevelBuilder build;
+};
+
+}  // namespace content

@@ -1,0 +1,115 @@
+// tether_solve [levels...] [--table FILE] [--jobs N] [--sources] [--scenes DIR] [--levels DIR]
+//              [--frame-time S] [--full-search]
+// Proves levels (all of the level list when none is named) by playing their scene files headless,
+// or their sources with --sources; exits 1 when a level cannot be finished.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/solver/DifficultyTable.hpp"
+#include "content/solver/LevelFiles.hpp"
+#include "content/solver/QuietLog.hpp"
+#include "content/solver/SolveAll.hpp"
+#include "platform/core/Assets.hpp"
+
+namespace {
+
+struct Options {
+  std::vector<std::string> levels;
+  // The game's own scene files, and the sources in the tree the tool was built from.
+  content::LevelPlaces places{platform::assetsRoot() / "scenes",
+                              std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
+  content::LevelForm form = content::LevelForm::SceneFile;
+  std::filesystem::path table;
+  int jobs = 2;
+  content::SolverOptions solver;
+};
+
+bool parse(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--scenes" && hasValue) {
+      options->places.scenesDir = argv[++i];
+    } else if (arg == "--levels" && hasValue) {
+      options->places.sourcesDir = argv[++i];
+    } else if (arg == "--full-search") {
+      options->solver.followForcedMoves = false;
+    } else if (arg == "--sources") {
+      options->form = content::LevelForm::Source;
+    } else if (arg == "--table" && hasValue) {
+      options->table = argv[++i];
+    } else if (arg == "--jobs" && hasValue) {
+      options->jobs = std::atoi(argv[++i]);
+    } else if (arg == "--frame-time" && hasValue) {
+      options->solver.frameTime = std::strtof(argv[++i], nullptr);
+    } else if (!arg.empty() && arg[0] != '-') {
+      options->levels.push_back(arg);
+    } else {
+      std::fprintf(stderr, "tether_solve: unknown or incomplete option \"%s\"\n", arg.c_str());
+      return false;
+    }
+  }
+  if (options->jobs < 1 || options->solver.frameTime <= 0) {
+    std::fprintf(stderr, "tether_solve: --jobs needs a whole number from 1, --frame-time a time above 0\n");
+    return false;
+  }
+  return true;
+}
+
+void report(const content::SolveResult& r) {
+  for (const std::string& line : r.logProblems) std::printf("%s: log: %s\n", r.level.c_str(), line.c_str());
+  if (!r.error.empty()) {
+    std::printf("%s (position %d): ERROR %s\n", r.level.c_str(), r.position, r.error.c_str());
+    return;
+  }
+  if (!r.solvable) {
+    std::printf("%s (position %d): NO SOLUTION with %d lives (%d states)\n", r.level.c_str(),
+                r.position, r.lives, r.statesExplored);
+    return;
+  }
+  std::printf("%s (position %d): %zu %s, %d of %d first moves lose a life, %d states\n",
+              r.level.c_str(), r.position, r.solution.size(), r.solution.size() == 1 ? "move" : "moves",
+              r.losingFirstMoves, r.firstMoves, r.statesExplored);
+  for (const std::string& move : r.solution) std::printf("  %s\n", move.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!parse(argc, argv, &options)) return 2;
+  std::vector<content::SolverLevel> levels;
+  std::string error;
+  if (!content::readLevels(options.places, options.form, options.levels, -1, &levels, &error)) {
+    std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
+    return 2;
+  }
+
+  const auto began = std::chrono::steady_clock::now();
+  std::vector<content::SolveResult> results;
+  {
+    const content::QuietLog quiet;
+    results = content::solveAll(levels, options.solver, options.jobs);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  int failed = 0;
+  for (const content::SolveResult& r : results) {
+    report(r);
+    if (!r.error.empty() || !r.solvable) ++failed;
+  }
+  std::printf("%zu levels, %d not finished, %.1f s with %d jobs\n", results.size(), failed, seconds,
+              options.jobs);
+  if (!options.table.empty()) {
+    if (!content::writeDifficultyTable(options.table, results, &error)) {
+      std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
