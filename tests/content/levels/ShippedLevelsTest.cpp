@@ -40,7 +40,11 @@ TEST_P(ShippedLevelTest, TheIntendedTapsFinishItWithoutLosingALife) {
   const int lives = world.controler->GetLifes();
   ASSERT_GT(world.hooksLeft(), 0);
   for (const PlayStep& step : source.solution) {
-    ASSERT_FALSE(step.isView()) << "views are not played yet";
+    if (step.isView()) {
+      ASSERT_TRUE(world.lineUp(step.viewFrom, step.viewTo))
+          << "no drag lines up " << step.viewFrom << " with " << step.viewTo;
+      continue;
+    }
     ASSERT_TRUE(world.tap(step.button)) << step.button;
     EXPECT_EQ(world.controler->GetLifes(), lives) << "the tap on " << step.button << " cost a life";
   }
