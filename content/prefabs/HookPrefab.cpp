@@ -24,23 +24,58 @@ namespace content {
 namespace {
 constexpr std::string_view kEndingMaterial = "Materials/InGameMaterial_OpaqueEnding";
 constexpr float kStickThickness = 0.06f;
+// A ring's bars run this far from its axis: inside, a chain's element passes clear; outside,
+// the ring stays clear of elements on the next grid nodes.
+constexpr float kRingMiddle = 0.25f;
+constexpr float kRingBar = 0.07f;
+constexpr float kRingDepth = 0.12f;
 
-void buildElement(platform::Scene& scene, platform::GameObject& partsParent,
-                  const platform::Vec3& node, bool hole) {
+platform::GameObject& buildPart(platform::Scene& scene, platform::GameObject& partsParent,
+                                const platform::Vec3& node) {
   platform::GameObject& part = scene.createObject("Part", &partsParent);
   part.addComponent<game::Part>();
-  if (hole) part.addComponent<game::Hole>();
   part.transform().setLocalPosition(node * kGridStep);
+  return part;
+}
+
+void buildElement(platform::Scene& scene, platform::GameObject& part,
+                  const platform::Vec3& offset, const platform::Vec3& size) {
   platform::GameObject& element = scene.createObject("Element", &part);
   element.addComponent<game::Part_Element>();
+  element.transform().setLocalPosition(offset);
   platform::GameObject& look = scene.createObject("Mesh", &element);
-  auto mesh = platform::Mesh::box(platform::Vec3(kElementSize));
+  auto mesh = platform::Mesh::box(size);
   addMesh(look, mesh);
   auto& collider = look.addComponent<platform::MeshCollider>();
   collider.setMesh(*mesh);
   collider.setTrigger(true);
   look.addComponent<game::ElementCollider>();
   look.addComponent<game::ElementColor>();
+}
+
+void buildChainElement(platform::Scene& scene, platform::GameObject& partsParent,
+                       const platform::Vec3& node) {
+  buildElement(scene, buildPart(scene, partsParent, node), platform::Vec3(0),
+               platform::Vec3(kElementSize));
+}
+
+// A square ring in the plane of the chain and the node's side, its bars across local X and Y
+// of the part, turned so that local Y points to that side.
+void buildRing(platform::Scene& scene, platform::GameObject& partsParent,
+               const platform::Vec3& node) {
+  platform::GameObject& part = buildPart(scene, partsParent, node);
+  part.addComponent<game::Hole>();
+  platform::Vec3 side = platform::normalized({node.x, node.y, 0});
+  if (side == platform::Vec3(0)) side = {0, 1, 0};
+  // Local Z of the part runs through the ring: across the chain and the side.
+  part.transform().setLocalRotation(
+      platform::lookRotation(glm::cross(platform::Vec3(0, 0, 1), side), side));
+  const platform::Vec3 across{2 * kRingMiddle + kRingBar, kRingBar, kRingDepth};
+  const platform::Vec3 upright{kRingBar, 2 * kRingMiddle - kRingBar, kRingDepth};
+  for (const float sign : {-1.f, 1.f}) {
+    buildElement(scene, part, {0, sign * kRingMiddle, 0}, across);
+    buildElement(scene, part, {sign * kRingMiddle, 0, 0}, upright);
+  }
 }
 
 // A piece of a stick, `length` along the stick's -X from its origin.
@@ -85,11 +120,11 @@ platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* pa
   platform::GameObject& partsParent = scene.createObject("Parts", &hook);
   partsParent.addComponent<game::Parts>();
   for (int step = 1; step <= shape.length; ++step)
-    buildElement(scene, partsParent, {0, 0, static_cast<float>(step)}, false);
+    buildChainElement(scene, partsParent, {0, 0, static_cast<float>(step)});
   if (shape.barb != platform::Vec3(0))
-    buildElement(scene, partsParent, shape.barb + platform::Vec3(0, 0, shape.length), false);
-  for (const platform::Vec3& node : shape.offAxis) buildElement(scene, partsParent, node, false);
-  for (const platform::Vec3& node : shape.holes) buildElement(scene, partsParent, node, true);
+    buildChainElement(scene, partsParent, shape.barb + platform::Vec3(0, 0, shape.length));
+  for (const platform::Vec3& node : shape.offAxis) buildChainElement(scene, partsParent, node);
+  for (const platform::Vec3& node : shape.holes) buildRing(scene, partsParent, node);
 
   std::vector<platform::Vec3> contactNodes{shape.contactNode};
   contactNodes.insert(contactNodes.end(), shape.moreContactNodes.begin(), shape.moreContactNodes.end());
