@@ -90,8 +90,8 @@ class LevelWorld {
 
   // A tap on the button's centre as the camera shows it, then time for every hook to come to
   // rest (a retraction is at most 1.4 s, a bounce under 2 s).
-  bool tap(const std::string& button) {
-    platform::GameObject* object = levelObject("Button " + button);
+  bool tap(const std::string& button) { return tap(levelObject("Button " + button)); }
+  bool tap(const platform::GameObject* object) {
     if (!object) return false;
     const platform::Vec2 at(camera->worldToScreenPoint(object->transform().position()));
     input.inject(platform::RawInputEvent::pointerDown(at));
