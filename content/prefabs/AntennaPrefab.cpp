@@ -1,12 +1,15 @@
 #include "content/prefabs/AntennaPrefab.hpp"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "content/prefabs/BackerPrefab.hpp"
 #include "content/prefabs/CablePrefab.hpp"
 #include "content/prefabs/ContactCollider.hpp"
+#include "content/prefabs/MeshParts.hpp"
 #include "content/prefabs/PieceMesh.hpp"
+#include "content/prefabs/PiecePalette.hpp"
 #include "game/core/Look.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/signals/Backer.hpp"
@@ -18,20 +21,49 @@ namespace content {
 namespace {
 constexpr float kBodyRadius = 0.2f;
 constexpr float kDotRestScale = 0.4f;
-// One colour per kind, so a player tells the channels apart.
-constexpr std::array<platform::Color32, 4> kKindColors{{{90, 200, 250, 255},
-                                                        {250, 200, 90, 255},
-                                                        {160, 230, 120, 255},
-                                                        {230, 120, 220, 255}}};
+
+// One colour and one shape per kind, so a player tells the channels apart at a glance: a ball,
+// a diamond, a puck, and for the perspective kind a ring to look through at its partner.
+std::shared_ptr<platform::Mesh> ringMesh() {
+  constexpr int kSegments = 8;
+  auto mesh = emptyMesh();
+  const float middle = kBodyRadius * 0.8f;
+  for (int i = 0; i < kSegments; ++i) {
+    const float degrees = 360.f * static_cast<float>(i) / kSegments;
+    const platform::Quat turn = platform::angleAxis(degrees, platform::kForward());
+    appendPiece(*mesh, *platform::Mesh::box({kBodyRadius * 0.4f, middle * 0.9f, kBodyRadius * 0.5f}),
+                PiecePalette::kPerspective, turn * platform::Vec3(middle, 0, 0), turn);
+  }
+  return mesh;
+}
+
+std::shared_ptr<platform::Mesh> kindMesh(std::size_t kind) {
+  std::shared_ptr<platform::Mesh> mesh;
+  switch (kind) {
+    case 0:
+      mesh = platform::Mesh::sphere(kBodyRadius, 10, 20);
+      mesh->setColor(PiecePalette::kChannelZero);
+      return mesh;
+    case 1:
+      mesh = emptyMesh();
+      appendPiece(*mesh, *platform::Mesh::box(platform::Vec3(kBodyRadius * 1.3f)), PiecePalette::kChannelOne,
+                  {}, platform::angleAxis(45, platform::kForward()) * platform::angleAxis(35, platform::kRight()));
+      return mesh;
+    case 2:
+      mesh = platform::Mesh::cylinder(kBodyRadius * 1.05f, kBodyRadius * 1.1f, 6);
+      mesh->setColor(PiecePalette::kChannelTwo);
+      return mesh;
+    default:
+      return ringMesh();
+  }
+}
 
 std::array<platform::GameObject*, 4> addVariants(platform::Scene& scene, platform::GameObject& body,
                                                  game::AntenaType shown) {
   std::array<platform::GameObject*, 4> variants{};
   for (std::size_t kind = 0; kind < variants.size(); ++kind) {
     auto& variant = scene.createObject("Type" + std::to_string(kind), &body);
-    auto mesh = platform::Mesh::sphere(kBodyRadius);
-    mesh->setColor(kKindColors[kind]);
-    addMesh(variant, std::move(mesh));
+    addMesh(variant, kindMesh(kind));
     variant.setActive(kind == static_cast<std::size_t>(shown));
     variants[kind] = &variant;
   }
@@ -57,11 +89,13 @@ platform::GameObject& buildAntenna(platform::Scene& scene, platform::GameObject*
 
   auto& dot = scene.createObject("InsideDot", &root);
   dot.transform().setLocalScale(platform::Vec3(kDotRestScale));
-  addMesh(dot, platform::Mesh::sphere(kBodyRadius * 0.5f));
+  auto dotMesh = platform::Mesh::sphere(kBodyRadius * 0.55f);
+  dotMesh->setColor(PiecePalette::kAntennaDot);
+  addMesh(dot, std::move(dotMesh));
   antena.insideDot = platform::refTo(&dot);
 
   buildCable(scene, &root, layout.cablePoints);
-  addBackerPieces(scene, root, layout.backerPoints);
+  addBackerPieces(scene, root, layout.backerPoints, 0);
   if (layout.type == game::AntenaType::Perspective) {
     auto& sight = scene.createObject("Sight", &root);
     addBoxCollider(sight, kPerspectiveAntennaLayer, platform::Vec3(kBodyRadius * 2));

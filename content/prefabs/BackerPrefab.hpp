@@ -20,8 +20,9 @@ platform::GameObject& buildBacker(platform::Scene& scene, platform::GameObject* 
                                   const platform::Vec3& position, std::vector<std::int32_t> numbers,
                                   const std::vector<platform::Vec3>& contactPoints);
 
-// The contact points and plate of a back-plate, added to an object that already carries a `Backer`.
+// The contact points and plate of a back-plate, added to an object that already carries a `Backer`;
+// the plate's block at the origin is `hubEdge` wide (none when 0, for a body that shows instead).
 void addBackerPieces(platform::Scene& scene, platform::GameObject& plate,
-                     const std::vector<platform::Vec3>& contactPoints);
+                     const std::vector<platform::Vec3>& contactPoints, float hubEdge);
 
 }  // namespace content

@@ -2,7 +2,9 @@
 
 #include "content/prefabs/CablePrefab.hpp"
 #include "content/prefabs/ContactCollider.hpp"
+#include "content/prefabs/MeshParts.hpp"
 #include "content/prefabs/PieceMesh.hpp"
+#include "content/prefabs/PiecePalette.hpp"
 #include "game/core/Look.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/Starter.hpp"
@@ -35,6 +37,29 @@ void addKind(platform::GameObject& button, const ButtonShape& shape) {
       break;
   }
 }
+
+// A dark base with a cap in the kind's colour, raised towards the player (+Z); letters keep
+// their plain disc, the title's glyphs sit on it.
+std::shared_ptr<platform::Mesh> lookMesh(ButtonKind kind) {
+  if (kind == ButtonKind::Letter) return platform::Mesh::cylinder(0.2f, 0.1f, 24);
+  const platform::Color32 cap = kind == ButtonKind::Starter  ? PiecePalette::kStarter
+                                : kind == ButtonKind::Turner ? PiecePalette::kTurner
+                                                             : PiecePalette::kSwitcher;
+  auto mesh = emptyMesh();
+  appendPiece(*mesh, *platform::Mesh::cylinder(0.22f, 0.06f, 24), PiecePalette::kButtonBase);
+  appendPiece(*mesh, *platform::Mesh::cylinder(0.17f, 0.08f, 24), cap, {0, 0, 0.04f});
+  return mesh;
+}
+
+// The turner's spinning part: a needle with a diamond head, so each half turn shows.
+std::shared_ptr<platform::Mesh> needleMesh() {
+  auto mesh = emptyMesh();
+  const platform::Color32 ink = PiecePalette::kTurnerArrow;
+  appendPiece(*mesh, *platform::Mesh::box({0.24f, 0.05f, 0.03f}), ink, {-0.02f, 0, 0.095f});
+  appendPiece(*mesh, *platform::Mesh::box({0.09f, 0.09f, 0.03f}), ink, {0.1f, 0, 0.095f},
+              platform::angleAxis(45, platform::kForward()));
+  return mesh;
+}
 }  // namespace
 
 platform::GameObject& buildButton(platform::Scene& scene, platform::GameObject* parent,
@@ -45,12 +70,12 @@ platform::GameObject& buildButton(platform::Scene& scene, platform::GameObject* 
 
   platform::GameObject& look = scene.createObject("Look", &button);
   look.addComponent<game::Look>();
-  addMesh(look, platform::Mesh::cylinder(0.2f, 0.1f));
+  addMesh(look, lookMesh(shape.kind));
 
   if (shape.kind == ButtonKind::Turner) {
     platform::GameObject& spinner = scene.createObject("TurnerLook", &button);
     spinner.addComponent<game::TurnerLook>();
-    addMesh(spinner, platform::Mesh::box({0.3f, 0.05f, 0.12f}));
+    addMesh(spinner, needleMesh());
   }
   if (shape.kind != ButtonKind::Letter) buildCable(scene, &button, shape.cablePoints);
 

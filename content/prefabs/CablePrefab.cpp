@@ -5,6 +5,7 @@
 
 #include "content/prefabs/ContactCollider.hpp"
 #include "content/prefabs/PieceMesh.hpp"
+#include "content/prefabs/PiecePalette.hpp"
 #include "game/signals/Cable.hpp"
 #include "game/signals/Transmitter.hpp"
 #include "platform/core/Scene.hpp"
@@ -13,7 +14,7 @@
 namespace content {
 
 namespace {
-constexpr float kCableThickness = 0.06f;
+constexpr float kCableThickness = 0.07f;
 
 void addStretch(platform::Scene& scene, platform::GameObject& cable, const platform::Vec3& from,
                 const platform::Vec3& to, int index) {
@@ -26,7 +27,10 @@ void addStretch(platform::Scene& scene, platform::GameObject& cable, const platf
   const bool vertical = std::abs(along.y) > length * 0.99f;
   stretch.transform().setLocalRotation(
       platform::lookRotation(along, vertical ? platform::kRight() : platform::kUp()));
-  addMesh(stretch, platform::Mesh::box(platform::Vec3(kCableThickness, kCableThickness, length)));
+  // Each stretch reaches half a thickness past its points, so the corners close cleanly.
+  auto mesh = platform::Mesh::box({kCableThickness, kCableThickness, length + kCableThickness});
+  mesh->setColor(PiecePalette::kCable);
+  addMesh(stretch, std::move(mesh));
 }
 }  // namespace
 

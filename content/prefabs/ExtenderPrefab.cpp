@@ -2,6 +2,7 @@
 
 #include "content/prefabs/ContactCollider.hpp"
 #include "content/prefabs/PieceMesh.hpp"
+#include "content/prefabs/PiecePalette.hpp"
 #include "game/signals/ExtenderRemover.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Mesh.hpp"
@@ -18,7 +19,9 @@ platform::GameObject& buildExtender(platform::Scene& scene, platform::GameObject
   auto& bar = scene.createObject("Bar", &piece);
   const platform::Vec3 span = glm::abs(tip - from);
   bar.transform().setLocalPosition((from + tip) * 0.5f);
-  addMesh(bar, platform::Mesh::box(glm::max(span, platform::Vec3(kBarThickness))));
+  auto mesh = platform::Mesh::box(glm::max(span, platform::Vec3(kBarThickness)));
+  mesh->setColor(PiecePalette::kExtender);
+  addMesh(bar, std::move(mesh));
 
   auto& end = scene.createObject("Tip", &piece);
   end.transform().setLocalPosition(tip);

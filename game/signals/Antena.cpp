@@ -6,6 +6,7 @@
 #include "game/core/Look.hpp"
 #include "game/signals/Backer.hpp"
 #include "game/signals/Cable.hpp"
+#include "game/core/Sounds.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
@@ -65,7 +66,7 @@ void Antena::ReceiveBacker(int num) {
 }
 
 void Antena::StopSounds() {
-  if (isItMain && connectedResult) Audio().stop(connectedResult);
+  if (isItMain && connectedResult) Sounds::Stop(engine(), connectedResult);
 }
 
 void Antena::ChangeType() {
@@ -111,25 +112,21 @@ void Antena::FindPartnersAlong(const platform::Vec3& direction) {
 void Antena::ContactBegan() {
   TweenInsideDot(1.f);
   if (!isItMain) return;
-  Audio().play("connector-plug");
-  connectedResult = Audio().play("connector-connected");
+  Sounds::Play(engine(), "connector-plug");
+  connectedResult = Sounds::Play(engine(), "connector-connected");
 }
 
 void Antena::ContactEnded() {
   connectedAntenas.clear();
   TweenInsideDot(0.4f);
   if (!isItMain) return;
-  Audio().play("connector-unplug");
-  Audio().stop(connectedResult);
+  Sounds::Play(engine(), "connector-unplug");
+  Sounds::Stop(engine(), connectedResult);
 }
 
 void Antena::TweenInsideDot(float scale) {
   if (platform::GameObject* dot = insideDot.get())
     engine().system<platform::TweenEngine>().scaleTo(*dot, scale, kDotSeconds);
-}
-
-platform::AudioManager& Antena::Audio() const {
-  return engine().findFirst<platform::AudioManagerObject>()->audio();
 }
 
 }  // namespace game

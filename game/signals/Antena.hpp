@@ -9,7 +9,6 @@
 #include "platform/physics/LayerMask.hpp"
 
 namespace platform {
-class AudioManager;
 class Camera;
 }  // namespace platform
 
@@ -52,7 +51,6 @@ class Antena : public platform::Component {
   void ContactEnded();
   void TweenInsideDot(float scale);
   // Only reached with the main scene present, which brings the audio manager.
-  platform::AudioManager& Audio() const;
 
   Backer* backer = nullptr;
   Cable* cable = nullptr;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "content/levels/LevelOrder.hpp"
 #include "game/GameComponents.hpp"
 #include "game/camera/ArcBall.hpp"
@@ -36,6 +39,14 @@ inline const std::string kLevelsDir = std::string(TETHER_SOURCE_DIR) + "/content
 
 inline std::vector<std::string> shippedLevels() { return readLevelOrder(kLevelsDir + "/ORDER"); }
 inline std::string sourceOf(const std::string& name) { return kLevelsDir + "/" + name + ".level"; }
+
+// An empty settings folder of this test process: other builds' tests may run at the same time.
+inline std::filesystem::path freshStore(const std::string& name) {
+  auto folder = std::filesystem::path(::testing::TempDir()) /
+                ("tether-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  return folder;
+}
 
 class LevelWorld {
  public:

@@ -26,11 +26,7 @@ std::vector<ShippedLevel> levels() {
 
 class ShippedLevelTest : public ::testing::TestWithParam<ShippedLevel> {
  protected:
-  std::filesystem::path store() const {
-    auto folder = std::filesystem::path(::testing::TempDir()) / ("tether-level-" + GetParam().name);
-    std::filesystem::remove_all(folder);
-    return folder;
-  }
+  std::filesystem::path store() const { return freshStore("level-" + GetParam().name); }
   const LevelSource source = readLevel(sourceOf(GetParam().name));
   const std::vector<std::string> order = shippedLevels();
 };

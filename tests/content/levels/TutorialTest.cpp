@@ -9,12 +9,7 @@ namespace {
 
 class TutorialTest : public ::testing::Test {
  protected:
-  static std::filesystem::path store() {
-    auto folder = std::filesystem::path(::testing::TempDir()) / "tether-tutorial";
-    std::filesystem::remove_all(folder);
-    return folder;
-  }
-  LevelWorld world{shippedLevels(), 0, store()};
+  LevelWorld world{shippedLevels(), 0, freshStore("tutorial")};
 };
 
 TEST_F(TutorialTest, TheRingBehindTheButtonSwellsAndTheTitleBreathes) {

@@ -103,6 +103,67 @@ TEST(Bounce, LevelSceneAloneBouncesForFree) {
   EXPECT_TRUE(world.audio.events().empty());
 }
 
+// Runs frames until the controller has taken a life (a bounce has begun).
+void untilALifeIsLost(GameWorld& world) {
+  const int before = world.controler->GetLifes();
+  for (int frame = 0; frame < 120 && world.controler->GetLifes() == before; ++frame) world.frame();
+  ASSERT_LT(world.controler->GetLifes(), before);
+}
+
+TEST(Bounce, HookRetractingElsewhereStopsHoldsStillAndSlidesHome) {
+  GameWorld world(atLevel(19));
+  Crossing crossing(world);
+  GameObject& bystander = world.hook(hookShape(8), {-3, 0, 0});
+  world.startLevel();
+
+  crossing.striker.getComponent<Hook>()->Move();
+  bystander.getComponent<Hook>()->Move();
+  untilALifeIsLost(world);
+  const float stoppedAt = GameWorld::partsZ(bystander);
+  ASSERT_LT(stoppedAt, -0.5f);
+
+  world.seconds(0.5f);
+  EXPECT_FLOAT_EQ(GameWorld::partsZ(bystander), stoppedAt);
+  world.seconds(0.4f);
+  EXPECT_EQ(GameWorld::partsZ(bystander), 0);
+  // Elements drawn in behind the end come back with the chain.
+  for (auto* renderer :
+       bystander.find("Parts")->getComponentsInChildren<platform::MeshRenderer>(true))
+    EXPECT_TRUE(renderer->enabled());
+  // Both hooks had a roll going; both crash.
+  EXPECT_EQ(count(world.sounds(), "roll-crash"), 2);
+
+  // At rest again, it takes the next signal.
+  bystander.getComponent<Hook>()->Move();
+  world.seconds(0.2f);
+  EXPECT_LT(GameWorld::partsZ(bystander), 0);
+}
+
+TEST(Bounce, RemovedHooksStayOutAndBouncingHooksAreNotRestarted) {
+  GameWorld world(atLevel(45));
+  Crossing crossing(world);
+  GameObject& gone = world.hook(hookShape(4), {-3, 0, 0});
+  world.startLevel();
+  gone.getComponent<Hook>()->Move();
+  world.seconds(1.0f);
+  ASSERT_FALSE(gone.activeSelf());
+  world.audio.clear();
+
+  crossing.striker.getComponent<Hook>()->Move();
+  untilALifeIsLost(world);
+  world.seconds(0.3f);
+  // Another collision while the hooks still bounce costs a life but restarts no bounce.
+  world.controler->BounceAll();
+  world.seconds(0.6f);
+
+  EXPECT_EQ(world.controler->GetLifes(), 1);
+  EXPECT_EQ(GameWorld::partsZ(crossing.striker), 0);
+  EXPECT_NEAR(GameWorld::partsZ(gone), -2.1f, 1e-5f);
+  const auto sounds = world.sounds();
+  EXPECT_EQ(count(sounds, "roll-backwards"), 2);
+  EXPECT_EQ(count(sounds, "roll-backwards-end"), 2);
+}
+
 TEST(Bounce, TwoHooksReportingInOneFrameCostOneLifeAndBothJolt) {
   GameWorld world(atLevel(45));
   GameObject& a = world.hook(hookShape(8));

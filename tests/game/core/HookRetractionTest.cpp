@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/prefabs/CablePrefab.hpp"
+#include "content/prefabs/ContactCollider.hpp"
+#include "content/prefabs/Grid.hpp"
 #include "game/core/Hook.hpp"
+#include "game/signals/Cable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "tests/game/GameFixture.hpp"
@@ -110,17 +114,45 @@ TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {
 
 TEST(HookRetraction, RotateSignalDuringTheWaitCancelsTheRetraction) {
   GameWorld world;
-  GameObject& hook = world.hook(hookShape(4));
+  GameObject& hook = world.hook(hookShape(16));      // would take 1.4 s
+  GameObject& other = world.hook(hookShape(4), {3, 0, 0});  // 0.525 s alone
   world.startLevel();
   Hook& h = *hook.getComponent<Hook>();
 
   h.Move();
+  other.getComponent<Hook>()->Move();
   world.frame();
   h.Rotate();
-  world.seconds(1.0f);
+  world.seconds(0.8f);
 
+  // The turned hook stays; the time it proposed still paces the hook signalled with it.
   EXPECT_EQ(GameWorld::partsZ(hook), 0);
   EXPECT_TRUE(hook.activeSelf());
+  EXPECT_LT(GameWorld::partsZ(other), -1.f);
+  EXPECT_GT(GameWorld::partsZ(other), -2.f);
+  world.seconds(0.7f);
+  EXPECT_NEAR(GameWorld::partsZ(other), -2.1f, 1e-5f);
+}
+
+TEST(HookRetraction, SignalReachingAHookTwiceInOneFrameRetractsItOnce) {
+  GameWorld world;
+  GameObject& hook = world.hook(hookShape(4));
+  // A second contact collider on the hook, so that both of the cable's contact points reach it.
+  GameObject& contact = world.level.createObject("Contact", &hook);
+  contact.transform().setLocalPosition(content::gridPoint(0, 0, 2));
+  content::addBoxCollider(contact, content::kContactLayer);
+  Cable& cable =
+      *content::buildCable(world.level, nullptr, {content::gridPoint(0, 0, 1), content::gridPoint(0, 0, 2)})
+           .getComponent<Cable>();
+  world.startLevel();
+
+  cable.Hit(SignalType::Retract);
+  world.seconds(0.6f);  // the two frames' wait and the hook's own 0.525 s
+
+  EXPECT_NEAR(GameWorld::partsZ(hook), -2.1f, 1e-5f);
+  world.seconds(0.3f);
+  EXPECT_FALSE(hook.activeSelf());
+  EXPECT_EQ(world.sounds(), (std::vector<std::string>{"roll", "roll-finished"}));
 }
 
 TEST(HookRetraction, EightTurnsComeBackRound) {

@@ -60,5 +60,25 @@ TEST(LifesRow, HidingDuringTheFadeInFadesFromWhereItWas) {
   for (int icon = 0; icon < 3; ++icon) EXPECT_FLOAT_EQ(alpha(world, icon), 0);
 }
 
+TEST(LifesRow, RestartDuringARemovalResetsTheIconAtOnce) {
+  GameWorld world(atLevel(19));
+  world.startLevel();
+  world.seconds(1.5f);
+
+  world.lifesUI->RemoveLife();
+  world.seconds(0.6f);  // popped, red, fading out
+  ASSERT_EQ(picture(world, 1).color().g, 0);
+  world.controler->Prepare();
+  world.frame();
+
+  EXPECT_FLOAT_EQ(scale(world, 1), 1.8f);
+  EXPECT_FLOAT_EQ(alpha(world, 1), 0);
+  EXPECT_FLOAT_EQ(picture(world, 1).color().g, 200.f / 255);
+  // The removal's fade no longer runs: the icon fades in with the others.
+  world.seconds(1.3f);
+  EXPECT_FLOAT_EQ(alpha(world, 1), 1);
+  EXPECT_FLOAT_EQ(scale(world, 1), 1.8f);
+}
+
 }  // namespace
 }  // namespace game::testing

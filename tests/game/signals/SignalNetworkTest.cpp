@@ -97,5 +97,37 @@ TEST_F(SignalNetworkTest, ClickedSwitcherRoutesItsInnerCableToNewCables) {
   EXPECT_TRUE(south.IsUsed());
 }
 
+// Leaving a level in the middle of everything: a removed hook's end look and its back-plate
+// fading, a bounce shaking, red marks fading, a cable waiting for its physics step. Nothing may
+// reach the level's objects once they are gone, and no tween may be left over.
+TEST_F(SignalNetworkTest, LevelUnloadedWhileItsPiecesMoveLeavesNothingRunning) {
+  auto& striker = level.createObject("Striker");
+  content::HookShape barbed;
+  barbed.length = 4;
+  barbed.offAxis = {{1, 0, 4}};
+  content::buildHook(level, &striker, barbed);
+  auto& struck = hookAt({0.5f, -1, 1});
+  struck.transform().setRotation(platform::lookRotation({0, 1, 0}, {0, 0, -1}));
+  // Out in 0.15 s, before the striker's collision: removed hooks do not bounce.
+  content::HookShape shortShape;
+  shortShape.length = 1;
+  content::buildHook(level, nullptr, shortShape).transform().setPosition(gridPoint(-6, 0, 0));
+  content::buildBacker(level, nullptr, gridPoint(-6, 0, 0), {3}, {Vec3(0)});
+  Cable& starter = cable({gridPoint(-6, -2, 1), gridPoint(-6, 0, 1)});
+  load();
+
+  starter.Hit(SignalType::Retract);
+  frames(3);  // signalled apart, each hook keeps its own time
+  striker.getComponentInChildren<Hook>()->Move();
+  seconds(0.3f);
+  starter.Hit(SignalType::Retract);
+  ASSERT_GT(world.tweens.liveCount(), 0);
+
+  engine.unloadScene(level);
+  frames(3);
+
+  EXPECT_EQ(world.tweens.liveCount(), 0);
+}
+
 }  // namespace
 }  // namespace game::testing
