@@ -162,7 +162,9 @@ void buildMarkers(platform::Scene& scene, platform::GameObject& root, const Leve
 void buildCameraObject(platform::Scene& scene) {
   auto& cameraObject = scene.createObject("LevelCamera");
   cameraObject.transform().setPosition(kCameraStart);
-  cameraObject.addComponent<platform::Camera>().isMain = true;
+  auto& camera = cameraObject.addComponent<platform::Camera>();
+  camera.isMain = true;
+  camera.fitWidthWhenTall = true;
   auto& controler = cameraObject.addComponent<game::GameControler>();
   controler.red = kStruck;
   controler.basic = kResting;

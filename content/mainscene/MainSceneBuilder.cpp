@@ -85,6 +85,7 @@ GameObject& buildCamera(platform::Scene& scene) {
   GameObject& cameraObject = scene.createObject("Main Camera");
   auto& camera = cameraObject.addComponent<platform::Camera>();
   camera.isMain = true;
+  camera.fitWidthWhenTall = true;
   camera.backgroundColor = MainScenePalette::kDay;
   auto& controler = cameraObject.addComponent<game::GameControler>();
   controler.basic = MainScenePalette::kElement;

@@ -35,7 +35,7 @@ Mat4 Camera::worldToCameraMatrix() const {
 
 Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
   const Vec3 c = Vec3(worldToCameraMatrix() * Vec4(world, 1));
-  const float h = tanHalfFov(fieldOfView) * c.z;
+  const float h = tanHalfFov(verticalFieldOfView()) * c.z;
   const Vec2 ndc(c.x / (h * aspect()), c.y / h);
   return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, c.z};
 }
@@ -45,7 +45,7 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::viewportToWorldPoint(const Vec3& v) const {
-  const float h = tanHalfFov(fieldOfView) * v.z;
+  const float h = tanHalfFov(verticalFieldOfView()) * v.z;
   const Vec3 c((v.x * 2 - 1) * h * aspect(), (v.y * 2 - 1) * h, v.z);
   return gameObject().transform().position() + gameObject().transform().rotation() * c;
 }
@@ -72,6 +72,12 @@ Ray Camera::viewportPointToRay(const Vec3& v) const {
 
 Ray Camera::screenPointToRay(const Vec3& s) const {
   return viewportPointToRay(screenToViewportPoint(s));
+}
+
+float Camera::verticalFieldOfView() const {
+  const float a = aspect();
+  if (!fitWidthWhenTall || a >= 1) return fieldOfView;
+  return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) / a));
 }
 
 }  // namespace platform

@@ -20,12 +20,17 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   Rect viewport{0, 0, 1, 1};  // fraction of the screen
   bool isMain = false;        // the camera the game draws and aims with
+  // On a screen taller than wide, widen the vertical view so that the horizontal one is
+  // `fieldOfView`: a sculpture framed for a landscape window still fits a phone held upright.
+  bool fitWidthWhenTall = false;
 
   // The first active and enabled camera marked main in the loaded scenes, or nullptr.
   static Camera* main(const Engine& engine);
 
   Rect pixelRect() const;
   float aspect() const;
+  // The vertical field of view drawn and aimed with, in degrees.
+  float verticalFieldOfView() const;
   // World to camera space, left-handed: +z in front of the camera.
   Mat4 worldToCameraMatrix() const;
 

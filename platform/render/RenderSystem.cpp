@@ -59,7 +59,7 @@ std::uint64_t RenderSystem::prepareFrame() {
   s.add(requests_);
   s.add(camera_);
   if (camera_) {
-    for (float f : {camera_->fieldOfView, camera_->nearClip, camera_->farClip}) s.add(f);
+    for (float f : {camera_->verticalFieldOfView(), camera_->nearClip, camera_->farClip}) s.add(f);
     s.add(camera_->backgroundColor);
     s.add(camera_->viewport);
   }

@@ -81,7 +81,8 @@ void registerRendering(ComponentRegistry& registry) {
       .field("farClip", &Camera::farClip)
       .field("backgroundColor", &Camera::backgroundColor)
       .field("viewport", &Camera::viewport)
-      .field("isMain", &Camera::isMain);
+      .field("isMain", &Camera::isMain)
+      .field("fitWidthWhenTall", &Camera::fitWidthWhenTall);
 }
 
 void registerUi(ComponentRegistry& registry) {

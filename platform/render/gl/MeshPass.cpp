@@ -34,7 +34,7 @@ void main() { fragColor = shade; }
 // The world is left-handed; GL's clip space is right-handed, so drawing mirrors z here only.
 Mat4 glViewProjection(const Camera& camera) {
   const Mat4 flipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
-  const Mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(),
+  const Mat4 projection = glm::perspective(glm::radians(camera.verticalFieldOfView()), camera.aspect(),
                                            camera.nearClip, camera.farClip);
   return projection * flipZ * camera.worldToCameraMatrix();
 }

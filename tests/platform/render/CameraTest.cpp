@@ -121,5 +121,23 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraMarkedMain) {
   EXPECT_EQ(Camera::main(engine), &plain);
 }
 
+TEST(CameraFit, ATallScreenKeepsTheHorizontalViewOfAWideOne) {
+  Engine engine;
+  Scene& scene = engine.newScene("s");
+  auto& camera = scene.createObject("camera").addComponent<Camera>();
+  camera.fieldOfView = 60;
+  Screen::setSize(1280, 720);
+  camera.fitWidthWhenTall = true;
+  EXPECT_FLOAT_EQ(camera.verticalFieldOfView(), 60);  // wide: untouched
+  Screen::setSize(540, 960);
+  camera.fitWidthWhenTall = false;
+  EXPECT_FLOAT_EQ(camera.verticalFieldOfView(), 60);
+  camera.fitWidthWhenTall = true;
+  // The ray through the right edge's middle leaves at 30 degrees, as the top edge's did.
+  const Ray right = camera.screenPointToRay({540, 480, 0});
+  EXPECT_NEAR(glm::degrees(std::atan2(right.direction.x, right.direction.z)), 30.f, 0.01f);
+  Screen::setSize(1280, 720);
+}
+
 }  // namespace
 }  // namespace platform

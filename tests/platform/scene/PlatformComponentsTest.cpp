@@ -39,7 +39,7 @@ constexpr const char* kEveryType = R"({
           "name": "Eye",
           "transform": {"position": [0, 2, -10]},
           "components": [
-            {"type": "Camera", "fieldOfView": 45, "nearClip": 0.5, "farClip": 200, "backgroundColor": [0.25, 0.5, 0.75, 1], "viewport": [0, 0.25, 1, 0.5], "isMain": true}
+            {"type": "Camera", "fieldOfView": 45, "nearClip": 0.5, "farClip": 200, "backgroundColor": [0.25, 0.5, 0.75, 1], "viewport": [0, 0.25, 1, 0.5], "isMain": true, "fitWidthWhenTall": true}
           ]
         },
         {
@@ -171,6 +171,7 @@ TEST_F(PlatformComponentsTest, EveryFieldLoadsAsWritten) {
   EXPECT_EQ(eye.backgroundColor, (Color{0.25f, 0.5f, 0.75f, 1}));
   EXPECT_EQ(eye.viewport, (Rect{0, 0.25f, 1, 0.5f}));
   EXPECT_TRUE(eye.isMain);
+  EXPECT_TRUE(eye.fitWidthWhenTall);
 
   MeshRenderer& plate = component<MeshRenderer>(*scene, "Level/Plate");
   ASSERT_NE(plate.sharedMesh(), nullptr);
