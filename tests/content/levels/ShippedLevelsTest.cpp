@@ -1,4 +1,4 @@
-// Every shipped level, played in the real game from the scene file the build made of its source: the intended taps finish it
+// Every shipped level, played in the real game from the scene file the build made of its source: the intended taps (and views, dragged) finish it
 // without losing a life, and from the fourth level on a tempting first tap costs one.
 #include <gtest/gtest.h>
 
