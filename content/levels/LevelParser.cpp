@@ -54,6 +54,7 @@ class Parser {
     if (level_.hooks.empty()) fail("the level has no hook");
     if (level_.solution.empty()) fail("the level has no solution line");
     checkOverlaps();
+    checkRings();
   }
 
  private:
@@ -138,7 +139,10 @@ class Parser {
         if (glm::dot(glm::vec3(h.barb), glm::vec3(h.direction)) != 0.f)
           fail("the barb must point to a side of the hook, not along it");
       } else if (option == "hole") {
-        h.holes.push_back(triple(take("the hole's place"), "the hole's place"));
+        const Node hole = triple(take("the hole's place"), "the hole's place");
+        if (ringAxis(h, hole) == Node(0))
+          fail("the hole " + nodeText(hole) + " must sit one step to a side of an element of the hook");
+        h.holes.push_back(hole);
       } else {
         fail("unknown hook option \"" + option + "\" (barb or hole)");
       }
@@ -290,6 +294,27 @@ class Parser {
         auto [it, fresh] = taken.try_emplace({n.x, n.y, n.z}, h.id);
         if (!fresh)
           fail("hook \"" + h.id + "\" overlaps hook \"" + it->second + "\" at " + nodeText(n));
+      }
+    }
+  }
+
+  // A ring surrounds a chain of another hook running through it; nothing else fills its node.
+  void checkRings() {
+    for (const HookSource& h : level_.hooks) {
+      line_ = h.line;
+      for (const Node& hole : h.holes) {
+        const Node at = h.end + hole;
+        const Node axis = ringAxis(h, hole);
+        const bool surrounds =
+            std::any_of(level_.hooks.begin(), level_.hooks.end(), [&](const HookSource& other) {
+              const Node offset = at - other.end;
+              const int step = stepsAlong(offset, other.direction);
+              return &other != &h && (other.direction == axis || other.direction == -axis) &&
+                     offset == other.direction * step && step >= 1 && step <= other.length;
+            });
+        if (!surrounds)
+          fail("the ring at " + nodeText(at) + " surrounds no other hook's chain running along " +
+               nodeText(axis));
       }
     }
   }

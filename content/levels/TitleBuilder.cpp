@@ -7,6 +7,8 @@
 #include "content/prefabs/ButtonPrefab.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "content/prefabs/PieceMesh.hpp"
+#include "game/ui/LogoAnim.hpp"
+#include "game/ui/Pulse.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Mesh.hpp"
@@ -21,8 +23,12 @@ constexpr float kRingRadius = 0.32f;
 constexpr float kRingSetBack = 0.08f;
 const platform::Color32 kLetterColor{60, 64, 80, 255};
 const platform::Color32 kRingColor{255, 210, 90, 255};
-// Letter animations by position in the word: turn, bounce, wobble, bounce, spin.
-constexpr int kLetterTypes[] = {0, 1, 3, 2, 4};
+// Letter types (animation and chime) rise along the word, so tapping across it plays a scale;
+// the last letter always spins.
+constexpr int kSpin = 4;
+int letterType(std::size_t index, std::size_t letters) {
+  return index + 1 == letters ? kSpin : static_cast<int>(index % kSpin);
+}
 
 void addGlyph(platform::Scene& scene, platform::GameObject& look, char letter,
               const platform::Quat& rotation) {
@@ -40,6 +46,7 @@ void addGlyph(platform::Scene& scene, platform::GameObject& look, char letter,
 
 void buildTitle(platform::Scene& scene, platform::GameObject& root, const TitleSource& title) {
   auto& word = scene.createObject("Title", &root);
+  word.addComponent<game::LogoAnim>();
   const float half = static_cast<float>(title.word.size() - 1) * kGridStep / 2;
   word.transform().setLocalPosition(gridPoint(title.at.x, title.at.y, title.at.z) +
                                     platform::Vec3(half, 0, 0));
@@ -47,7 +54,7 @@ void buildTitle(platform::Scene& scene, platform::GameObject& root, const TitleS
   for (std::size_t i = 0; i < title.word.size(); ++i) {
     ButtonShape shape;
     shape.kind = ButtonKind::Letter;
-    shape.letterType = kLetterTypes[i % std::size(kLetterTypes)];
+    shape.letterType = letterType(i, title.word.size());
     auto& letter = buildButton(scene, &word, shape);
     letter.setName(std::string("Letter ") + title.word[i]);
     letter.transform().setLocalPosition({static_cast<float>(i) * kGridStep - half, 0, 0});
@@ -61,6 +68,7 @@ void buildPulse(platform::Scene& scene, platform::GameObject& root, const platfo
   auto& ring = scene.createObject("Pulse", &root);
   ring.transform().setLocalPosition(at + rotation * platform::Vec3(0, 0, -kRingSetBack));
   ring.transform().setLocalRotation(rotation);
+  ring.addComponent<game::Pulse>();
   auto mesh = platform::Mesh::cylinder(kRingRadius, 0.02f, 24);
   mesh->setColor(kRingColor);
   addMesh(ring, std::move(mesh));

@@ -26,6 +26,11 @@ namespace content {
 namespace {
 constexpr std::string_view kEndingMaterial = "Materials/InGameMaterial_OpaqueEnding";
 constexpr float kStickThickness = 0.06f;
+// A ring's bars run this far from its axis: inside, a chain's element passes clear; outside,
+// the ring stays clear of elements on the next grid nodes.
+constexpr float kRingMiddle = 0.25f;
+constexpr float kRingBar = 0.07f;
+constexpr float kRingDepth = 0.12f;
 
 constexpr float kLinkThickness = 0.17f;
 
@@ -42,22 +47,53 @@ std::shared_ptr<platform::Mesh> elementMesh(const platform::Vec3& towardsNeighbo
   return mesh;
 }
 
-void buildElement(platform::Scene& scene, platform::GameObject& partsParent,
-                  const platform::Vec3& node, const platform::Vec3& towardsNeighbour, bool hole) {
+platform::GameObject& buildPart(platform::Scene& scene, platform::GameObject& partsParent,
+                                const platform::Vec3& node) {
   platform::GameObject& part = scene.createObject("Part", &partsParent);
   part.addComponent<game::Part>();
-  if (hole) part.addComponent<game::Hole>();
   part.transform().setLocalPosition(node * kGridStep);
+  return part;
+}
+
+// An element of `part`, drawn as `mesh` and colliding as a box of `size`: links are for the eye
+// only.
+void buildElement(platform::Scene& scene, platform::GameObject& part, const platform::Vec3& offset,
+                  std::shared_ptr<platform::Mesh> mesh, const platform::Vec3& size) {
   platform::GameObject& element = scene.createObject("Element", &part);
   element.addComponent<game::Part_Element>();
+  element.transform().setLocalPosition(offset);
   platform::GameObject& look = scene.createObject("Mesh", &element);
-  addMesh(look, elementMesh(towardsNeighbour));
-  // Collisions use the bare cube: the link is for the eye only.
+  addMesh(look, std::move(mesh));
   auto& collider = look.addComponent<platform::MeshCollider>();
-  collider.setMesh(*platform::Mesh::box(platform::Vec3(kElementSize)));
+  collider.setMesh(*platform::Mesh::box(size));
   collider.setTrigger(true);
   look.addComponent<game::ElementCollider>();
   look.addComponent<game::ElementColor>();
+}
+
+void buildChainElement(platform::Scene& scene, platform::GameObject& partsParent,
+                       const platform::Vec3& node, const platform::Vec3& towardsNeighbour) {
+  buildElement(scene, buildPart(scene, partsParent, node), platform::Vec3(0),
+               elementMesh(towardsNeighbour), platform::Vec3(kElementSize));
+}
+
+// A square ring in the plane of the chain and the node's side, its bars across local X and Y
+// of the part, turned so that local Y points to that side.
+void buildRing(platform::Scene& scene, platform::GameObject& partsParent,
+               const platform::Vec3& node) {
+  platform::GameObject& part = buildPart(scene, partsParent, node);
+  part.addComponent<game::Hole>();
+  platform::Vec3 side = platform::normalized({node.x, node.y, 0});
+  if (side == platform::Vec3(0)) side = {0, 1, 0};
+  // Local Z of the part runs through the ring: across the chain and the side.
+  part.transform().setLocalRotation(
+      platform::lookRotation(glm::cross(platform::Vec3(0, 0, 1), side), side));
+  const platform::Vec3 across{2 * kRingMiddle + kRingBar, kRingBar, kRingDepth};
+  const platform::Vec3 upright{kRingBar, 2 * kRingMiddle - kRingBar, kRingDepth};
+  for (const float sign : {-1.f, 1.f}) {
+    buildElement(scene, part, {0, sign * kRingMiddle, 0}, platform::Mesh::box(across), across);
+    buildElement(scene, part, {sign * kRingMiddle, 0, 0}, platform::Mesh::box(upright), upright);
+  }
 }
 
 // The step from `node` to the nearest of `placed` one grid step away, or zero.
@@ -120,15 +156,16 @@ platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* pa
   partsParent.addComponent<game::Parts>();
   // Each element links back towards the end: the chain to its predecessor (the first to the
   // end itself), the barb to the front element, the others to any neighbour placed before them.
+  // Rings stand on the chain unlinked.
   std::vector<platform::Vec3> placed{platform::Vec3(0)};
-  auto place = [&](const platform::Vec3& node, bool hole) {
-    buildElement(scene, partsParent, node, neighbourStep(node, placed), hole);
+  auto place = [&](const platform::Vec3& node) {
+    buildChainElement(scene, partsParent, node, neighbourStep(node, placed));
     placed.push_back(node);
   };
-  for (int step = 1; step <= shape.length; ++step) place({0, 0, static_cast<float>(step)}, false);
-  if (shape.barb != platform::Vec3(0)) place(shape.barb + platform::Vec3(0, 0, shape.length), false);
-  for (const platform::Vec3& node : shape.offAxis) place(node, false);
-  for (const platform::Vec3& node : shape.holes) place(node, true);
+  for (int step = 1; step <= shape.length; ++step) place({0, 0, static_cast<float>(step)});
+  if (shape.barb != platform::Vec3(0)) place(shape.barb + platform::Vec3(0, 0, shape.length));
+  for (const platform::Vec3& node : shape.offAxis) place(node);
+  for (const platform::Vec3& node : shape.holes) buildRing(scene, partsParent, node);
 
   std::vector<platform::Vec3> contactNodes{shape.contactNode};
   contactNodes.insert(contactNodes.end(), shape.moreContactNodes.begin(), shape.moreContactNodes.end());

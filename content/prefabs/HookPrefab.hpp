@@ -22,7 +22,9 @@ struct HookShape {
   platform::Vec3 barb{0};
   // Further elements off the axis.
   std::vector<platform::Vec3> offAxis;
-  // Ring-shaped elements, drawn with the hole material.
+  // Ring-shaped elements beside the chain, drawn with the hole material: a square ring standing
+  // on the chain around the line through the node across both the chain and the node's side,
+  // so that another hook's chain along that line runs through it without touching.
   std::vector<platform::Vec3> holes;
   // Where cables reach the hook: a layer-6 contact collider on this node. On an element's node
   // it overlaps that element, which costs the physics a contact test every step; the end's node

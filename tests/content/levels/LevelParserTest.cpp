@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"hook B 0 3 0 +x 11", "the length must be 1 to 10, got 11"},
         BadLine{"hook B 0 3 0 +x 2 barb -x", "the barb must point to a side of the hook, not along it"},
         BadLine{"hook B 0 3 0 +x 2 spike", "unknown hook option \"spike\" (barb or hole)"},
+        BadLine{"hook B 0 3 0 +x 2 hole 1,0,0", "the hole 1,0,0 must sit one step to a side of an element of the hook"},
+        BadLine{"hook B 0 3 0 +x 2 hole 3,1,0", "the hole 3,1,0 must sit one step to a side of an element of the hook"},
+        BadLine{"hook B 0 2 0 +x 2 hole 1,1,0", "the ring at 1,3,0 surrounds no other hook's chain running along 0,0,1"},
         BadLine{"hook A 0 3 0 +x 2", "the id \"A\" is already used"},
         BadLine{"hook 2B 0 3 0 +x 2", "the id \"2B\" must start with a letter and hold letters, digits or _"},
         BadLine{"hook B 0 -1 0 +y 2", "hook \"B\" overlaps hook \"A\" at 0,0,0"},
@@ -63,6 +66,7 @@ TEST(LevelParserTest, ReadsTheWholeLevel) {
       "# a comment\n"
       "hook A -2 0 0 +x 4 barb +y   # trailing comment\n"
       "hook B 0 3 0 -y 2\n"
+      "hook C 1 1 -1 +z 1 hole 0,-1,1\n"
       "switcher w 0 -2 -1 -z -1,0,0 0,0,0 1,0,0\n"
       "antenna far One 3 3 -1\n"
       "cable far 0,3,-1 0,2,-1 B\n"
@@ -71,7 +75,8 @@ TEST(LevelParserTest, ReadsTheWholeLevel) {
       "solution w\n"
       "trap w\n",
       "x.level");
-  ASSERT_EQ(level.hooks.size(), 2u);
+  ASSERT_EQ(level.hooks.size(), 3u);
+  EXPECT_EQ(level.hooks[2].holes, (std::vector<Node>{{0, -1, 1}}));
   EXPECT_EQ(level.hooks[0].barb, Node(0, 1, 0));
   EXPECT_EQ(level.hooks[1].contactNode(), Node(0, 2, 0));
   EXPECT_EQ(level.buttons[0].cable.size(), 3u);

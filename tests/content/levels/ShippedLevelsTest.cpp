@@ -1,4 +1,4 @@
-// Every shipped level, played in the real game from the scene file the build made of its source: the intended taps finish it
+// Every shipped level, played in the real game from the scene file the build made of its source: the intended taps (and views, dragged) finish it
 // without losing a life, and from the fourth level on a tempting first tap costs one.
 #include <gtest/gtest.h>
 
@@ -26,11 +26,7 @@ std::vector<ShippedLevel> levels() {
 
 class ShippedLevelTest : public ::testing::TestWithParam<ShippedLevel> {
  protected:
-  std::filesystem::path store() const {
-    auto folder = std::filesystem::path(::testing::TempDir()) / ("tether-level-" + GetParam().name);
-    std::filesystem::remove_all(folder);
-    return folder;
-  }
+  std::filesystem::path store() const { return freshStore("level-" + GetParam().name); }
   const LevelSource source = readLevel(sourceOf(GetParam().name));
   const std::vector<std::string> order = shippedLevels();
 };
@@ -40,7 +36,11 @@ TEST_P(ShippedLevelTest, TheIntendedTapsFinishItWithoutLosingALife) {
   const int lives = world.controler->GetLifes();
   ASSERT_GT(world.hooksLeft(), 0);
   for (const PlayStep& step : source.solution) {
-    ASSERT_FALSE(step.isView()) << "views are not played yet";
+    if (step.isView()) {
+      ASSERT_TRUE(world.lineUp(step.viewFrom, step.viewTo))
+          << "no drag lines up " << step.viewFrom << " with " << step.viewTo;
+      continue;
+    }
     ASSERT_TRUE(world.tap(step.button)) << step.button;
     EXPECT_EQ(world.controler->GetLifes(), lives) << "the tap on " << step.button << " cost a life";
   }
