@@ -41,6 +41,7 @@ std::string usage() {
          "  --fullscreen          start in full screen\n"
          "  --windowed            start in a window (the default)\n"
          "  --draw-every-frame    draw even when nothing on screen changed\n"
+         "  --solve N             play the first N levels headless and print how each is finished\n"
          "  --help                this text\n";
 }
 
@@ -61,6 +62,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       {"--screenshot-frame",
        [&](const std::string& v) { return toInt(v, o.screenshotFrame) && o.screenshotFrame >= 0; }},
       {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
+      {"--solve", [&](const std::string& v) { return toInt(v, o.solve) && o.solve > 0; }},
   };
   const std::map<std::string, std::function<void()>> flags = {
       {"--headless", [&] { o.headless = true; }},

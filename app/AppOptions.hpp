@@ -20,6 +20,7 @@ struct AppOptions {
   std::string screenshotPath;
   int screenshotFrame = -1;         // -1: the last frame
   int width = 1280, height = 720;
+  int solve = 0;                    // > 0: prove the first N levels headless and print how
   bool help = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/Game.hpp"
+#include "content/solver/Solutions.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
   }
+  if (parsed.options->solve > 0) return content::printSolutions(parsed.options->solve) ? 0 : 1;
   return app::runGame(*parsed.options, stdout);
 }

@@ -32,6 +32,7 @@ TEST(AppOptions, RefusesBadInputWithOneLine) {
       {{"--frames"}, "option --frames needs a value"},
       {{"--frames", "-3"}, "bad value \"-3\" for --frames"},
       {{"--frames", "12x"}, "bad value \"12x\" for --frames"},
+      {{"--solve", "0"}, "bad value \"0\" for --solve"},
       {{"--frame-time", "0"}, "bad value \"0\" for --frame-time"},
       {{"--size", "10x10"}, "bad value \"10x10\" for --size"},
   };
