@@ -86,7 +86,7 @@ int runGame(const AppOptions& o, std::FILE* traceOut) {
   const bool exact = o.headless || o.exactFrameTime;
   const int shotFrame = o.screenshotFrame >= 0 ? o.screenshotFrame : o.frames;
 
-  engine.loadSceneAsync(o.scene);
+  const Operation startScene = engine.loadSceneAsync(o.scene);
   Uint64 last = SDL_GetPerformanceCounter();
   for (int frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
     if (!runtime->pollEvents() || services.quitRequested()) break;
@@ -106,6 +106,8 @@ int runGame(const AppOptions& o, std::FILE* traceOut) {
       render.captureNextFrame();
     }
     engine.runFrame(dt);
+    // The loader has said why in one line; with nothing to show there is nothing to run.
+    if (startScene->isDone() && !engine.findScene(o.scene)) return 1;
     if (shoot && render.capturedFrame()) {
       if (!render.capturedFrame()->savePng(o.screenshotPath)) return 1;
       log::info("screenshot " + o.screenshotPath);

@@ -63,7 +63,7 @@ void SceneParser::parseObject(const Json& j, int parent, const std::string& wher
   objects_.push_back({});
   if (parent >= 0) objects_[parent].children.push_back(index);
   {
-    ObjectSpec& o = objects_.back();
+    ObjectEntry& o = objects_.back();
     o.name = j["name"].get<std::string>();
     o.path = where;
     o.parent = parent;
@@ -85,7 +85,7 @@ void SceneParser::parseObject(const Json& j, int parent, const std::string& wher
     parseObjects(*children, index, where);
 }
 
-void SceneParser::parseTransform(ObjectSpec& o, const Json& j) {
+void SceneParser::parseTransform(ObjectEntry& o, const Json& j) {
   const std::string where = o.path + ": transform";
   if (!j.is_object()) fail(where, "expected object, got " + jsonKind(j));
   refuseUnknownKeys(j, {"position", "rotation", "scale"}, where);
@@ -94,7 +94,7 @@ void SceneParser::parseTransform(ObjectSpec& o, const Json& j) {
   readPlain(j, "scale", o.scale, *this, where);
 }
 
-void SceneParser::parseComponent(ObjectSpec& o, const Json& j, std::size_t index) {
+void SceneParser::parseComponent(ObjectEntry& o, const Json& j, std::size_t index) {
   const std::string unnamed = o.path + ": component " + std::to_string(index);
   if (!j.is_object()) fail(unnamed, "expected object, got " + jsonKind(j));
   const auto typeName = j.find("type");
@@ -103,25 +103,25 @@ void SceneParser::parseComponent(ObjectSpec& o, const Json& j, std::size_t index
   const ComponentTypeInfo* type = registry_.find(name);
   if (!type) fail(o.path, "unknown component \"" + name + "\"");
 
-  ComponentSpec spec{type, true, {}};
+  ComponentEntry entry{type, true, {}};
   const std::string where = o.path + ": component \"" + name + "\"";
   for (const auto& [key, value] : j.items()) {
     if (key == "type") continue;
     where_ = where + ": field \"" + key + "\"";
     if (key == "enabled") {
       if (!value.is_boolean()) fail(where_, "expected true or false, got " + jsonKind(value));
-      spec.enabled = value.get<bool>();
+      entry.enabled = value.get<bool>();
       continue;
     }
     const FieldInfo* field = type->field(key);
     if (!field) fail(where, "unknown field \"" + key + "\"");
     try {
-      spec.assigns.push_back(field->read(value, *this));
+      entry.assigns.push_back(field->read(value, *this));
     } catch (const FieldError& e) {
       fail(where_, e.what());
     }
   }
-  o.components.push_back(std::move(spec));
+  o.components.push_back(std::move(entry));
 }
 
 int SceneParser::reference(const Json& j, const std::type_info* component,
@@ -147,7 +147,7 @@ void SceneParser::resolveReferences() {
     }
     if (!r.component) continue;
     bool found = false;
-    for (const ComponentSpec& c : objects_[r.object].components)
+    for (const ComponentEntry& c : objects_[r.object].components)
       found = found || r.hasType(c.type->prototype());
     if (!found)
       fail(r.where, "object \"" + objects_[r.object].path + "\" has no component \"" +
@@ -187,7 +187,7 @@ std::string SceneParser::typeName(const std::type_info& type) const {
 }
 
 void SceneParser::build(Scene& scene) {
-  for (ObjectSpec& o : objects_) {
+  for (ObjectEntry& o : objects_) {
     GameObject* parent = o.parent >= 0 ? objects_[o.parent].built : nullptr;
     o.built = &scene.createObject(o.name, parent);
     o.built->setLayer(o.layer);
@@ -195,18 +195,18 @@ void SceneParser::build(Scene& scene) {
     o.built->transform().setLocalRotation(o.rotation);
     o.built->transform().setLocalScale(o.scale);
   }
-  std::vector<std::pair<Component*, const ComponentSpec*>> made;
-  for (const ObjectSpec& o : objects_)
-    for (const ComponentSpec& c : o.components) {
+  std::vector<std::pair<Component*, const ComponentEntry*>> made;
+  for (const ObjectEntry& o : objects_)
+    for (const ComponentEntry& c : o.components) {
       Component& component = c.type->make(*o.built);
       component.setEnabled(c.enabled);
       made.emplace_back(&component, &c);
     }
   // Every object and component exists now, so references resolve.
-  for (const auto& [component, spec] : made)
-    for (const auto& assign : spec->assigns) assign(*component);
-  for (const auto& [component, spec] : made) spec->type->afterLoad(*component);
-  for (const ObjectSpec& o : objects_)
+  for (const auto& [component, entry] : made)
+    for (const auto& assign : entry->assigns) assign(*component);
+  for (const auto& [component, entry] : made) entry->type->afterLoad(*component);
+  for (const ObjectEntry& o : objects_)
     if (!o.active) o.built->setActive(false);
 }
 

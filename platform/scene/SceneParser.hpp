@@ -31,12 +31,12 @@ class SceneParser : public ReadContext {
   }
 
  private:
-  struct ComponentSpec {
+  struct ComponentEntry {
     const ComponentTypeInfo* type;
     bool enabled = true;
     std::vector<std::function<void(Component&)>> assigns;
   };
-  struct ObjectSpec {
+  struct ObjectEntry {
     std::string name, id, path;
     int parent = -1;
     int layer = 0;
@@ -44,7 +44,7 @@ class SceneParser : public ReadContext {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentEntry> components;
     std::vector<int> children;
     GameObject* built = nullptr;
   };
@@ -58,8 +58,8 @@ class SceneParser : public ReadContext {
 
   void parseObjects(const Json& list, int parent, const std::string& parentPath);
   void parseObject(const Json& j, int parent, const std::string& where);
-  void parseTransform(ObjectSpec& o, const Json& j);
-  void parseComponent(ObjectSpec& o, const Json& j, std::size_t index);
+  void parseTransform(ObjectEntry& o, const Json& j);
+  void parseComponent(ObjectEntry& o, const Json& j, std::size_t index);
   void resolveReferences();
   int findPath(std::string_view path) const;
   int findId(const std::string& id) const;
@@ -67,7 +67,7 @@ class SceneParser : public ReadContext {
 
   const ComponentRegistry& registry_;
   SceneResources& resources_;
-  std::vector<ObjectSpec> objects_;  // parents before children, in file order
+  std::vector<ObjectEntry> objects_;  // parents before children, in file order
   std::vector<ReferenceSpec> references_;
   std::string where_;  // the field being read, for reference messages
 };

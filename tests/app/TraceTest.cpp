@@ -11,6 +11,7 @@
 #include "game/GameComponents.hpp"
 #include "game/levels/LevelWorld.hpp"
 #include "platform/core/Assets.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneWriter.hpp"
@@ -80,4 +81,16 @@ TEST(Trace, ScriptedTapOnALevelAlone) {
             "    60     1.000  tap \"Button\"\n"
             "    95     1.583  deactivated \"Level/Hook/End/Cylinder\"\n"
             "   107     1.783  deactivated \"Level/Hook\"\n");
+}
+
+TEST(Trace, AStartSceneThatCannotLoadEndsTheRunWithOneErrorLine) {
+  app::AppOptions options;
+  options.headless = true;
+  options.scene = "NoSuchScene";
+  options.dataDir = (fs::temp_directory_path() / ("tether-nosuch-" + std::to_string(::getpid()))).string();
+  platform::log::Capture log;
+  EXPECT_EQ(app::runGame(options, stdout), 1);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("NoSuchScene.json"), std::string::npos) << log.lines()[0];
+  fs::remove_all(options.dataDir);
 }
