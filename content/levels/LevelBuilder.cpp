@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/HookNodes.hpp"
+#include "content/levels/LevelFraming.hpp"
 #include "content/levels/TitleBuilder.hpp"
 #include "content/prefabs/AntennaPrefab.hpp"
 #include "content/prefabs/BackerPrefab.hpp"
@@ -30,6 +31,8 @@ constexpr float kBackerSetBack = 0.15f;
 const platform::Vec3 kCameraStart{0, 0, -10};
 const platform::Color32 kStruck{235, 70, 60, 255};
 const platform::Color32 kResting{230, 232, 238, 255};
+// The main camera's view angle, which the framing is made for.
+constexpr float kMainFieldOfView = 60;
 
 platform::Vec3 world(const Node& n) { return gridPoint(n.x, n.y, n.z); }
 platform::Vec3 steps(const Node& n) { return platform::Vec3(n); }
@@ -175,7 +178,8 @@ void buildCameraObject(platform::Scene& scene) {
 
 void buildLevel(platform::Scene& scene, const LevelSource& level) {
   auto& root = scene.createObject("Level");
-  root.addComponent<game::LevelContainer>().disableArcball = level.disableArcball;
+  auto& container = root.addComponent<game::LevelContainer>();
+  container.disableArcball = level.disableArcball;
   buildHooks(scene, root, level);
   buildButtons(scene, root, level);
   buildSignals(scene, root, level);
@@ -185,6 +189,7 @@ void buildLevel(platform::Scene& scene, const LevelSource& level) {
     const ButtonSource& b = *level.findButton(*level.pulse);
     buildPulse(scene, root, world(b.at), gridRotation(b.facing));
   }
+  container.orbitRadius = framingOrbitRadius(root, kMainFieldOfView);
   buildCameraObject(scene);
 }
 
