@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/HookNodes.hpp"
+#include "content/levels/HookShades.hpp"
 #include "content/levels/LevelFraming.hpp"
 #include "content/levels/TitleBuilder.hpp"
 #include "content/prefabs/AntennaPrefab.hpp"
@@ -16,6 +17,7 @@
 #include "game/camera/ArcBall.hpp"
 #include "game/camera/LookAtCamera.hpp"
 #include "game/camera/StaticArcball.hpp"
+#include "game/core/ElementColor.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/levels/HandleCameraIfNoMain.hpp"
 #include "game/levels/LevelContainer.hpp"
@@ -61,7 +63,9 @@ std::int32_t plateNumber(const LevelSource& level, const std::string& hook) {
 }
 
 void buildHooks(platform::Scene& scene, platform::GameObject& root, const LevelSource& level) {
-  for (const HookSource& h : level.hooks) {
+  const std::vector<platform::Color> shades = hookShades(level);
+  for (std::size_t i = 0; i < level.hooks.size(); ++i) {
+    const HookSource& h = level.hooks[i];
     const platform::Quat rotation = gridRotation(h.direction);
     HookShape shape;
     shape.length = h.length;
@@ -76,7 +80,10 @@ void buildHooks(platform::Scene& scene, platform::GameObject& root, const LevelS
       shape.moreContactNodes.assign(reached.begin() + 1, reached.end());
     }
     for (const Node& hole : h.holes) shape.holes.push_back(steps(toLocal(rotation, hole)));
-    place(buildHook(scene, &root, shape), "Hook " + h.id, h.end, rotation);
+    platform::GameObject& hook = buildHook(scene, &root, shape);
+    place(hook, "Hook " + h.id, h.end, rotation);
+    for (game::ElementColor* element : hook.getComponentsInChildren<game::ElementColor>(true))
+      element->shade = shades[i];
 
     // Its first back-plate, touching the end; a shared plate links one step behind.
     std::vector<platform::Vec3> contacts{{0, 0, kBackerSetBack}};
