@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/levels/HookNodes.hpp"
+#include "content/levels/HookShades.hpp"
+#include "content/levels/LevelFraming.hpp"
 #include "content/levels/TitleBuilder.hpp"
 #include "content/prefabs/AntennaPrefab.hpp"
 #include "content/prefabs/BackerPrefab.hpp"
@@ -15,6 +17,7 @@
 #include "game/camera/ArcBall.hpp"
 #include "game/camera/LookAtCamera.hpp"
 #include "game/camera/StaticArcball.hpp"
+#include "game/core/ElementColor.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/levels/HandleCameraIfNoMain.hpp"
 #include "game/levels/LevelContainer.hpp"
@@ -30,6 +33,8 @@ constexpr float kBackerSetBack = 0.15f;
 const platform::Vec3 kCameraStart{0, 0, -10};
 const platform::Color32 kStruck{235, 70, 60, 255};
 const platform::Color32 kResting{230, 232, 238, 255};
+// The main camera's view angle, which the framing is made for.
+constexpr float kMainFieldOfView = 60;
 
 platform::Vec3 world(const Node& n) { return gridPoint(n.x, n.y, n.z); }
 platform::Vec3 steps(const Node& n) { return platform::Vec3(n); }
@@ -58,7 +63,9 @@ std::int32_t plateNumber(const LevelSource& level, const std::string& hook) {
 }
 
 void buildHooks(platform::Scene& scene, platform::GameObject& root, const LevelSource& level) {
-  for (const HookSource& h : level.hooks) {
+  const std::vector<platform::Color> shades = hookShades(level);
+  for (std::size_t i = 0; i < level.hooks.size(); ++i) {
+    const HookSource& h = level.hooks[i];
     const platform::Quat rotation = gridRotation(h.direction);
     HookShape shape;
     shape.length = h.length;
@@ -73,7 +80,10 @@ void buildHooks(platform::Scene& scene, platform::GameObject& root, const LevelS
       shape.moreContactNodes.assign(reached.begin() + 1, reached.end());
     }
     for (const Node& hole : h.holes) shape.holes.push_back(steps(toLocal(rotation, hole)));
-    place(buildHook(scene, &root, shape), "Hook " + h.id, h.end, rotation);
+    platform::GameObject& hook = buildHook(scene, &root, shape);
+    place(hook, "Hook " + h.id, h.end, rotation);
+    for (game::ElementColor* element : hook.getComponentsInChildren<game::ElementColor>(true))
+      element->shade = shades[i];
 
     // Its first back-plate, touching the end; a shared plate links one step behind.
     std::vector<platform::Vec3> contacts{{0, 0, kBackerSetBack}};
@@ -175,7 +185,8 @@ void buildCameraObject(platform::Scene& scene) {
 
 void buildLevel(platform::Scene& scene, const LevelSource& level) {
   auto& root = scene.createObject("Level");
-  root.addComponent<game::LevelContainer>().disableArcball = level.disableArcball;
+  auto& container = root.addComponent<game::LevelContainer>();
+  container.disableArcball = level.disableArcball;
   buildHooks(scene, root, level);
   buildButtons(scene, root, level);
   buildSignals(scene, root, level);
@@ -185,6 +196,7 @@ void buildLevel(platform::Scene& scene, const LevelSource& level) {
     const ButtonSource& b = *level.findButton(*level.pulse);
     buildPulse(scene, root, world(b.at), gridRotation(b.facing));
   }
+  container.orbitRadius = framingOrbitRadius(root, kMainFieldOfView);
   buildCameraObject(scene);
 }
 

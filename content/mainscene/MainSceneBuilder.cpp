@@ -44,14 +44,15 @@ constexpr const char* kFaderMaterial = "Materials/MainFader";
 // from shrinking the buttons to nothing.
 constexpr Vec2 kReference{1080, 1920};
 constexpr float kButtonSize = 140;
-constexpr float kMenuStep = 165;
-constexpr float kMenuMargin = 110;
+constexpr float kMenuStep = 155;
+constexpr float kMenuMargin = 100;
 constexpr float kArrowSize = 120;
 constexpr float kArrowScale = 1.5f;
+// The arrows stand in the bottom corners, clear of a framed sculpture at 16:9 and 9:16.
+constexpr Vec2 kArrowPosition{170, 190};
 // The lives row scales its icons to 1.8 at rest (2.2 when a life pops).
 constexpr float kLifeSize = 44;
 constexpr float kLifeSpacing = 100;
-constexpr float kLifeHeight = 150;
 // Just past the camera's near plane, in front of any level.
 constexpr float kFaderDistance = 0.5f;
 
@@ -107,9 +108,11 @@ GameObject& buildCamera(platform::Scene& scene) {
   return cameraObject;
 }
 
-// Above the arrows; as many hearts show as the level has lives.
+// Top right, level with the menu button and clear of the sculpture; as many hearts show as the
+// level has lives.
 void buildLives(platform::Scene& scene, GameObject& canvas) {
-  GameObject& row = uiObject(scene, "Lifes", canvas, {0.5f, 0}, {0, kLifeHeight}, {3 * kLifeSpacing, kLifeSpacing});
+  GameObject& row = uiObject(scene, "Lifes", canvas, {1, 1}, {-kMenuMargin - kLifeSpacing, -kMenuMargin},
+                             {3 * kLifeSpacing, kLifeSpacing});
   auto& lifes = row.addComponent<game::LifesUI>();
   // Early levels have one life: the first heart sits in the middle, the others either side.
   for (const float slot : {0.f, -1.f, 1.f}) {
@@ -139,7 +142,8 @@ struct Menu {
   GameObject* quit;
 };
 
-// The menu button top left; the open menu in two rows from there; the arrows at the bottom.
+// The menu button top left; the open menu in three rows of three from there, clear of a framed
+// sculpture at 16:9 and 9:16; the arrows in the bottom corners.
 Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   const Vec2 topLeft{0, 1};
   const auto slot = [](int column, int row) {
@@ -150,21 +154,21 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   menu.sound = &button(scene, "Sound", canvas, "sound", topLeft, slot(0, 0), kButtonSize, false);
   menu.nightMode = &button(scene, "Night Mode", canvas, "night", topLeft, slot(1, 0), kButtonSize, false);
   menu.fullScreen = &button(scene, "Full Screen", canvas, "fullscreen", topLeft, slot(2, 0), kButtonSize, false);
-  menu.quit = &button(scene, "Quit", canvas, "quit", topLeft, slot(3, 0), kButtonSize, false);
+  menu.quit = &button(scene, "Quit", canvas, "quit", topLeft, slot(1, 2), kButtonSize, false);
   menu.privacy = &button(scene, "Privacy Policy", canvas, "privacy", topLeft, slot(0, 1), kButtonSize, false);
   menu.service = &button(scene, "Customer Service", canvas, "service", topLeft, slot(1, 1), kButtonSize, false);
   menu.more = &button(scene, "More Games", canvas, "more", topLeft, slot(2, 1), kButtonSize, false);
-  menu.rate = &button(scene, "Rate", canvas, "rate", topLeft, slot(3, 1), kButtonSize, false);
+  menu.rate = &button(scene, "Rate", canvas, "rate", topLeft, slot(0, 2), kButtonSize, false);
   menu.fullScreen->addComponent<game::Fullscreen>();
   menu.quit->addComponent<game::Quit>();
   menu.more->addComponent<game::MoreGames>();
   menu.rate->addComponent<game::Rate>();
 
-  const Vec2 bottom{0.5f, 0};
-  menu.left = &button(scene, "Left", canvas, "arrow", bottom, {-270, 190}, kArrowSize, false);
+  menu.left = &button(scene, "Left", canvas, "arrow", {0, 0}, kArrowPosition, kArrowSize, false);
   menu.left->transform().setLocalScale({kArrowScale, kArrowScale, 1});
   // The icon setting mirrors the right arrow's picture, or swaps it for the advert sign.
-  menu.right = &button(scene, "Right", canvas, "arrow", bottom, {270, 190}, kArrowSize, false);
+  menu.right = &button(scene, "Right", canvas, "arrow", {1, 0}, {-kArrowPosition.x, kArrowPosition.y}, kArrowSize,
+                       false);
   return menu;
 }
 

@@ -38,6 +38,7 @@ void ArcBall::Prepare() {
     return;
   }
   disableAll = levelContainer->DisableArcBall();
+  distance = levelContainer->orbitRadius > 0 ? levelContainer->orbitRadius : radius;
 
   transform().setPosition(kStartPosition);
   transform().setRotation(platform::Quat(1, 0, 0, 0));
@@ -141,7 +142,7 @@ void ArcBall::Adjust(bool firstAdjust) {
     mouseX = mouseZ = 0;
   }
 
-  newPosition += right * (mouseX * radius / sensitivity) - up * (mouseZ * radius / sensitivity);
+  newPosition += right * (mouseX * distance / sensitivity) - up * (mouseZ * distance / sensitivity);
   newPosition = platform::normalized(newPosition);
   right = glm::cross(up, newPosition);
   up = glm::cross(newPosition, right);
@@ -149,7 +150,7 @@ void ArcBall::Adjust(bool firstAdjust) {
   up = platform::normalized(up);
   newPosition = platform::normalized(newPosition);
 
-  transform().setPosition(radius * newPosition);
+  transform().setPosition(distance * newPosition);
   if (firstAdjust) {
     lookAtPosition = averagePosition;
   } else {

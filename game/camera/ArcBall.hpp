@@ -60,6 +60,9 @@ class ArcBall : public platform::Component {
   std::vector<platform::Ref<LookAtCamera>> lookAtCameras;
   platform::Ref<GameControler> gameControler;
   bool wasTwo = false;
+  // Where the camera stands: the level's own framing radius, or `radius`. A drag moves it in
+  // proportion, so it turns the view by the same angle in every level.
+  float distance = 5;
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void RegisterCoreComponents(platform::ComponentRegistry& registry) {
   registry.add<Part>("Part");
   registry.add<Part_Element>("Part_Element");
   registry.add<ElementCollider>("ElementCollider");
-  registry.add<ElementColor>("ElementColor");
+  registry.add<ElementColor>("ElementColor").field("shade", &ElementColor::shade);
   registry.add<Hole>("Hole");
   registry.add<End>("End").field("backerTransmittersLayer", &End::backerTransmittersLayer);
   registry.add<End_Cylinder>("End_Cylinder");

@@ -56,7 +56,12 @@ void ElementColor::onCreate() {
 
 void ElementColor::MakeAllBasic() {
   mesh->colors.resize(mesh->positions.size());
-  mesh->setColor(gc->GetBasicColor());
+  mesh->setColor(Basic());
+}
+
+platform::Color32 ElementColor::Basic() const {
+  const platform::Color basic = platform::Color::from(gc->GetBasicColor());
+  return toColor32({basic.r * shade.r, basic.g * shade.g, basic.b * shade.b, basic.a * shade.a});
 }
 
 void ElementColor::SetHitPosition(const std::vector<platform::Vec3>& hitpos) {
@@ -87,7 +92,7 @@ void ElementColor::StartUpdating(bool restartLevel) {
   CalcDistance();
   distancesChanged = true;
   // On the last life the red holds until the level reloads.
-  const platform::Color32 target = restartLevel ? ourRed : gc->GetBasicColor();
+  const platform::Color32 target = restartLevel ? ourRed : Basic();
   tweens
       .colorTo([this] { return platform::Color::from(ourRed); },
                [this](platform::Color c) { ourRed = toColor32(c); }, platform::Color::from(target),
@@ -103,7 +108,7 @@ void ElementColor::onFrame() {
   if (!updatingColors || (ourRed == writtenRed && !distancesChanged)) return;
   writtenRed = ourRed;
   distancesChanged = false;
-  const platform::Color32 basic = gc->GetBasicColor();
+  const platform::Color32 basic = Basic();
   for (int i = 0; i < verLength; ++i) {
     const float t = std::clamp(distances[i] * 0.5f, 0.f, 1.f);
     mesh->colors[i] = {mix(ourRed.r, basic.r, t), mix(ourRed.g, basic.g, t),

@@ -21,6 +21,10 @@ class GameControler;
 // the basic colour. Also picks the element's shared material at creation.
 class ElementColor : public platform::Component {
  public:
+  // Set by the level builder: this hook's shade of the basic colour (each channel scaled), so
+  // that hooks which touch read apart. White leaves the basic colour as it is.
+  platform::Color shade{1, 1, 1, 1};
+
   void SetHitPosition(const std::vector<platform::Vec3>& hitpos);
   void StartUpdating(bool restartLevel);
 
@@ -30,6 +34,8 @@ class ElementColor : public platform::Component {
 
  private:
   void MakeAllBasic();
+  // The controller's basic colour in this hook's shade.
+  platform::Color32 Basic() const;
   void CalcDistance();
   float DistanceFromAllHits(const platform::Vec3& vertPos) const;
   void ColorFinished();

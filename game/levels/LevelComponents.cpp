@@ -25,7 +25,8 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
       .field("ads", &iconSetting::ads);
   registry.add<Fader>("Fader");
   registry.add<LevelContainer>("LevelContainer")
-      .field("disableArcball", &LevelContainer::disableArcball);
+      .field("disableArcball", &LevelContainer::disableArcball)
+      .field("orbitRadius", &LevelContainer::orbitRadius);
   registry.add<HandleCameraIfNoMain>("HandleCameraIfNoMain");
   registry.add<HideDeeperIngame>("HideDeeperIngame");
 }

@@ -78,6 +78,23 @@ TEST(ElementColour, MarkHoldsThenFadesBackToBasic) {
   EXPECT_EQ(element.corner(), (Color32{200, 200, 200, 255}));
 }
 
+// A hook's shade scales the basic colour at rest, and a mark fades back to the shade.
+TEST(ElementColour, AShadedHookRestsAndFadesBackInItsShade) {
+  GameWorld world;
+  Colouring element(world);
+  element.colour.shade = {0.5f, 1, 0.25f, 1};
+  world.startLevel();
+  const Color32 shaded{100, 200, 50, 255};
+  EXPECT_EQ(element.corner(), shaded);
+
+  element.colour.SetHitPosition({kCorner});
+  element.colour.StartUpdating(false);
+  world.seconds(0.65f);
+  EXPECT_EQ(element.corner(), (Color32{255, 0, 0, 255}));
+  world.seconds(1.5f);
+  EXPECT_EQ(element.corner(), shaded);
+}
+
 TEST(ElementColour, OnTheLastLifeTheMarkStaysRed) {
   GameWorld world;
   Colouring element(world);
