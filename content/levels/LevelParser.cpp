@@ -128,7 +128,8 @@ class Parser {
                             std::all_of(id.begin(), id.end(), [](char c) {
                               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
                             });
-    if (!wellFormed) fail("the id " + quote(id) + " must start with a letter and hold letters, digits or _");
+    if (!wellFormed)
+      fail("the id " + quote(id) + " must start with a letter and hold letters, digits or _");
     if (level_.findHook(id) || level_.findButton(id) || level_.findAntenna(id))
       fail("the id " + quote(id) + " is already used");
     return id;

@@ -16,10 +16,10 @@ namespace {
 constexpr std::string_view kSecurePrefix = "https://";
 
 // RFC 3986's unreserved, reserved and percent characters: nothing that could end the address or
-// change its meaning on the way to the system (spaces, quote marks, <, >, \\, ^, `, {, |, }).
+// change its meaning on the way to the system (spaces, quote marks, <, >, \, ^, `, {, |, }).
 bool IsUrlCharacter(unsigned char c) {
-  return std::isalnum(c) || std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(static_cast<char>(c)) !=
-                                std::string_view::npos;
+  constexpr std::string_view kMarks = "-._~:/?#[]@!$&'()*+,;=%";
+  return std::isalnum(c) || kMarks.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 // Every '%' starts an escape of two hex digits.

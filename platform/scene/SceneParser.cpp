@@ -98,7 +98,9 @@ void SceneParser::parseTransform(ObjectEntry& o, const Json& j) {
   readPlain(j, "position", o.position, *this, where);
   readPlain(j, "rotation", o.rotation, *this, where);
   readPlain(j, "scale", o.scale, *this, where);
-  const auto all = [](const Vec3& v, auto inRange) { return inRange(v.x) && inRange(v.y) && inRange(v.z); };
+  const auto all = [](const Vec3& v, auto inRange) {
+    return inRange(v.x) && inRange(v.y) && inRange(v.z);
+  };
   if (!all(o.position, [](float c) { return std::abs(c) <= kMaxCoordinate; }))
     fail(where, "\"position\": expected coordinates from -1000000 to 1000000, got " +
                     j.at("position").dump());

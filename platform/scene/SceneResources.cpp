@@ -122,7 +122,8 @@ std::shared_ptr<Mesh> SceneResources::makeMesh(const Json& d) {
     } else if (kind == "quad") {
       m = Mesh::quad(p.get("size", Vec2(1)));
     } else {
-      throw FieldError("unknown primitive " + quote(kind) + " (one of box, cylinder, sphere, quad)");
+      throw FieldError("unknown primitive " + quote(kind) +
+                       " (one of box, cylinder, sphere, quad)");
     }
   } else if (d.contains("file")) {
     m = std::make_shared<Mesh>(meshFile(p.get("file", std::string())));
