@@ -45,7 +45,7 @@ std::unique_ptr<Trace> startTrace(Engine& engine, std::FILE* out) {
   engine.system<Settings>().setListener([t](const std::string& key, int value) {
     t->event("setting " + inQuotes(key) + " = " + std::to_string(value));
   });
-  engine.system<SystemServices>().setObserver([t](std::string_view what) { t->event(what); });
+  trace->attachServices(engine.system<SystemServices>());
   return trace;
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Quote.hpp"
+#include "platform/services/SystemServices.hpp"
 
 namespace app {
 
 using namespace platform;
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return quote(text); }
 
 Trace::Trace(Engine& engine, std::FILE* out)
     : engine_(engine),
@@ -35,9 +37,15 @@ Trace::~Trace() {
 }
 
 void Trace::attachAudio(AudioManager& audio) {
-  audio.setObserver([this](std::string_view what, std::string_view name) {
-    event(name.empty() ? std::string(what) : std::string(what) + " " + inQuotes(name));
-  });
+  audio.setObserver([this](std::string_view what, std::string_view name) { named(what, name); });
+}
+
+void Trace::attachServices(SystemServices& services) {
+  services.setObserver([this](std::string_view what, std::string_view url) { named(what, url); });
+}
+
+void Trace::named(std::string_view what, std::string_view name) {
+  event(name.empty() ? std::string(what) : std::string(what) + " " + inQuotes(name));
 }
 
 void Trace::event(std::string_view text) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 class AudioManager;
-}
+class SystemServices;
+}  // namespace platform
 
 namespace app {
 
@@ -23,6 +24,7 @@ class Trace {
   Trace& operator=(const Trace&) = delete;
 
   void attachAudio(platform::AudioManager& audio);
+  void attachServices(platform::SystemServices& services);
   // One event, stamped with the frame that has run last.
   void event(std::string_view text);
   // One event of the frame about to run, which lasts `dt`.
@@ -30,13 +32,15 @@ class Trace {
 
  private:
   void print(std::uint64_t frame, double time, std::string_view text);
+  // "<what>", or "<what> "<name>"" when there is a name.
+  void named(std::string_view what, std::string_view name);
 
   platform::Engine& engine_;
   std::FILE* out_;
   int logListener_;
 };
 
-// "Name" in double quotes, for trace lines.
+// "Name" in double quotes, for trace lines; quote marks and line breaks inside are escaped.
 std::string inQuotes(std::string_view text);
 
 }  // namespace app

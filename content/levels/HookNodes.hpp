@@ -8,6 +8,8 @@ namespace content {
 
 // Longer hooks leave faster than the others (retraction is capped in time) and read badly.
 inline constexpr int kMaxHookLength = 10;
+// Grid coordinates and offsets in a level source lie within -kMaxCoordinate to kMaxCoordinate.
+inline constexpr int kMaxCoordinate = 1000;
 
 // The nodes a hook's chain and barb fill (not its rings, which surround other hooks).
 std::vector<Node> hookNodes(const HookSource& hook);

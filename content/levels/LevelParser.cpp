@@ -9,10 +9,13 @@
 
 #include "content/levels/HookNodes.hpp"
 #include "content/levels/TitleGlyphs.hpp"
+#include "platform/core/Quote.hpp"
 
 namespace content {
 
 namespace {
+
+using platform::quote;
 
 std::string nodeText(const Node& n) {
   return std::to_string(n.x) + "," + std::to_string(n.y) + "," + std::to_string(n.z);
@@ -44,8 +47,8 @@ class Parser {
     if (keyword == "pulse") return pulse();
     if (keyword == "solution") return solution();
     if (keyword == "trap") return trap();
-    fail("unknown keyword \"" + keyword +
-         "\" (one of hook, starter, turner, switcher, cable, antenna, backer, arcball, lookat, "
+    fail("unknown keyword " + quote(keyword) +
+         " (one of hook, starter, turner, switcher, cable, antenna, backer, arcball, lookat, "
          "disableArcball, title, pulse, solution, trap)");
   }
 
@@ -69,7 +72,7 @@ class Parser {
   }
   template <class T>
   void done(const T&) {
-    if (more()) fail("unexpected \"" + words_[next_] + "\" at the end of the line");
+    if (more()) fail("unexpected " + quote(words_[next_]) + " at the end of the line");
   }
 
   int whole(const std::string& word, const std::string& what) const {
@@ -77,14 +80,23 @@ class Parser {
     const char* last = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data() + (word.starts_with('+') ? 1 : 0), last, value);
     if (ec != std::errc() || ptr != last || word.empty())
-      fail("expected a whole number for " + what + ", got \"" + word + "\"");
+      fail("expected a whole number for " + what + ", got " + quote(word));
+    return value;
+  }
+
+  // Inside the range, sums and products of a few coordinates and lengths cannot overflow.
+  int coordinate(const std::string& word, const std::string& what) const {
+    const int value = whole(word, what);
+    if (value < -kMaxCoordinate || value > kMaxCoordinate)
+      fail(what + " must be " + std::to_string(-kMaxCoordinate) + " to " +
+           std::to_string(kMaxCoordinate) + ", got " + quote(word));
     return value;
   }
 
   Node node(const std::string& what) {
-    const int x = whole(take("x of " + what), "x of " + what);
-    const int y = whole(take("y of " + what), "y of " + what);
-    const int z = whole(take("z of " + what), "z of " + what);
+    const int x = coordinate(take("x of " + what), "x of " + what);
+    const int y = coordinate(take("y of " + what), "y of " + what);
+    const int z = coordinate(take("z of " + what), "z of " + what);
     return {x, y, z};
   }
 
@@ -95,8 +107,8 @@ class Parser {
       if (c == ',') parts.emplace_back();
       else parts.back() += c;
     }
-    if (parts.size() != 3) fail("expected x,y,z for " + what + ", got \"" + word + "\"");
-    return {whole(parts[0], what), whole(parts[1], what), whole(parts[2], what)};
+    if (parts.size() != 3) fail("expected x,y,z for " + what + ", got " + quote(word));
+    return {coordinate(parts[0], what), coordinate(parts[1], what), coordinate(parts[2], what)};
   }
 
   Node direction(const std::string& what) {
@@ -106,7 +118,7 @@ class Parser {
     const std::string word = take(what);
     auto found = kDirections.find(word);
     if (found == kDirections.end())
-      fail("expected a direction (+x, -x, +y, -y, +z or -z) for " + what + ", got \"" + word + "\"");
+      fail("expected a direction (+x, -x, +y, -y, +z or -z) for " + what + ", got " + quote(word));
     return found->second;
   }
 
@@ -116,9 +128,10 @@ class Parser {
                             std::all_of(id.begin(), id.end(), [](char c) {
                               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
                             });
-    if (!wellFormed) fail("the id \"" + id + "\" must start with a letter and hold letters, digits or _");
+    if (!wellFormed)
+      fail("the id " + quote(id) + " must start with a letter and hold letters, digits or _");
     if (level_.findHook(id) || level_.findButton(id) || level_.findAntenna(id))
-      fail("the id \"" + id + "\" is already used");
+      fail("the id " + quote(id) + " is already used");
     return id;
   }
 
@@ -144,7 +157,7 @@ class Parser {
           fail("the hole " + nodeText(hole) + " must sit one step to a side of an element of the hook");
         h.holes.push_back(hole);
       } else {
-        fail("unknown hook option \"" + option + "\" (barb or hole)");
+        fail("unknown hook option " + quote(option) + " (barb or hole)");
       }
     }
     level_.hooks.push_back(h);
@@ -176,7 +189,7 @@ class Parser {
     if (word.find(',') != std::string::npos) return triple(word, "a cable point");
     if (const auto colon = word.find(':'); colon != std::string::npos) {
       const HookSource* h = level_.findHook(word.substr(0, colon));
-      if (!h) fail("\"" + word.substr(0, colon) + "\" is not a hook defined above");
+      if (!h) fail(quote(word.substr(0, colon)) + " is not a hook defined above");
       const int element = whole(word.substr(colon + 1), "the element of " + h->id);
       if (element < 1 || element > h->length)
         fail("hook \"" + h->id + "\" has elements 1 to " + std::to_string(h->length) + ", not " +
@@ -186,7 +199,7 @@ class Parser {
     if (const HookSource* h = level_.findHook(word)) return h->contactNode();
     if (const ButtonSource* b = level_.findButton(word)) return b->at;
     if (const AntennaSource* a = level_.findAntenna(word)) return a->at;
-    fail("\"" + word + "\" is neither x,y,z nor a hook, button or antenna defined above");
+    fail(quote(word) + " is neither x,y,z nor a hook, button or antenna defined above");
   }
 
   void checkGridLines(const std::vector<Node>& points) const {
@@ -220,7 +233,7 @@ class Parser {
     const std::string kind = take("the antenna's kind");
     auto found = kKinds.find(kind);
     if (found == kKinds.end())
-      fail("unknown antenna kind \"" + kind + "\" (one of Zero, One, Two, Perspective)");
+      fail("unknown antenna kind " + quote(kind) + " (one of Zero, One, Two, Perspective)");
     a.type = found->second;
     a.at = node("the antenna");
     done(level_.antennas.emplace_back(a));
@@ -231,7 +244,7 @@ class Parser {
     s.line = line_;
     while (more()) {
       const std::string id = take("a hook");
-      if (!level_.findHook(id)) fail("\"" + id + "\" is not a hook defined above");
+      if (!level_.findHook(id)) fail(quote(id) + " is not a hook defined above");
       if (std::count(s.hooks.begin(), s.hooks.end(), id)) fail("hook \"" + id + "\" is named twice");
       s.hooks.push_back(id);
     }
@@ -248,14 +261,14 @@ class Parser {
     TitleSource t;
     t.word = take("the title's word");
     for (char c : t.word)
-      if (!hasGlyph(c)) fail(std::string("no letter shape for \"") + c + "\"");
+      if (!hasGlyph(c)) fail("no letter shape for " + quote(std::string(1, c)));
     t.at = node("the title");
     done(level_.title = t);
   }
 
   void pulse() {
     const std::string id = take("a button");
-    if (!level_.findButton(id)) fail("\"" + id + "\" is not a button defined above");
+    if (!level_.findButton(id)) fail(quote(id) + " is not a button defined above");
     done(level_.pulse = id);
   }
 
@@ -268,10 +281,10 @@ class Parser {
         const auto comma = pair.find(',');
         PlayStep step{{}, pair.substr(0, comma), comma == std::string::npos ? "" : pair.substr(comma + 1)};
         if (!level_.findAntenna(step.viewFrom) || !level_.findAntenna(step.viewTo))
-          fail("\"" + word + "\" must name two antennas defined above: view:<from>,<to>");
+          fail(quote(word) + " must name two antennas defined above: view:<from>,<to>");
         level_.solution.push_back(step);
       } else {
-        if (!level_.findButton(word)) fail("\"" + word + "\" is not a button defined above");
+        if (!level_.findButton(word)) fail(quote(word) + " is not a button defined above");
         level_.solution.push_back({word, {}, {}});
       }
     }
@@ -281,7 +294,7 @@ class Parser {
   void trap() {
     while (more()) {
       const std::string id = take("a button");
-      if (!level_.findButton(id)) fail("\"" + id + "\" is not a button defined above");
+      if (!level_.findButton(id)) fail(quote(id) + " is not a button defined above");
       level_.traps.push_back(id);
     }
   }

@@ -90,8 +90,8 @@ bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverL
   std::shared_ptr<const platform::Json> doc;
   try {
     doc = std::make_shared<const platform::Json>(platform::Json::parse(text));
-  } catch (const platform::Json::parse_error& e) {
-    if (error) *error = file + ": " + platform::jsonParseMessage(e);
+  } catch (const platform::Json::exception& e) {
+    if (error) *error = file + ": " + platform::jsonErrorMessage(e);
     return false;
   }
   level->name = sceneFile.stem().string();

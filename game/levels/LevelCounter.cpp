@@ -1,5 +1,6 @@
 #include "game/levels/LevelCounter.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/GameControler.hpp"
@@ -173,8 +174,9 @@ void LevelCounter::UnlockByAdvert(bool nex) {
   listener.loaded = [] { platform::log::info("加载广告"); };
   listener.completed = [this, nex] {
     // Raised before the step, so that unlocking the last level wraps to the first as a step
-    // past the end does once every level is finished.
-    ++levelManager->reachedLevel;
+    // past the end does once every level is finished; never past the end of the list.
+    levelManager->reachedLevel =
+        std::min(levelManager->reachedLevel + 1, levelManager->GetLastTotalLevel());
     engine().system<platform::Settings>().set("max", levelManager->reachedLevel);
     NextLevel(nex, false);
     platform::log::info("激励");

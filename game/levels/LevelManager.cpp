@@ -51,11 +51,13 @@ void LevelManager::ReadProgress() {
   settings.set(kMaxKey, 0);
 }
 
-// Stored positions from a longer list, or a damaged file, must never index outside this list.
+// Stored positions from a longer list, or a damaged file, must never index outside this list,
+// and a level beyond the highest unlocked one was never earned: the arrows step only between
+// 0 <= current <= max <= the level count, with current below the count.
 void LevelManager::KeepProgressInList() {
   const int count = GetLastTotalLevel();
-  const int current = std::clamp(currentLevel, 0, count - 1);
   const int reached = std::clamp(reachedLevel, 0, count);
+  const int current = std::min(std::clamp(currentLevel, 0, count - 1), reached);
   if (current == currentLevel && reached == reachedLevel) return;
   platform::Settings& settings = Stored();
   platform::log::warning(

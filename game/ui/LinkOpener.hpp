@@ -18,8 +18,9 @@ class LinkOpener {
 
   // Letters, digits, '.' and '_' only, at least one.
   static bool IsStoreId(std::string_view id);
-  // "https://" and a host, with no spaces or control characters.
+  // "https://" and a host, in RFC 3986's characters only, at most kMaxAddressLength in all.
   static bool IsSecureAddress(std::string_view address);
+  static constexpr std::size_t kMaxAddressLength = 2000;
 
   static void OpenStorePage(const platform::Engine& engine, const std::string& id);
   static void OpenSecurePage(const platform::Engine& engine, const std::string& address);

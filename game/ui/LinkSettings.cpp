@@ -42,7 +42,7 @@ LinkSettings::LinkSettings(const std::filesystem::path& file) {
     return;
   }
   constexpr const char* kId = "a store id (letters, digits, '.' and '_')";
-  constexpr const char* kPage = "a secure web address (https://)";
+  constexpr const char* kPage = "a secure web address (https://, at most 2000 URL characters)";
   take(json, "storeId", LinkOpener::IsStoreId, kId, file, storeId);
   take(json, "rateId", LinkOpener::IsStoreId, kId, file, rateId);
   take(json, "makerPage", LinkOpener::IsSecureAddress, kPage, file, makerPage);

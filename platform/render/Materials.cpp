@@ -1,7 +1,9 @@
 #include "platform/render/Materials.hpp"
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -46,13 +48,19 @@ std::optional<Material> parse(const std::filesystem::path& file, const std::stri
   }
   float rgba[4];
   for (std::size_t i = 0; i < 4; ++i) {
-    if (!(*color)[i].is_number()) {
+    // A number beyond a float's range would be read as infinity.
+    if (!(*color)[i].is_number() ||
+        !(std::abs((*color)[i].get<double>()) <= std::numeric_limits<float>::max())) {
       problem = "\"color\" must be an array of four numbers";
       return std::nullopt;
     }
     rgba[i] = (*color)[i].get<float>();
   }
-  const std::string kind = json.value("kind", "opaque");
+  // Not a text: no kind of ours, refused below.
+  const auto kindEntry = json.find("kind");
+  const std::string kind = kindEntry == json.end()   ? "opaque"
+                           : kindEntry->is_string() ? kindEntry->get<std::string>()
+                                                    : "";
   if (kind != "opaque" && kind != "transparent") {
     problem = "\"kind\" must be \"opaque\" or \"transparent\"";
     return std::nullopt;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Quote.hpp"
 #include "platform/scene/FieldCodec.hpp"
 
 namespace platform {
@@ -142,7 +143,7 @@ class NamedEnumField : public FieldInfo {
       if (n == s) return e;
       known += (known.empty() ? "" : ", ") + n;
     }
-    throw FieldError("unknown value \"" + s + "\" (one of " + known + ")");
+    throw FieldError("unknown value " + quote(s) + " (one of " + known + ")");
   }
   FieldAccess<T, E> access_;
   std::vector<std::pair<std::string, E>> names_;

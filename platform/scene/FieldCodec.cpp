@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace platform {
 
@@ -11,9 +13,19 @@ void expected(const char* what, const Json& j) {
   throw FieldError(std::string("expected ") + what + ", got " + jsonKind(j));
 }
 
+namespace {
+// A number too large for a float would be read as infinity.
+float finite(const Json& j) {
+  const double d = j.get<double>();
+  if (!(std::abs(d) <= std::numeric_limits<float>::max()))
+    throw FieldError("expected a finite number, got " + j.dump());
+  return static_cast<float>(d);
+}
+}  // namespace
+
 float readNumber(const Json& j) {
   if (!j.is_number()) expected("number", j);
-  return j.get<float>();
+  return finite(j);
 }
 
 std::vector<float> readNumbers(const Json& j, std::size_t min, std::size_t max, const char* what) {
@@ -26,7 +38,7 @@ std::vector<float> readNumbers(const Json& j, std::size_t min, std::size_t max, 
   std::vector<float> out;
   for (const Json& e : j) {
     if (!e.is_number()) expected(what, j);
-    out.push_back(e.get<float>());
+    out.push_back(finite(e));
   }
   return out;
 }
@@ -57,6 +69,11 @@ std::uint8_t channel(float v, const Json& j) {
 
 Assign<int> FieldCodec<int>::read(const Json& j, ReadContext&) {
   if (!j.is_number_integer()) detail::expected("whole number", j);
+  constexpr auto kMax = std::numeric_limits<int>::max();
+  const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(kMax)
+                                           : j.get<std::int64_t>() >= -std::int64_t(kMax) - 1 &&
+                                                 j.get<std::int64_t>() <= kMax;
+  if (!fits) throw FieldError("expected a whole number that fits in 32 bits, got " + j.dump());
   return detail::assignValue(j.get<int>());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/scene/FieldContext.hpp"
 
+#include "platform/core/Quote.hpp"
+
 namespace platform {
 
 std::string jsonKind(const Json& j) {
@@ -13,10 +15,10 @@ std::string jsonKind(const Json& j) {
   }
 }
 
-std::string jsonParseMessage(const Json::parse_error& e) {
+std::string jsonErrorMessage(const Json::exception& e) {
   const std::string what = e.what();
   const auto tagEnd = what.find("] ");
-  return tagEnd == std::string::npos ? what : what.substr(tagEnd + 2);
+  return printable(tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
 }
 
 }  // namespace platform

@@ -50,7 +50,8 @@ class WriteContext {
 
 // "number", "string", ... for messages.
 std::string jsonKind(const Json& j);
-// "parse error at line 3, column 7: ..." without the library's tag.
-std::string jsonParseMessage(const Json::parse_error& e);
+// The library's message without its tag ("parse error at line 3, column 7: ...", "number
+// overflow parsing '1e400'"), with the bytes it quotes from the file made printable.
+std::string jsonErrorMessage(const Json::exception& e);
 
 }  // namespace platform

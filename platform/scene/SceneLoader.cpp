@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Quote.hpp"
 #include "platform/scene/SceneParser.hpp"
 
 namespace platform {
@@ -14,7 +15,7 @@ SceneLoader::SceneLoader(const ComponentRegistry& registry, SceneResources& reso
 bool SceneLoader::load(Scene& scene, const std::string& path, std::string* error) const {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error) *error = path + ": cannot open scene file";
+    if (error) *error = printable(path) + ": cannot open scene file";
     return false;
   }
   std::ostringstream text;
@@ -27,11 +28,11 @@ bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::str
   SceneParser parser(registry_, resources_);
   try {
     parser.parse(Json::parse(text));
-  } catch (const Json::parse_error& e) {
-    if (error) *error = file + ": " + jsonParseMessage(e);
+  } catch (const Json::exception& e) {
+    if (error) *error = printable(file) + ": " + jsonErrorMessage(e);
     return false;
   } catch (const FieldError& e) {
-    if (error) *error = file + ": " + e.what();
+    if (error) *error = printable(file) + ": " + e.what();
     return false;
   }
   parser.build(scene);

@@ -8,7 +8,9 @@
 //                 "children": [...]}]}
 //
 // Rotations are Euler degrees [x, y, z] or a quaternion [x, y, z, w]. References name an object
-// of the same file by path ("Root/Hook/End") or by id ({"id": "end"}).
+// of the same file by path ("Root/Hook/End") or by id ({"id": "end"}). Every number must fit a
+// float (whole-number fields an int); a position's coordinates lie within -1e6 to 1e6, a scale's
+// factors within 0 to 1e4.
 #include <string>
 
 #include "platform/core/Engine.hpp"

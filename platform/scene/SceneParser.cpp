@@ -1,10 +1,16 @@
 #include "platform/scene/SceneParser.hpp"
 
+#include <cmath>
 #include <initializer_list>
+
+#include "platform/core/Quote.hpp"
 
 namespace platform {
 
 namespace {
+
+constexpr float kMaxCoordinate = 1e6f;
+constexpr float kMaxScale = 1e4f;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
   throw FieldError(where + ": " + what);
@@ -15,7 +21,7 @@ void refuseUnknownKeys(const Json& j, std::initializer_list<std::string_view> kn
   for (const auto& [key, value] : j.items()) {
     bool ok = false;
     for (std::string_view k : known) ok = ok || k == key;
-    if (!ok) fail(where, "unknown key \"" + key + "\"");
+    if (!ok) fail(where, "unknown key " + quote(key));
   }
 }
 
@@ -52,7 +58,7 @@ void SceneParser::parseObjects(const Json& list, int parent, const std::string& 
     if (!j.is_object()) fail(unnamed, "expected object, got " + jsonKind(j));
     const auto name = j.find("name");
     if (name == j.end() || !name->is_string()) fail(unnamed, "expected \"name\" string");
-    parseObject(j, parent, prefix + name->get<std::string>());
+    parseObject(j, parent, prefix + printable(name->get<std::string>()));
   }
 }
 
@@ -70,7 +76,7 @@ void SceneParser::parseObject(const Json& j, int parent, const std::string& wher
     readPlain(j, "id", o.id, *this, where);
     if (!o.id.empty())
       if (const int other = findId(o.id); other != index)
-        fail(where, "id \"" + o.id + "\" is already used by " + objects_[other].path);
+        fail(where, "id " + quote(o.id) + " is already used by " + objects_[other].path);
     readPlain(j, "layer", o.layer, *this, where);
     if (o.layer < 0 || o.layer > 31) fail(where, "\"layer\": expected 0 to 31");
     readPlain(j, "active", o.active, *this, where);
@@ -92,6 +98,15 @@ void SceneParser::parseTransform(ObjectEntry& o, const Json& j) {
   readPlain(j, "position", o.position, *this, where);
   readPlain(j, "rotation", o.rotation, *this, where);
   readPlain(j, "scale", o.scale, *this, where);
+  const auto all = [](const Vec3& v, auto inRange) {
+    return inRange(v.x) && inRange(v.y) && inRange(v.z);
+  };
+  if (!all(o.position, [](float c) { return std::abs(c) <= kMaxCoordinate; }))
+    fail(where, "\"position\": expected coordinates from -1000000 to 1000000, got " +
+                    j.at("position").dump());
+  // 0 is a folded part that grows in play.
+  if (!all(o.scale, [](float c) { return c >= 0 && c <= kMaxScale; }))
+    fail(where, "\"scale\": expected factors from 0 to 10000, got " + j.at("scale").dump());
 }
 
 void SceneParser::parseComponent(ObjectEntry& o, const Json& j, std::size_t index) {
@@ -101,20 +116,20 @@ void SceneParser::parseComponent(ObjectEntry& o, const Json& j, std::size_t inde
   if (typeName == j.end() || !typeName->is_string()) fail(unnamed, "expected \"type\" string");
   const std::string name = typeName->get<std::string>();
   const ComponentTypeInfo* type = registry_.find(name);
-  if (!type) fail(o.path, "unknown component \"" + name + "\"");
+  if (!type) fail(o.path, "unknown component " + quote(name));
 
   ComponentEntry entry{type, true, {}};
-  const std::string where = o.path + ": component \"" + name + "\"";
+  const std::string where = o.path + ": component " + quote(name);
   for (const auto& [key, value] : j.items()) {
     if (key == "type") continue;
-    where_ = where + ": field \"" + key + "\"";
+    where_ = where + ": field " + quote(key);
     if (key == "enabled") {
       if (!value.is_boolean()) fail(where_, "expected true or false, got " + jsonKind(value));
       entry.enabled = value.get<bool>();
       continue;
     }
     const FieldInfo* field = type->field(key);
-    if (!field) fail(where, "unknown field \"" + key + "\"");
+    if (!field) fail(where, "unknown field " + quote(key));
     try {
       entry.assigns.push_back(field->read(value, *this));
     } catch (const FieldError& e) {
@@ -139,11 +154,11 @@ void SceneParser::resolveReferences() {
     if (r.target.is_string()) {
       const std::string path = r.target.get<std::string>();
       r.object = findPath(path);
-      if (r.object < 0) fail(r.where, "no object \"" + path + "\"");
+      if (r.object < 0) fail(r.where, "no object " + quote(path));
     } else {
       const std::string id = r.target["id"].get<std::string>();
       r.object = findId(id);
-      if (r.object < 0) fail(r.where, "no object with id \"" + id + "\"");
+      if (r.object < 0) fail(r.where, "no object with id " + quote(id));
     }
     if (!r.component) continue;
     bool found = false;

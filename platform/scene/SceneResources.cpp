@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Assets.hpp"
+#include "platform/core/Quote.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/scene/FieldCodec.hpp"
 
@@ -31,7 +32,7 @@ class Params {
     for (const auto& [key, value] : j_.items()) {
       bool known = false;
       for (const std::string& s : seen_) known = known || s == key;
-      if (!known) throw FieldError("unknown mesh key \"" + key + "\"");
+      if (!known) throw FieldError("unknown mesh key " + quote(key));
     }
   }
 
@@ -121,7 +122,8 @@ std::shared_ptr<Mesh> SceneResources::makeMesh(const Json& d) {
     } else if (kind == "quad") {
       m = Mesh::quad(p.get("size", Vec2(1)));
     } else {
-      throw FieldError("unknown primitive \"" + kind + "\" (one of box, cylinder, sphere, quad)");
+      throw FieldError("unknown primitive " + quote(kind) +
+                       " (one of box, cylinder, sphere, quad)");
     }
   } else if (d.contains("file")) {
     m = std::make_shared<Mesh>(meshFile(p.get("file", std::string())));
@@ -137,14 +139,14 @@ std::shared_ptr<Mesh> SceneResources::makeMesh(const Json& d) {
 
 const Mesh& SceneResources::meshFile(const std::string& file) {
   if (auto it = files_.find(file); it != files_.end()) return *it->second;
-  const std::string path = root_ + "/" + file;
-  std::ifstream in(path);
+  const std::string path = printable(root_ + "/" + file);
+  std::ifstream in(root_ + "/" + file);
   if (!in) throw FieldError(path + ": cannot open mesh file");
   Json j;
   try {
     j = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw FieldError(path + ": " + jsonParseMessage(e));
+  } catch (const Json::exception& e) {
+    throw FieldError(path + ": " + jsonErrorMessage(e));
   }
   auto m = std::make_shared<Mesh>();
   try {
@@ -167,9 +169,9 @@ Json SceneResources::describe(const Mesh& mesh) const {
 }
 
 std::shared_ptr<Material> SceneResources::material(const std::string& path) const {
-  if (!resolve_) throw FieldError("no material resolver for \"" + path + "\"");
+  if (!resolve_) throw FieldError("no material resolver for " + quote(path));
   auto m = resolve_(path);
-  if (!m) throw FieldError("unknown material \"" + path + "\"");
+  if (!m) throw FieldError("unknown material " + quote(path));
   return m;
 }
 

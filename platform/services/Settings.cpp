@@ -1,11 +1,16 @@
 #include "platform/services/Settings.hpp"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Quote.hpp"
 #include "platform/services/AtomicFile.hpp"
 
 namespace platform {
@@ -23,6 +28,49 @@ bool fitsInt(const nlohmann::json& v) {
   if (!v.is_number_integer()) return false;
   const auto i = v.get<std::int64_t>();
   return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+struct FileRead {
+  bool exists = false;
+  std::string text;
+  std::string unreadable;  // why it could not be read
+  std::string damaged;     // why it is not a settings file, before its text is looked at
+};
+
+// Reads the file through one descriptor, so that what is checked is what is read. Opening does
+// not wait (a named pipe in its place would block the start otherwise).
+FileRead readFile(const std::filesystem::path& file) {
+  const std::string kTooLarge = "larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes";
+  FileRead r;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) r.unreadable = std::strerror(errno);
+    return r;
+  }
+  r.exists = true;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    r.unreadable = std::strerror(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    r.unreadable = std::strerror(EISDIR);
+  } else if (!S_ISREG(info.st_mode)) {
+    r.damaged = "not a regular file";
+  } else if (static_cast<std::size_t>(info.st_size) > Settings::kMaxFileBytes) {
+    r.damaged = kTooLarge;
+  } else {
+    // Read past the limit only by one chunk: a file that grew since fstat is caught too.
+    char chunk[4096];
+    while (r.text.size() <= Settings::kMaxFileBytes) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) r.unreadable = std::strerror(errno);
+      if (n <= 0) break;
+      r.text.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (r.unreadable.empty() && r.text.size() > Settings::kMaxFileBytes) r.damaged = kTooLarge;
+  }
+  ::close(fd);
+  return r;
 }
 
 }  // namespace
@@ -47,17 +95,26 @@ void Settings::set(const std::string& key, int value) {
 }
 
 void Settings::load() {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;  // first run
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  const FileRead r = readFile(file_);
+  if (!r.unreadable.empty()) {
+    // Not ours to move or replace: it may hold progress that a later run can read.
+    memoryOnly_ = true;
+    log::error("settings file " + printable(file_.string()) + " cannot be read (" +
+               r.unreadable + "); it is left as it is, progress will not be stored this run; " +
+               "starting from defaults");
+    return;
+  }
+  if (!r.exists) return;  // first run
+  if (!r.damaged.empty()) {
+    keepDamagedAside(r.damaged);
+    return;
+  }
 
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    keepDamagedAside(withoutTag(e.what()));
+    doc = nlohmann::json::parse(r.text);
+  } catch (const nlohmann::json::exception& e) {
+    keepDamagedAside(printable(withoutTag(e.what())));
     return;
   }
   if (!doc.is_object()) {
@@ -67,7 +124,7 @@ void Settings::load() {
   std::map<std::string, int, std::less<>> read;
   for (const auto& [key, value] : doc.items()) {
     if (!fitsInt(value)) {
-      keepDamagedAside("value of \"" + key + "\" is not a whole number that fits in 32 bits");
+      keepDamagedAside("value of " + quote(key) + " is not a whole number that fits in 32 bits");
       return;
     }
     read[key] = value.get<int>();
@@ -89,9 +146,9 @@ void Settings::keepDamagedAside(const std::string& problem) {
   const std::string kept = memoryOnly_ ? "could not move it aside (" + ec.message() +
                                              "), so "
                                              "nothing is stored this run"
-                                       : "kept as " + aside.filename().string();
-  log::error("settings file " + file_.string() + " is damaged: " + problem + "; " + kept +
-             "; starting from defaults");
+                                       : "kept as " + printable(aside.filename().string());
+  log::error("settings file " + printable(file_.string()) + " is damaged: " + problem + "; " +
+             kept + "; starting from defaults");
 }
 
 void Settings::store() const {

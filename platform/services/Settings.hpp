@@ -13,8 +13,12 @@ namespace platform {
 // at once and atomically, so a crash or a killed app never loses a value already stored.
 class Settings : public EngineSystem {
  public:
-  // Reads the folder's settings file; a damaged one is kept aside and the settings start empty.
+  // Reads the folder's settings file (a regular file of at most kMaxFileBytes). A damaged one is
+  // kept aside and the settings start empty; one that cannot be read is left alone, and then
+  // nothing is stored this run.
   explicit Settings(const std::filesystem::path& folder);
+
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
   // An absent key reads 0.
   int get(std::string_view key) const;

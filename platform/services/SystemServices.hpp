@@ -12,23 +12,24 @@ namespace platform {
 class SystemServices : public EngineSystem {
  public:
   void openUrl(const std::string& url) {
-    notify("open url \"" + url + "\"");
+    notify("open url", url);
     doOpenUrl(url);
   }
   // Asks the app to stop; the app loop reads quitRequested() after each frame.
   void quit() {
-    notify("quit");
+    notify("quit", {});
     doQuit();
   }
   virtual bool quitRequested() const = 0;
   void setFullscreen(bool on) {
-    notify(on ? "full screen on" : "full screen off");
+    notify(on ? "full screen on" : "full screen off", {});
     doSetFullscreen(on);
   }
   virtual bool isFullscreen() const = 0;
 
-  // Hears every call (the trace prints them).
-  using Observer = std::function<void(std::string_view)>;
+  // Hears every call (the trace prints them): "open url" with the address, "quit", "full screen
+  // on" and "full screen off" with none.
+  using Observer = std::function<void(std::string_view what, std::string_view url)>;
   void setObserver(Observer observer) { observer_ = std::move(observer); }
 
  protected:
@@ -37,8 +38,8 @@ class SystemServices : public EngineSystem {
   virtual void doSetFullscreen(bool on) = 0;
 
  private:
-  void notify(std::string_view what) const {
-    if (observer_) observer_(what);
+  void notify(std::string_view what, std::string_view url) const {
+    if (observer_) observer_(what, url);
   }
   Observer observer_;
 };

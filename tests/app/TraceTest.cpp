@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/Game.hpp"
+#include "app/Trace.hpp"
 #include "game/GameComponents.hpp"
 #include "game/levels/LevelWorld.hpp"
 #include "platform/core/Assets.hpp"
@@ -15,6 +16,7 @@
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneWriter.hpp"
+#include "platform/services/RecordingSystemServices.hpp"
 #include "platform/core/ScopedAssetsRoot.hpp"
 
 namespace fs = std::filesystem;
@@ -93,4 +95,25 @@ TEST(Trace, AStartSceneThatCannotLoadEndsTheRunWithOneErrorLine) {
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("NoSuchScene.json"), std::string::npos) << log.lines()[0];
   fs::remove_all(options.dataDir);
+}
+
+// Quote marks and line breaks inside a traced name cannot end its quotes or start a new event.
+TEST(Trace, QuotesTheQuoteMarksAndLineBreaksOfWhatItPrints) {
+  platform::Engine engine;
+  auto& services = engine.addSystem<platform::RecordingSystemServices>();
+  std::FILE* out = std::tmpfile();
+  {
+    app::Trace trace(engine, out);
+    trace.attachServices(services);
+    services.openUrl("https://a.example/?q=\"x\"");
+    services.quit();
+    platform::log::setQuiet(true);
+    platform::log::error("value of \"a\nb\" is \\ wrong");
+    platform::log::setQuiet(false);
+  }
+  EXPECT_EQ(readAll(out),
+            "     0     0.000  open url \"https://a.example/?q=\\\"x\\\"\"\n"
+            "     0     0.000  quit\n"
+            "     0     0.000  error \"value of \\\"a\\nb\\\" is \\\\ wrong\"\n");
+  std::fclose(out);
 }

@@ -59,7 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"title TETHERS 0 3 0", "no letter shape for \"S\""},
         BadLine{"pulse nobody", "\"nobody\" is not a button defined above"},
         BadLine{"solution go", "the level has a solution line already"},
-        BadLine{"trap A", "\"A\" is not a button defined above"}));
+        BadLine{"trap A", "\"A\" is not a button defined above"},
+        BadLine{"hook B 0 0 0 +x 5 hole 3,2147483647,1", "the hole's place must be -1000 to 1000, got \"2147483647\""},
+        BadLine{"hook B 1001 0 0 +x 2", "x of the end must be -1000 to 1000, got \"1001\""},
+        BadLine{"starter s 0 -1001 0 -z", "y of the button must be -1000 to 1000, got \"-1001\""},
+        BadLine{"switcher w 0 3 -1 -z 0,0,0 -2147483648,0,0", "a point of the inner cable must be -1000 to 1000, got \"-2147483648\""},
+        BadLine{"cable go 0,-2,99999", "a cable point must be -1000 to 1000, got \"99999\""},
+        BadLine{"antenna r One 0 0 2147483648", "expected a whole number for z of the antenna, got \"2147483648\""},
+        BadLine{"starter s\xff 0 3 -1 -z\r", "the id \"s\\xFF\" must start with a letter and hold letters, digits or _"},
+        BadLine{"hook B 0 3 0 +x 2\x01", "expected a whole number for the length, got \"2\\x01\""}));
 
 TEST(LevelParserTest, ReadsTheWholeLevel) {
   const LevelSource level = parseLevel(

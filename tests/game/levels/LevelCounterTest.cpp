@@ -201,6 +201,46 @@ TEST(LevelCounter, AdvertUnlockOnTheLastLevelWrapsToTheFirst) {
   EXPECT_EQ(world.levelManager->currentLevel, 0);
 }
 
+// Progress corrected at start-up or raised by adverts never leads an arrow, an advert or a finish
+// outside the level list.
+TEST(LevelCounter, NoStepReachesPastTheList) {
+  platform::log::setQuiet(true);
+  platform::log::Capture log;
+  Game game(3, 999, 1);  // stored by a longer list: played from the highest unlocked level
+  LevelWorld& world = game.world;
+  EXPECT_EQ(world.loadedLevel(), "Level2");
+  world.clickRight();
+  EXPECT_EQ(world.sdk.calls().back(), "showRewardedVideo");
+
+  world.sdk.fireRewardedCompleted();
+  world.frame();
+  world.seconds(2);
+  EXPECT_EQ(world.loadedLevel(), "Level3");
+  // The last level: two adverts asked for, both completing, unlock it once.
+  world.clickRight();
+  world.clickRight();
+  world.sdk.fireRewardedCompleted();
+  world.frame();
+  world.sdk.fireRewardedCompleted();
+  world.frame();
+  EXPECT_EQ(world.levelManager->reachedLevel, 3);
+  EXPECT_EQ(world.settings.get("max"), 3);
+  for (int press = 0; press < 4; ++press) {
+    world.seconds(2);
+    world.clickRight();
+  }
+  world.seconds(2);
+  world.settle();
+  const std::size_t loads = world.loads.size();
+  world.tapButton();  // finishing a level steps too
+  world.seconds(5);
+  EXPECT_EQ(world.loads.size(), loads + 1);
+  platform::log::setQuiet(false);
+  for (const std::string& line : log.lines())
+    EXPECT_EQ(line.find("outside the level list"), std::string::npos) << line;
+  EXPECT_EQ(world.settings.get("max"), 3);
+}
+
 TEST(LevelCounter, ArrowStepEndsTheTutorialHint) {
   TempFolder folder;
   LevelWorld world(folder.path(), {"Tutorial", "Level2"});

@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredProgress,
                                            StoredCase{"AllFinished", {4, 5}, {4, 5}, false},
                                            StoredCase{"ListShortened", {7, 9}, {4, 5}, true},
                                            StoredCase{"MaxTooHigh", {2, 6}, {2, 5}, true},
-                                           StoredCase{"Negative", {-3, -1}, {0, 0}, true}),
+                                           StoredCase{"Negative", {-3, -1}, {0, 0}, true},
+                                           StoredCase{"CurrentFarPastTheList", {999, 0}, {0, 0}, true},
+                                           StoredCase{"CurrentPastTheListAndMax", {999, 3}, {3, 3}, true},
+                                           StoredCase{"CurrentAboveMax", {3, 1}, {1, 1}, true}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct FinishCase {

@@ -85,7 +85,7 @@ TEST(LinksTest, BrokenFileGivesOneLineAndNoLinks) {
 }
 
 struct AddressCase {
-  const char* text;
+  std::string text;
   bool storeId;
   bool secure;
 };
@@ -105,15 +105,34 @@ INSTANTIATE_TEST_SUITE_P(Forms, Addresses,
                                            AddressCase{"https://", false, false},
                                            AddressCase{"http://maker.example", false, false},
                                            AddressCase{"https://a.example/x y", false, false},
-                                           AddressCase{"file:///etc/passwd", false, false}));
+                                           AddressCase{"file:///etc/passwd", false, false},
+                                           AddressCase{"https://a.example/p?q=1&r=(2);s=*+$,!'@:#f~_-.", false, true},
+                                           AddressCase{"https://[::1]:8443/a%2Fb", false, true},
+                                           AddressCase{"https://a.example/\"onclick", false, false},
+                                           AddressCase{"https://a.example/<b>", false, false},
+                                           AddressCase{"https://a.example/a\\b", false, false},
+                                           AddressCase{"https://a.example/{x}|^`", false, false},
+                                           AddressCase{"https://a.example/\xc3\xbc", false, false},
+                                           AddressCase{"https://a.example/a\nb", false, false},
+                                           AddressCase{"https://a.example/%zz", false, false},
+                                           AddressCase{"https://a.example/%2", false, false},
+                                           AddressCase{"https://a.example/" + std::string(1982, 'x'), false, true},
+                                           AddressCase{"https://a.example/" + std::string(1983, 'x'), false, false}));
 
 TEST(LinksTest, OpeningAnIdOfTheWrongFormOpensNothing) {
   MenuWorld world;
   platform::log::Capture log;
   LinkOpener::OpenStorePage(world.engine, "x&referrer=evil");
   LinkOpener::OpenSecurePage(world.engine, "http://maker.example");
+  LinkOpener::OpenStorePage(world.engine, "id\nerror: forged");
+  LinkOpener::OpenSecurePage(world.engine, "https://a.example/\"\r\n\xff");
   EXPECT_TRUE(world.services->calls().empty());
-  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines(),
+            (Calls{"error: store link not opened: \"x&referrer=evil\" is not a store id",
+                   "error: web link not opened: \"http://maker.example\" is not a secure web address",
+                   "error: store link not opened: \"id\\nerror: forged\" is not a store id",
+                   "error: web link not opened: \"https://a.example/\\\"\\r\\n\\xFF\" is not a secure web "
+                   "address"}));
 }
 
 TEST(FullscreenAndQuitTest, TwoFullScreenPressesReturnTheWindowToItsFirstState) {

@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ShortColour", "{\"color\": [1, 1, 1]}", "\"color\""},
                       BadCase{"WordColour", "{\"color\": [1, 1, \"x\", 1]}", "\"color\""},
                       BadCase{"OddKind", "{\"color\": [1, 1, 1, 1], \"kind\": \"glass\"}",
-                              "\"kind\""}));
+                              "\"kind\""},
+                      BadCase{"KindNotAWord", "{\"color\": [1, 1, 1, 1], \"kind\": 3}", "\"kind\""},
+                      BadCase{"ColourBeyondAFloat", "{\"color\": [1, 1, 1e300, 1]}", "\"color\""}));
 
 class RendererMaterialTest : public MaterialTest {
  protected:

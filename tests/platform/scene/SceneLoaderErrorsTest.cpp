@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "SceneFixture.hpp"
 #include "platform/core/Log.hpp"
 
@@ -10,6 +12,8 @@ struct BadFile {
   const char* what;
   const char* text;      // nullptr: no file at all
   const char* expected;  // the error after "<file>: "
+  const char* mesh = nullptr;  // a mesh file "Broken.json" beside the scenes
+  const char* meshError = nullptr;  // the error after "Broken.json: "
 };
 
 // A good object with a Marker comes first in each file, to show it is not half-loaded.
@@ -76,6 +80,50 @@ const BadFile kBadFiles[] = {
     {"id used twice",
      R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
      "B: id \"x\" is already used by A"},
+    {"number beyond a double", R"({"objects": [], "x": 1e400})",
+     "number overflow parsing '1e400'"},
+    {"bytes that are not UTF-8",
+     "{\"objects\": [{\"name\": \"Good\", \"components\": [{\"type\": \"Marker\"}]},\n"
+     "  {\"name\": \"Ro\xff\xfeot\"}]}",
+     "parse error at line 2, column 15: syntax error while parsing value - invalid string: "
+     "ill-formed UTF-8 byte; last read: '\"Ro\\xFF'"},
+    {"object name with a line break",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "children": [{"name": "Ho\nok", "components": [{"type": "Hok"}]}]}]})",
+     "Root/Ho\\nok: unknown component \"Hok\""},
+    {"key with a line break",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "sp\"\r\need": 1}]}]})",
+     "Root: component \"Probe\": unknown field \"sp\\\"\\r\\need\""},
+    {"position out of a float's range",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "transform": {"position": [0, 1e308, 0]}}]})",
+     "Root: transform: \"position\": expected a finite number, got 1e+308"},
+    {"position too far out",
+     R"({"objects": [{"name": "Root", "transform": {"position": [0, 0, -1000001]}}]})",
+     "Root: transform: \"position\": expected coordinates from -1000000 to 1000000, got [0,0,-1000001]"},
+    {"scale too large",
+     R"({"objects": [{"name": "Root", "children": [{"name": "Big", "transform": {"scale": [1, 1e38, 1]}}]}]})",
+     "Root/Big: transform: \"scale\": expected factors from 0 to 10000, got [1,1e+38,1]"},
+    {"negative scale",
+     R"({"objects": [{"name": "Root", "transform": {"scale": [-1, 1, 1]}}]})",
+     "Root: transform: \"scale\": expected factors from 0 to 10000, got [-1,1,1]"},
+    {"field out of a float's range",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "weights": [1, -1e39]}]}]})",
+     "Root: component \"Probe\": field \"weights\": expected a finite number, got -1e+39"},
+    {"whole number beyond 32 bits",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "count": 4294967297}]}]})",
+     "Root: component \"Probe\": field \"count\": expected a whole number that fits in 32 bits, got 4294967297"},
+    {"layer beyond 32 bits", R"({"objects": [{"name": "Root", "layer": -4294967295}]})",
+     "Root: \"layer\": expected a whole number that fits in 32 bits, got -4294967295"},
+    {"mesh file with a number beyond a double",
+     R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
+                     {"name": "Root", "components": [{"type": "Probe", "mesh": {"file": "Broken.json"}}]}]})",
+     "Root: component \"Probe\": field \"mesh\": ", R"({"positions": [[0, 0, 1e400]]})",
+     "number overflow parsing '1e400'"},
+    {"mesh file with a number beyond a float",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "mesh": {"file": "Broken.json"}}]}]})",
+     "Root: component \"Probe\": field \"mesh\": ", R"({"positions": [[0, 0, 1e300]]})",
+     "\"positions\": expected a finite number, got 1e+300"},
 };
 
 class SceneLoaderErrorsTest : public SceneFileTest, public ::testing::WithParamInterface<BadFile> {};
@@ -83,6 +131,7 @@ class SceneLoaderErrorsTest : public SceneFileTest, public ::testing::WithParamI
 TEST_P(SceneLoaderErrorsTest, RefusesWithOneLineAndLoadsNothing) {
   const BadFile& bad = GetParam();
   if (bad.text) writeScene("Bad", bad.text);
+  if (bad.mesh) writeFile("Broken.json", bad.mesh);
   Scene& boot = engine_.newScene("Boot");
   boot.createObject("Camera");
   engine_.finishScene(boot);
@@ -102,7 +151,13 @@ TEST_P(SceneLoaderErrorsTest, RefusesWithOneLineAndLoadsNothing) {
     if (line.find(file) != std::string::npos) aboutFile.push_back(line);
   ASSERT_EQ(aboutFile.size(), 1u);
   EXPECT_THAT(aboutFile[0], ::testing::HasSubstr(file + ": " + bad.expected));
-  EXPECT_EQ(aboutFile[0].find('\n'), std::string::npos);
+  if (bad.meshError) {
+    EXPECT_THAT(aboutFile[0], ::testing::HasSubstr(std::string("Broken.json: ") + bad.meshError));
+  }
+  // One line of plain text, whatever bytes the file held.
+  EXPECT_TRUE(std::all_of(aboutFile[0].begin(), aboutFile[0].end(),
+                          [](unsigned char c) { return c >= 0x20 && c < 0x7f; }))
+      << aboutFile[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, SceneLoaderErrorsTest, ::testing::ValuesIn(kBadFiles),
