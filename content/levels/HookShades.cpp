@@ -10,14 +10,6 @@
 namespace content {
 
 namespace {
-// The resting colour itself, then lighter, darker, greener and bluer steps of it: apart at a
-// glance, still one family beside the buttons and cables.
-constexpr std::array<platform::Color, 5> kShades{{{1, 1, 1, 1},
-                                                  {1.3f, 1.16f, 1.12f, 1},
-                                                  {0.7f, 0.72f, 0.75f, 1},
-                                                  {0.62f, 1.08f, 0.78f, 1},
-                                                  {1.1f, 0.86f, 1.2f, 1}}};
-
 // Nodes that share a face, an edge or a corner.
 bool besides(const Node& a, const Node& b) {
   return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1 && std::abs(a.z - b.z) <= 1;
@@ -39,19 +31,19 @@ std::vector<platform::Color> hookShades(const LevelSource& level) {
   // Greedy, in source order: each hook takes the shade its earlier neighbours use least, and of
   // those the one the sculpture uses least, so every shade shows.
   std::vector<std::size_t> chosen(nodes.size());
-  std::array<int, kShades.size()> overall{};
+  std::array<int, kHookShades.size()> overall{};
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    std::array<int, kShades.size()> nearby{};
+    std::array<int, kHookShades.size()> nearby{};
     for (std::size_t j = 0; j < i; ++j)
       if (touching(nodes[i], nodes[j])) ++nearby[chosen[j]];
     std::size_t best = 0;
-    for (std::size_t c = 1; c < kShades.size(); ++c)
+    for (std::size_t c = 1; c < kHookShades.size(); ++c)
       if (std::tie(nearby[c], overall[c]) < std::tie(nearby[best], overall[best])) best = c;
     chosen[i] = best;
     ++overall[best];
   }
   std::vector<platform::Color> out;
-  for (std::size_t c : chosen) out.push_back(kShades[c]);
+  for (std::size_t c : chosen) out.push_back(kHookShades[c]);
   return out;
 }
 

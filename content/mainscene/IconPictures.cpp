@@ -43,6 +43,16 @@ bool polygon(float x, float y, const std::vector<std::pair<float, float>>& point
   return inside;
 }
 
+bool heart(float x, float y, float size) {
+  const float u = (x - 0.5f) / size, v = (y - 0.45f) / size;
+  const float w = u * u + v * v - 1;
+  return w * w * w - u * u * v * v * v <= 0;
+}
+// The heart's rim is drawn dark under the tint, so the heart stands out from the paper by day as
+// well as from the navy by night.
+constexpr float kRimInside = 0.34f;
+constexpr std::uint8_t kRimGrey = 40;
+
 std::vector<std::pair<float, float>> starPoints() {
   std::vector<std::pair<float, float>> points;
   for (int i = 0; i < 10; ++i) {
@@ -115,11 +125,7 @@ const std::map<std::string, Shape>& shapes() {
          return triangle(x, y, 0.16f, 0.5f, 0.5f, 0.84f, 0.5f, 0.16f) || box(x, y, 0.44f, 0.4f, 0.84f, 0.6f);
        }},
       // A heart: a life of the lives row (drawn solid, not cut out).
-      {"life", [](float x, float y) {
-         const float u = (x - 0.5f) / 0.42f, v = (y - 0.45f) / 0.42f;
-         const float w = u * u + v * v - 1;
-         return w * w * w - u * u * v * v * v <= 0;
-       }},
+      {"life", [](float x, float y) { return heart(x, y, 0.42f); }},
       // A screen with a play sign: the next level comes after an advert.
       {"advert", [](float x, float y) {
          const bool screen = box(x, y, 0.1f, 0.22f, 0.9f, 0.78f) && !box(x, y, 0.16f, 0.28f, 0.84f, 0.72f);
@@ -132,8 +138,9 @@ const std::map<std::string, Shape>& shapes() {
 // Pictures drawn as they are; every other one is a round button with its shape cut out.
 bool isSolid(const std::string& name) { return name == "life"; }
 
-// 4 x 4 samples a pixel, for smooth edges.
-platform::Image paintShape(const Shape& shape, bool solid) {
+// 4 x 4 samples a pixel, for smooth edges. A solid picture may have an `inner` shape: outside it
+// the picture is dark, a rim.
+platform::Image paintShape(const Shape& shape, bool solid, const Shape& inner = {}) {
   const auto inside = [&shape, solid](float x, float y) {
     return solid ? shape(x, y) : disc(x, y, 0.5f, 0.5f, 0.5f) && !shape(x, y);
   };
@@ -148,7 +155,8 @@ platform::Image paintShape(const Shape& shape, bool solid) {
         for (int sx = 0; sx < kSamples; ++sx)
           hits += inside((px + (sx + 0.5f) / kSamples) / image.width, (py + (sy + 0.5f) / kSamples) / image.height);
       const std::size_t at = (std::size_t(py) * image.width + px) * 4;
-      image.rgba[at] = image.rgba[at + 1] = image.rgba[at + 2] = 255;
+      const std::uint8_t grey = solid && inner && !inner((px + 0.5f) / image.width, (py + 0.5f) / image.height) ? kRimGrey : 255;
+      image.rgba[at] = image.rgba[at + 1] = image.rgba[at + 2] = grey;
       image.rgba[at + 3] = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
     }
   }
@@ -179,7 +187,9 @@ bool IconPictures::writeAll(const std::filesystem::path& uiFolder) {
 
 platform::Image IconPictures::paint(const std::string& name) {
   const auto it = shapes().find(name);
-  return it == shapes().end() ? platform::Image{} : paintShape(it->second, isSolid(name));
+  if (it == shapes().end()) return {};
+  if (name == "life") return paintShape(it->second, true, [](float x, float y) { return heart(x, y, kRimInside); });
+  return paintShape(it->second, isSolid(name));
 }
 
 std::string IconPictures::path(const std::string& name) { return "ui/" + name + ".png"; }

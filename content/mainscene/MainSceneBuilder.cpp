@@ -95,6 +95,8 @@ GameObject& buildCamera(platform::Scene& scene) {
   auto& nightMode = cameraObject.addComponent<game::NightModeManager>();
   nightMode.normalMode = MainScenePalette::kDay;
   nightMode.nightMode = MainScenePalette::kNight;
+  nightMode.piecesByDay = MainScenePalette::kPiecesByDay;
+  nightMode.piecesByNight = MainScenePalette::kPiecesByNight;
 
   // Covers the whole view just past the near plane, in the background colour.
   GameObject& fader = scene.createObject("Fader", &cameraObject);

@@ -11,8 +11,12 @@ struct MainScenePalette {
   static constexpr platform::Color kButton{0.16f, 0.62f, 0.64f, 1};  // teal
   static constexpr platform::Color kButtonPressed{0.11f, 0.47f, 0.49f, 1};
   static constexpr platform::Color kButtonOff{0.16f, 0.62f, 0.64f, 0.3f};
-  static constexpr platform::Color32 kElement{42, 158, 163, 255};  // resting elements, life icons
-  static constexpr platform::Color32 kHit{232, 64, 60, 255};       // struck elements, a lost life
+  static constexpr platform::Color32 kElement{72, 194, 198, 255};  // resting elements, life icons
+  static constexpr platform::Color32 kHit{255, 96, 84, 255};       // struck elements, a lost life
+  // The in-game materials' colour by day and by night: the pieces' palette is made for the night
+  // and darkened by day, so both backgrounds give them 3:1.
+  static constexpr platform::Color kPiecesByDay{0.64f, 0.64f, 0.64f, 1};
+  static constexpr platform::Color kPiecesByNight{1, 1, 1, 1};
 };
 
 }  // namespace content

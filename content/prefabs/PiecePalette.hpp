@@ -3,25 +3,26 @@
 
 namespace content {
 
-// The pieces' colours: mid tones that read on the main scene's warm paper and on its night navy,
-// beside the teal of resting elements and the red of struck ones.
+// The pieces' colours: light mid tones that stand out at least 3:1 from the night navy, lit or
+// in shade; by day the main scene darkens every piece (NightModeManager::piecesByDay), which
+// gives them 3:1 against the warm paper too.
 struct PiecePalette {
-  static constexpr platform::Color32 kEnd{92, 106, 134, 255};        // end plate and cylinder
-  static constexpr platform::Color32 kEndStick{150, 162, 188, 255};  // sticks drawn out behind
-  static constexpr platform::Color32 kCable{128, 140, 164, 255};
-  static constexpr platform::Color32 kBacker{201, 160, 98, 255};  // sand
-  static constexpr platform::Color32 kBackerRim{160, 120, 66, 255};
-  static constexpr platform::Color32 kButtonBase{92, 106, 134, 255};
-  static constexpr platform::Color32 kStarter{246, 196, 72, 255};   // sun yellow
-  static constexpr platform::Color32 kTurner{238, 142, 74, 255};    // orange
+  static constexpr platform::Color32 kEnd{146, 156, 186, 255};        // end plate and cylinder
+  static constexpr platform::Color32 kEndStick{178, 188, 212, 255};  // sticks drawn out behind
+  static constexpr platform::Color32 kCable{168, 176, 200, 255};
+  static constexpr platform::Color32 kBacker{214, 178, 120, 255};  // sand
+  static constexpr platform::Color32 kBackerRim{186, 146, 92, 255};
+  static constexpr platform::Color32 kButtonBase{146, 156, 186, 255};
+  static constexpr platform::Color32 kStarter{252, 194, 20, 255};   // sun yellow
+  static constexpr platform::Color32 kTurner{246, 140, 50, 255};    // orange
   static constexpr platform::Color32 kTurnerArrow{72, 84, 110, 255};
-  static constexpr platform::Color32 kSwitcher{150, 130, 214, 255};  // violet
-  static constexpr platform::Color32 kExtender{186, 172, 230, 255};
+  static constexpr platform::Color32 kSwitcher{170, 150, 228, 255};  // violet
+  static constexpr platform::Color32 kExtender{196, 184, 236, 255};
   // Antenna kinds: channels Zero, One, Two, then perspective.
-  static constexpr platform::Color32 kChannelZero{72, 150, 226, 255};
+  static constexpr platform::Color32 kChannelZero{84, 162, 236, 255};
   static constexpr platform::Color32 kChannelOne{112, 190, 98, 255};
-  static constexpr platform::Color32 kChannelTwo{214, 98, 178, 255};
-  static constexpr platform::Color32 kPerspective{120, 132, 160, 255};
+  static constexpr platform::Color32 kChannelTwo{230, 114, 194, 255};
+  static constexpr platform::Color32 kPerspective{150, 160, 190, 255};
   static constexpr platform::Color32 kAntennaDot{250, 244, 228, 255};
 };
 

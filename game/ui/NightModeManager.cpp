@@ -1,5 +1,6 @@
 #include "game/ui/NightModeManager.hpp"
 
+#include "game/core/GameControler.hpp"
 #include "game/levels/Fader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Camera.hpp"
@@ -13,7 +14,11 @@ namespace {
 constexpr float kSwitchSeconds = 0.3f;
 }
 
-void NightModeManager::onCreate() { FindPartners(); }
+// The pieces take the mode's tone from the start, also on a first run, which switches nothing.
+void NightModeManager::onCreate() {
+  FindPartners();
+  TonePieces(night ? piecesByNight : piecesByDay);
+}
 
 // Also on first use: the level counter may switch the mode before this component is created.
 void NightModeManager::FindPartners() {
@@ -25,6 +30,8 @@ void NightModeManager::FindPartners() {
 void NightModeManager::SetNightMode(bool on, bool firstTime) {
   if (!camera) FindPartners();
   const platform::Color target = on ? nightMode : normalMode;
+  night = on;
+  TonePieces(on ? piecesByNight : piecesByDay);
   auto& tweens = engine().system<platform::TweenEngine>();
   tweens.complete(&gameObject());
   if (platform::MeshRenderer* renderer = fader.get()) {
@@ -46,6 +53,14 @@ void NightModeManager::SetNightMode(bool on, bool firstTime) {
   }
   tweens.colorTo([cam] { return cam->backgroundColor; }, [cam](platform::Color c) { cam->backgroundColor = c; },
                  target, kSwitchSeconds, camera.weak());
+}
+
+void NightModeManager::TonePieces(const platform::Color& tone) {
+  auto* controler = gameObject().getComponent<GameControler>();
+  if (!controler) return;
+  for (const auto& material :
+       {controler->GetOpaque(), controler->GetOpaqueEnding(), controler->GetHole(), controler->GetFade()})
+    material->setColor({tone.r, tone.g, tone.b, material->alpha()});
 }
 
 }  // namespace game

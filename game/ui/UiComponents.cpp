@@ -33,7 +33,9 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
       .field("yszcbutton", &UIManager::yszcbutton);
   registry.add<NightModeManager>("NightModeManager")
       .field("normalMode", &NightModeManager::normalMode)
-      .field("nightMode", &NightModeManager::nightMode);
+      .field("nightMode", &NightModeManager::nightMode)
+      .field("piecesByDay", &NightModeManager::piecesByDay)
+      .field("piecesByNight", &NightModeManager::piecesByNight);
   registry.add<MusicPlayer>("MusicPlayer").field("songs", &MusicPlayer::songs);
   registry.add<PlaySound>("PlaySound").field("soundName", &PlaySound::soundName);
   // "type" names the component itself in a scene file.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/mainscene/MainScenePalette.hpp"
+#include "game/core/GameControler.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -77,6 +79,26 @@ TEST(SettingsTest, NightSwitchTweensTheBackgroundWhileTheFaderTakesTheColourAtOn
   world.seconds(0.25f);
   expectColor(background(world), MainScenePalette::kNight);
   EXPECT_EQ(world.settings->get("darkmode"), 1);
+}
+
+// The pieces' shared materials darken by day and brighten by night, keeping their own alpha.
+TEST(SettingsTest, PiecesTakeEachModesToneAndKeepTheirAlpha) {
+  MenuWorld world;
+  world.frame();
+  auto* controler = world.main->find("Main Camera")->getComponent<GameControler>();
+  const auto tones = [&](const platform::Color& tone) {
+    const platform::Color opaque = controler->GetOpaque()->color(), hole = controler->GetHole()->color();
+    expectColor(opaque, {tone.r, tone.g, tone.b, 1});
+    expectColor(hole, {tone.r, tone.g, tone.b, 0.5f});
+    expectColor(controler->GetOpaqueEnding()->color(), opaque);
+  };
+  tones(MainScenePalette::kPiecesByDay);
+  world.counter->SetDarkMode(true, false);
+  world.frame();
+  tones(MainScenePalette::kPiecesByNight);
+  world.counter->SetDarkMode(false, false);
+  world.frame();
+  tones(MainScenePalette::kPiecesByDay);
 }
 
 TEST(SettingsTest, FaderKeepsAFadeRunningWhenTheModeSwitches) {
