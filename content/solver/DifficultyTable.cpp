@@ -14,8 +14,16 @@ std::string difficultyTable(const std::vector<SolveResult>& results) {
          "game headless (taps, and views that line up perspective antennas), and how many of the "
          "moves open at the start cost a life. Positions 0 to 18 have one life, 19 to 44 two, "
          "45 on three.\n\n"
-         "| Level | Position | Lives | Hooks | Shortest solution | Losing first moves | States explored |\n"
-         "|---|---|---|---|---|---|---|\n";
+         "The measure comes from the full search (no forced-move pruning): a state is what the "
+         "player has changed (hooks gone, turns, switchers, the view) with the lives left. "
+         "Reachable states can be reached from the start; dead ones cannot be finished any more "
+         "with the lives left; decisions are states on the shortest way with more than one move "
+         "that costs no life, at least one of which leads only to dead states. States explored "
+         "counts the pruned search that proves the level.\n\n"
+         "![The measure over the positions](difficulty.png)\n\n"
+         "| Level | Position | Lives | Hooks | Shortest solution | Losing first moves | Reachable states "
+         "| Dead states | Decisions | States explored |\n"
+         "|---|---|---|---|---|---|---|---|---|---|\n";
   for (const SolveResult& r : results) {
     out << "| " << r.level << " | " << r.position << " | " << r.lives << " | " << r.hooks << " | ";
     if (!r.error.empty())
@@ -24,8 +32,15 @@ std::string difficultyTable(const std::vector<SolveResult>& results) {
       out << r.actions.size();
     else
       out << "none";
-    out << " | " << r.losingFirstMoves << " of " << r.firstMoves << " | " << r.statesExplored
-        << " |\n";
+    out << " | " << r.losingFirstMoves << " of " << r.firstMoves << " | ";
+    const Difficulty& d = r.difficulty;
+    if (!d.error.empty())
+      out << d.error << " | | | ";
+    else if (d.measured)
+      out << d.reachable << " | " << d.dead << " | " << d.decisions << " | ";
+    else
+      out << "| | | ";
+    out << r.statesExplored << " |\n";
   }
   return out.str();
 }

@@ -172,9 +172,16 @@ bool ReplayWorld::canTap(const game::MyButton& button) const {
   return std::abs(facing) >= kEdgeOnFacing;
 }
 
-// Puts the camera on the orbit sphere where, looking at the aim point, its view axis runs
-// from one antenna through the other. The orbit camera keeps it there: nothing is dragging.
-bool ReplayWorld::placeCamera(const AntennaView& view) {
+bool ReplayWorld::canBegin(const Action& action) const {
+  platform::Vec3 position;
+  if (action.view != Action::kKeepView)
+    return viewPosition(views_[static_cast<std::size_t>(action.view)], &position);
+  return canTap(*buttons_[static_cast<std::size_t>(action.button)]);
+}
+
+// The place on the orbit sphere where, looking at the aim point, the camera's view axis runs
+// from one antenna through the other.
+bool ReplayWorld::viewPosition(const AntennaView& view, platform::Vec3* position) const {
   const game::Antena& from = *perspectiveAntennas_[static_cast<std::size_t>(view.from)];
   const game::Antena& to = *perspectiveAntennas_[static_cast<std::size_t>(view.to)];
   if (!from.gameObject().activeInHierarchy() || !to.gameObject().activeInHierarchy()) return false;
@@ -187,9 +194,17 @@ bool ReplayWorld::placeCamera(const AntennaView& view) {
   const float along = glm::dot(aim, axis);
   const float discriminant = along * along - glm::dot(aim, aim) + radius * radius;
   if (discriminant < 0) return false;
-  const platform::Vec3 position = aim - (along + std::sqrt(discriminant)) * axis;
+  *position = aim - (along + std::sqrt(discriminant)) * axis;
+  const platform::Transform& camera = platform::Camera::main(engine_)->transform();
+  return std::abs(glm::dot(platform::normalized(*position), camera.up())) <= kPoleLimit;
+}
+
+// Puts the camera on the view's place. The orbit camera keeps it there: nothing is dragging.
+bool ReplayWorld::placeCamera(const AntennaView& view) {
+  platform::Vec3 position;
+  if (!viewPosition(view, &position)) return false;
   platform::Transform& camera = platform::Camera::main(engine_)->transform();
-  if (std::abs(glm::dot(platform::normalized(position), camera.up())) > kPoleLimit) return false;
+  const platform::Vec3 aim = arcBall_->lookAtPosition;
   camera.setPosition(position);
   camera.setRotation(platform::lookRotation(aim - position, camera.up()));
   return true;

@@ -59,6 +59,8 @@ class ReplayWorld {
   // Loads the level and waits until it takes taps. False with `error` when it cannot be played.
   bool start(std::string* error);
   MoveOutcome play(const Action& action);
+  // False when `play` would find the action not possible before anything moves.
+  bool canBegin(const Action& action) const;
 
   int lives() const;
   int hooksLeft() const;
@@ -84,6 +86,8 @@ class ReplayWorld {
   void watchSends();
   bool atRest() const;
   bool canTap(const game::MyButton& button) const;
+  // Where the camera stands for the view; false when no place on the orbit sphere gives it.
+  bool viewPosition(const AntennaView& view, platform::Vec3* position) const;
   bool placeCamera(const AntennaView& view);
   void findPieces();
 

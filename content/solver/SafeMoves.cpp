@@ -27,4 +27,12 @@ bool SafeMoves::forced(int button, const std::vector<bool>& before,
   return removedAny;
 }
 
+bool SafeMoves::sendsNothing(int button, const std::vector<bool>& present) const {
+  const auto index = static_cast<std::size_t>(button);
+  if (index >= reach_.size() || !reach_[index].starter || !reach_[index].known) return false;
+  for (std::size_t hook = 0; hook < present.size(); ++hook)
+    if (present[hook] && reach_[index].sent[hook]) return false;
+  return true;
+}
+
 }  // namespace content

@@ -11,6 +11,8 @@ class SafeMoves {
   // What each button sent when tapped at the start (empty: not known).
   void learnReach(int button, bool starter, std::vector<bool> sent);
   bool forced(int button, const std::vector<bool>& before, const std::vector<bool>& after) const;
+  // A starter whose hooks have all gone sends nothing: its tap changes nothing and need not be played.
+  bool sendsNothing(int button, const std::vector<bool>& present) const;
 
  private:
   struct Reach {

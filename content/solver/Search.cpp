@@ -12,7 +12,9 @@ Search::Search(const SolverLevel& level, const SolverOptions& options, SolveResu
 }
 
 void Search::run() {
-  ReplayWorld world(level_, settings_);
+  snapshots_ = std::make_unique<WorldSnapshots>(level_, settings_, kSnapshots);
+  reference_ = std::make_unique<ReplayWorld>(level_, settings_);
+  ReplayWorld& world = *reference_;
   if (!world.start(&result_.error)) return;
   settings_.endlessTweens = world.endlessTweens();
   result_.lives = world.lives();
@@ -25,26 +27,86 @@ void Search::run() {
     result_.error = level_.name + ": no hook in the level, nothing to finish";
     return;
   }
+  if (!snapshots_->start(settings_.endlessTweens, &result_.error)) return;
   bestLives_[world.stateKey()] = world.lives();
-  queue_.push_back({{}, world.lives(), world.hooksPresent()});
+  queue_.push_back({{}, world.lives(), world.hooksPresent(), WorldSnapshots::kStart});
   while (!queue_.empty() && result_.error.empty() && !result_.solvable) {
-    const Node node = std::move(queue_.front());
+    Node node = std::move(queue_.front());
     queue_.pop_front();
     expand(node);
   }
   if (result_.solvable) describeSolution();
 }
 
-void Search::expand(const Node& node) {
+bool Search::explore(StateSpace* space, std::string* error) {
+  // The pruned search's states give their snapshots back.
+  for (Node& node : queue_) snapshots_->release(node.snapshot);
+  queue_.clear();
+  std::deque<std::pair<int, Node>> open;
+  open.emplace_back(space->add(reference_->stateKey(), {}, result_.lives).state,
+                    Node{{}, result_.lives, reference_->hooksPresent(), WorldSnapshots::kStart});
+  while (!open.empty()) {
+    auto [state, node] = std::move(open.front());
+    open.pop_front();
+    ensureWorld(node);
+    const int currentView = lastView(node.path);
+    for (int view = Action::kKeepView; view < views_; ++view) {
+      if (view != Action::kKeepView && view == currentView) continue;
+      for (int button = 0; button < buttons_; ++button) {
+        if (routesFixed_ && safeMoves_.sendsNothing(button, node.present)) continue;
+        Child child = replay(node, {view, button});
+        if (!result_.error.empty()) {
+          if (error) *error = result_.error;
+          return false;
+        }
+        if (child.outcome != MoveOutcome::Played) continue;
+        StateSpace::Move move{{view, button}, StateSpace::kFinished, node.lives - child.lives};
+        if (child.lives == 0) {
+          move.to = StateSpace::kLastLifeLost;
+        } else if (child.hooksLeft > 0) {
+          const StateSpace::Added added = space->add(child.key, child.path, child.lives);
+          move.to = added.state;
+          if (added.fresh) {
+            if (static_cast<int>(space->states().size()) > options_.maxStates) {
+              if (error) *error = "over " + std::to_string(options_.maxStates) + " states";
+              return false;
+            }
+            open.emplace_back(added.state, Node{child.path, child.lives, child.present, child.snapshot});
+            child.snapshot = WorldSnapshots::kNone;
+          }
+        }
+        space->addMove(state, move);
+        snapshots_->release(child.snapshot);
+      }
+    }
+    snapshots_->release(node.snapshot);
+  }
+  return true;
+}
+
+// A state kept past the snapshots' room is played again from the start, once.
+void Search::ensureWorld(Node& node) {
+  if (node.snapshot == WorldSnapshots::kNone)
+    node.snapshot = snapshots_->play(WorldSnapshots::kStart, node.path).snapshot;
+}
+
+void Search::expand(Node& node) {
+  ensureWorld(node);
+  std::vector<Child> children;
+  expandInto(node, children);
+  for (Child& child : children) snapshots_->release(child.snapshot);
+  snapshots_->release(node.snapshot);
+}
+
+void Search::expandInto(const Node& node, std::vector<Child>& children) {
   const bool root = node.path.empty();
   const int currentView = lastView(node.path);
-  std::vector<Child> children;
   for (int view = Action::kKeepView; view < views_; ++view) {
     if (view != Action::kKeepView && view == currentView) continue;
     for (int button = 0; button < buttons_; ++button) {
-      ActionList next = node.path;
-      next.push_back({view, button});
-      children.push_back(replay(std::move(next)));
+      // Past the root, reaches are known: a tap that sends nothing leaves the state as it is.
+      if (!root && routesFixed_ && safeMoves_.sendsNothing(button, node.present)) continue;
+      children.push_back(replay(node, {view, button}));
       if (!result_.error.empty()) return;
       const Child& child = children.back();
       // Past the root (where every first move is counted) a finishing or forced move is the only
@@ -114,35 +176,29 @@ void Search::keep(Child& child) {
     result_.error = level_.name + ": gave up after " + std::to_string(options_.maxStates) + " states";
     return;
   }
-  queue_.push_back({std::move(child.path), child.lives, std::move(child.present)});
+  queue_.push_back({std::move(child.path), child.lives, std::move(child.present), child.snapshot});
+  child.snapshot = WorldSnapshots::kNone;
 }
 
-Search::Child Search::replay(ActionList actions) {
+Search::Child Search::replay(const Node& node, const Action& action) {
   Child child;
-  ReplayWorld world(level_, settings_);
-  if (!world.start(&result_.error)) return child;
-  for (const Action& action : actions) {
-    child.outcome = world.play(action);
-    if (child.outcome == MoveOutcome::NeverAtRest) {
-      result_.error = level_.name + ": " + world.describe(action) + " never comes to rest";
-      return child;
-    }
-    if (child.outcome != MoveOutcome::Played) break;
-  }
-  child.path = std::move(actions);
-  child.lives = world.lives();
-  child.hooksLeft = world.hooksLeft();
-  child.present = world.hooksPresent();
-  child.sent = world.sentByLastTap();
-  child.key = world.stateKey();
+  child.path = node.path;
+  child.path.push_back(action);
+  const bool fromNode = node.snapshot != WorldSnapshots::kNone;
+  static_cast<MoveReport&>(child) = snapshots_->play(
+      fromNode ? node.snapshot : WorldSnapshots::kStart, fromNode ? ActionList{action} : child.path);
+  const int failed = fromNode ? static_cast<int>(node.path.size()) + child.failedMove : child.failedMove;
+  const std::string move = reference_->describe(child.path[static_cast<std::size_t>(std::max(failed, 0))]);
+  if (child.died)
+    result_.error = level_.name + ": the game stopped while playing " + move;
+  else if (child.outcome == MoveOutcome::NeverAtRest)
+    result_.error = level_.name + ": " + move + " never comes to rest";
   return child;
 }
 
 // The moves in words, read off a world that has the level's buttons and views.
 void Search::describeSolution() {
-  ReplayWorld world(level_, settings_);
-  if (!world.start(&result_.error)) return;
-  for (const Action& action : result_.actions) result_.solution.push_back(world.describe(action));
+  for (const Action& action : result_.actions) result_.solution.push_back(reference_->describe(action));
 }
 
 int Search::lastView(const ActionList& path) {

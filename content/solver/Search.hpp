@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,39 +10,44 @@
 #include "content/solver/SafeMoves.hpp"
 #include "content/solver/ScratchFolder.hpp"
 #include "content/solver/Solver.hpp"
+#include "content/solver/WorldSnapshots.hpp"
 
 namespace content {
 
-// The breadth-first search behind `solve`: every move list is played from the level's start in a
-// fresh world; a state is kept the first time it is reached, or again with more lives left.
+// The breadth-first search behind `solve`: a state's moves are played from a snapshot of its world
+// (or, past the snapshots' room, from the level's start); a state is kept the first time it is
+// reached, or again with more lives left.
 class Search {
  public:
   Search(const SolverLevel& level, const SolverOptions& options, SolveResult& result);
   void run();
+  // After `run`: every state reachable from the start, each explored once (no forced-move
+  // pruning). False with `error` past options.maxStates states or when a move fails.
+  bool explore(StateSpace* space, std::string* error);
 
  private:
   struct Node {
     ActionList path;
     int lives = 0;
     std::vector<bool> present;
+    int snapshot = WorldSnapshots::kNone;
   };
-  struct Child {
+  struct Child : MoveReport {
     ActionList path;
-    MoveOutcome outcome = MoveOutcome::Played;
-    int lives = 0;
-    int hooksLeft = 0;
-    std::vector<bool> present;
-    std::vector<bool> sent;
-    std::string key;
   };
 
-  void expand(const Node& node);
+  // Live worlds kept at once; more states wait in the queue without one.
+  static constexpr int kSnapshots = 48;
+
+  void ensureWorld(Node& node);
+  void expand(Node& node);
+  void expandInto(const Node& node, std::vector<Child>& children);
   // The root's children teach which hooks each button reaches.
   void learnFrom(const std::vector<Child>& rootChildren);
   bool finishes(const Child& child) const;
   bool isForced(const Node& node, const Child& child) const;
   void keep(Child& child);
-  Child replay(ActionList actions);
+  Child replay(const Node& node, const Action& action);
   void describeSolution();
   static int lastView(const ActionList& path);
 
@@ -50,6 +56,9 @@ class Search {
   SolveResult& result_;
   ScratchFolder scratch_;
   ReplaySettings settings_;
+  // The level at its start, for what the search needs to know of it and for naming moves.
+  std::unique_ptr<ReplayWorld> reference_;
+  std::unique_ptr<WorldSnapshots> snapshots_;
   int buttons_ = 0;
   int views_ = 0;
   bool routesFixed_ = false;

@@ -1,11 +1,17 @@
 #include "content/solver/SolveAll.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "content/solver/Pipes.hpp"
 
 namespace content {
 
@@ -17,7 +23,10 @@ nlohmann::json toJson(const SolveResult& r) {
   return {{"solvable", r.solvable}, {"actions", actions},        {"solution", r.solution},
           {"lives", r.lives},       {"hooks", r.hooks},          {"firstMoves", r.firstMoves},
           {"losingFirstMoves", r.losingFirstMoves},              {"statesExplored", r.statesExplored},
-          {"error", r.error},       {"logProblems", r.logProblems}};
+          {"error", r.error},       {"logProblems", r.logProblems},
+          {"difficulty",
+           {r.difficulty.measured, r.difficulty.reachable, r.difficulty.dead, r.difficulty.decisions,
+            r.difficulty.error}}};
 }
 
 void fromJson(const nlohmann::json& j, SolveResult& r) {
@@ -31,38 +40,37 @@ void fromJson(const nlohmann::json& j, SolveResult& r) {
   r.statesExplored = j.at("statesExplored");
   r.error = j.at("error");
   r.logProblems = j.at("logProblems").get<std::vector<std::string>>();
-}
-
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-std::string readAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  return text;
+  const nlohmann::json& d = j.at("difficulty");
+  r.difficulty = {d.at(0), d.at(1), d.at(2), d.at(3), d.at(4)};
 }
 
 struct Worker {
   pid_t pid = -1;
   int fd = -1;
+  std::string line;
 };
 
-// A worker solves levels worker, worker + jobs, ... and writes one JSON line per level.
+// A worker takes the next level's index from `next` until none is left (so that a long level
+// does not hold back the levels after it), and writes one JSON line per level.
 [[noreturn]] void runWorker(const std::vector<SolverLevel>& levels, const SolverOptions& options,
-                            int worker, int jobs, int fd) {
-  for (std::size_t i = static_cast<std::size_t>(worker); i < levels.size();
-       i += static_cast<std::size_t>(jobs))
-    if (!writeAll(fd, toJson(solve(levels[i], options)).dump() + "\n")) ::_exit(1);
+                            int next, int fd) {
+  std::int32_t index = 0;
+  while (pipes::readExactly(next, &index, sizeof index)) {
+    nlohmann::json j = toJson(solve(levels[static_cast<std::size_t>(index)], options));
+    j["index"] = index;
+    if (!pipes::writeAll(fd, j.dump() + "\n")) ::_exit(1);
+  }
   ::_exit(0);
+}
+
+void takeLine(const std::string& line, std::vector<SolveResult>& results) {
+  const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+  if (j.is_discarded() || !j.contains("index")) return;
+  const auto index = j.at("index").get<std::size_t>();
+  if (index >= results.size()) return;
+  SolveResult& r = results[index];
+  r.error.clear();
+  fromJson(j, r);
 }
 
 }  // namespace
@@ -80,6 +88,13 @@ std::vector<SolveResult> solveAll(const std::vector<SolverLevel>& levels, const 
     results[i].position = levels[i].position;
     results[i].error = levels[i].name + ": the solver's worker stopped before it";
   }
+  int next[2];
+  if (::pipe(next) != 0) return results;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const auto index = static_cast<std::int32_t>(i);
+    pipes::writeAll(next[1], &index, sizeof index);
+  }
+  ::close(next[1]);
   std::fflush(nullptr);
   std::vector<Worker> workers;
   for (int w = 0; w < jobs; ++w) {
@@ -88,36 +103,51 @@ std::vector<SolveResult> solveAll(const std::vector<SolverLevel>& levels, const 
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(pipeEnds[0]);
-      runWorker(levels, options, w, jobs, pipeEnds[1]);
+      for (const Worker& other : workers) ::close(other.fd);
+      runWorker(levels, options, next[0], pipeEnds[1]);
     }
     ::close(pipeEnds[1]);
     if (pid < 0) {
       ::close(pipeEnds[0]);
       break;
     }
-    workers.push_back({pid, pipeEnds[0]});
+    workers.push_back({pid, pipeEnds[0], {}});
   }
-  for (std::size_t w = 0; w < workers.size(); ++w) {
-    std::size_t index = w;
-    std::string line;
-    const std::string text = readAll(workers[w].fd);
-    ::close(workers[w].fd);
-    for (char c : text) {
-      if (c != '\n') {
-        line += c;
+  ::close(next[0]);
+  // Lines from every worker as they come, so that none waits on a full pipe.
+  for (std::size_t open = workers.size(); open > 0;) {
+    std::vector<pollfd> watched;
+    for (const Worker& worker : workers)
+      if (worker.fd >= 0) watched.push_back({worker.fd, POLLIN, 0});
+    if (::poll(watched.data(), watched.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (Worker& worker : workers) {
+      const auto it = std::find_if(watched.begin(), watched.end(),
+                                   [&](const pollfd& p) { return p.fd == worker.fd; });
+      if (worker.fd < 0 || it == watched.end() || it->revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(worker.fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        ::close(worker.fd);
+        worker.fd = -1;
+        --open;
         continue;
       }
-      const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-      if (index < results.size() && !j.is_discarded()) {
-        SolveResult& r = results[index];
-        r.error.clear();
-        fromJson(j, r);
+      for (ssize_t i = 0; i < n; ++i) {
+        if (buffer[i] != '\n') {
+          worker.line += buffer[i];
+          continue;
+        }
+        takeLine(worker.line, results);
+        worker.line.clear();
       }
-      index += static_cast<std::size_t>(jobs);
-      line.clear();
     }
+  }
+  for (const Worker& worker : workers) {
     int status = 0;
-    ::waitpid(workers[w].pid, &status, 0);
+    ::waitpid(worker.pid, &status, 0);
   }
   return results;
 }

@@ -17,10 +17,28 @@ SolveResult solve(const SolverLevel& level, const SolverOptions& options) {
       platform::log::addListener([&problems](platform::log::Level l, std::string_view line) {
         if (l != platform::log::Level::Info) problems.emplace(line);
       });
-  Search(level, options, result).run();
+  Search search(level, options, result);
+  search.run();
+  if (options.measure && result.error.empty()) {
+    StateSpace space;
+    if (search.explore(&space, &result.difficulty.error))
+      result.difficulty = space.difficulty(result.actions);
+  }
   platform::log::removeListener(listener);
   result.logProblems.assign(problems.begin(), problems.end());
   return result;
+}
+
+bool exploreLevel(const SolverLevel& level, const SolverOptions& options, StateSpace* space,
+                  std::string* error) {
+  SolveResult result;
+  Search search(level, options, result);
+  search.run();
+  if (!result.error.empty()) {
+    if (error) *error = result.error;
+    return false;
+  }
+  return search.explore(space, error);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/solver/Action.hpp"
 #include "content/solver/SolverLevel.hpp"
+#include "content/solver/StateSpace.hpp"
 #include "platform/core/Engine.hpp"
 
 namespace content {
@@ -15,6 +16,8 @@ struct SolverOptions {
   bool followForcedMoves = true;
   // A level with more distinct states than this is given up (and reported as an error).
   int maxStates = 20000;
+  // Also explore every reachable state for the difficulty measure.
+  bool measure = false;
 };
 
 struct SolveResult {
@@ -30,15 +33,21 @@ struct SolveResult {
   int firstMoves = 0;
   int losingFirstMoves = 0;
   int statesExplored = 0;
+  Difficulty difficulty;
   // Why the level could not be searched (a broken level, a move that never settles).
   std::string error;
   // Warning and error lines the game logged while playing the level, each once.
   std::vector<std::string> logProblems;
 };
 
-// Breadth-first search over what the player can change, each move replayed from the level's start
-// in a fresh headless game: the first state with no hook left, reached with a life to spare,
-// gives a shortest solution.
+// Breadth-first search over what the player can change, each move played in the real game
+// headless from a snapshot of its state's world: the first state with no hook left, reached with
+// a life to spare, gives a shortest solution.
 SolveResult solve(const SolverLevel& level, const SolverOptions& options = {});
+
+// Every state reachable from the level's start (for the difficulty measure, and for the next safe
+// move from a live state: StateSpace::find with the live game's state key). False with `error`.
+bool exploreLevel(const SolverLevel& level, const SolverOptions& options, StateSpace* space,
+                  std::string* error);
 
 }  // namespace content

@@ -4,14 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "content/levels/LevelBuilder.hpp"
 #include "content/levels/LevelParser.hpp"
-#include "game/GameComponents.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/DefaultSceneResources.hpp"
-#include "platform/scene/PlatformComponents.hpp"
-#include "platform/scene/SceneWriter.hpp"
+#include "content/levels/LevelSceneFile.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -20,17 +14,8 @@ int main(int argc, char** argv) {
   }
   const std::string source = argv[1], target = argv[2];
   try {
-    const content::LevelSource level = content::readLevel(source);
-    platform::Engine engine;
-    platform::Scene& scene = engine.newScene("Level");
-    content::buildLevel(scene, level);
-
-    platform::ComponentRegistry registry;
-    platform::registerPlatformComponents(registry);
-    game::RegisterGameComponents(registry);
-    platform::SceneResources resources = platform::makeSceneResources();
     std::string error;
-    if (!platform::SceneWriter(registry, resources).write(scene, target, &error)) {
+    if (!content::writeLevelScene(content::readLevel(source), target, &error)) {
       std::cerr << error << "\n";
       return 1;
     }

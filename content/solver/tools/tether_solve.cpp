@@ -1,7 +1,10 @@
-// tether_solve [levels...] [--table FILE] [--jobs N] [--sources] [--scenes DIR] [--levels DIR]
-//              [--frame-time S] [--full-search]
+// tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]
+//              [--levels DIR] [--frame-time S] [--full-search] [--position N]
 // Proves levels (all of the level list when none is named) by playing their scene files headless,
-// or their sources with --sources; exits 1 when a level cannot be finished.
+// or their sources with --sources; exits 1 when a level cannot be finished. A file (a scene .json
+// or a source .level, such as a generated level) is played at list position --position (0).
+// With --table, every reachable state is explored too, for the difficulty measure, and the
+// table's plot is written beside it (the table's name with .png).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/solver/DifficultyPlot.hpp"
 #include "content/solver/DifficultyTable.hpp"
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
@@ -19,6 +23,8 @@ namespace {
 
 struct Options {
   std::vector<std::string> levels;
+  std::vector<std::filesystem::path> files;
+  int position = 0;
   // The game's own scene files, and the sources in the tree the tool was built from.
   content::LevelPlaces places{platform::assetsRoot() / "scenes",
                               std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels"};
@@ -42,10 +48,15 @@ bool parse(int argc, char** argv, Options* options) {
       options->form = content::LevelForm::Source;
     } else if (arg == "--table" && hasValue) {
       options->table = argv[++i];
+      options->solver.measure = true;
     } else if (arg == "--jobs" && hasValue) {
       options->jobs = std::atoi(argv[++i]);
     } else if (arg == "--frame-time" && hasValue) {
       options->solver.frameTime = std::strtof(argv[++i], nullptr);
+    } else if (arg == "--position" && hasValue) {
+      options->position = std::atoi(argv[++i]);
+    } else if (arg.ends_with(".json") || arg.ends_with(".level")) {
+      options->files.push_back(arg);
     } else if (!arg.empty() && arg[0] != '-') {
       options->levels.push_back(arg);
     } else {
@@ -53,8 +64,10 @@ bool parse(int argc, char** argv, Options* options) {
       return false;
     }
   }
-  if (options->jobs < 1 || options->solver.frameTime <= 0) {
-    std::fprintf(stderr, "tether_solve: --jobs needs a whole number from 1, --frame-time a time above 0\n");
+  if (options->jobs < 1 || options->solver.frameTime <= 0 || options->position < 0) {
+    std::fprintf(stderr,
+                 "tether_solve: --jobs needs a whole number from 1, --position one from 0, "
+                 "--frame-time a time above 0\n");
     return false;
   }
   return true;
@@ -75,6 +88,11 @@ void report(const content::SolveResult& r) {
               r.level.c_str(), r.position, r.solution.size(), r.solution.size() == 1 ? "move" : "moves",
               r.losingFirstMoves, r.firstMoves, r.statesExplored);
   for (const std::string& move : r.solution) std::printf("  %s\n", move.c_str());
+  const content::Difficulty& d = r.difficulty;
+  if (!d.error.empty())
+    std::printf("  measure: %s\n", d.error.c_str());
+  else if (d.measured)
+    std::printf("  measure: %d reachable states, %d dead, %d decisions\n", d.reachable, d.dead, d.decisions);
 }
 
 }  // namespace
@@ -84,9 +102,21 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, &options)) return 2;
   std::vector<content::SolverLevel> levels;
   std::string error;
-  if (!content::readLevels(options.places, options.form, options.levels, -1, &levels, &error)) {
+  const bool fromList = options.files.empty() || !options.levels.empty();
+  if (fromList && !content::readLevels(options.places, options.form, options.levels, -1, &levels, &error)) {
     std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
     return 2;
+  }
+  for (const std::filesystem::path& file : options.files) {
+    content::SolverLevel level;
+    const bool read = file.extension() == ".json"
+                          ? content::levelFromFile(file, options.position, &level, &error)
+                          : content::levelFromSource(file, options.position, &level, &error);
+    if (!read) {
+      std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
+      return 2;
+    }
+    levels.push_back(std::move(level));
   }
 
   const auto began = std::chrono::steady_clock::now();
@@ -106,7 +136,10 @@ int main(int argc, char** argv) {
   std::printf("%zu levels, %d not finished, %.1f s with %d jobs\n", results.size(), failed, seconds,
               options.jobs);
   if (!options.table.empty()) {
-    if (!content::writeDifficultyTable(options.table, results, &error)) {
+    std::filesystem::path plot = options.table;
+    plot.replace_extension(".png");
+    if (!content::writeDifficultyTable(options.table, results, &error) ||
+        !content::writeDifficultyPlot(plot, results, &error)) {
       std::fprintf(stderr, "tether_solve: %s\n", error.c_str());
       return 2;
     }

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "content/levels/LevelSource.hpp"
+
+namespace content {
+
+// Builds the level and writes it as the scene file the game loads (atomically); false with one
+// error line.
+bool writeLevelScene(const LevelSource& level, const std::string& path, std::string* error);
+
+}  // namespace content

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "content/solver/Action.hpp"
+#include "content/solver/ReplayWorld.hpp"
+#include "content/solver/SolverLevel.hpp"
+
+namespace content {
+
+// What a world shows once moves have been played in it.
+struct MoveReport {
+  MoveOutcome outcome = MoveOutcome::Played;
+  // The move that never came to rest, or that the game stopped in (`died`).
+  int failedMove = -1;
+  bool died = false;
+  int lives = 0;
+  int hooksLeft = 0;
+  std::vector<bool> present;
+  std::vector<bool> sent;
+  std::string key;
+  // The world after the moves, kept for further moves; WorldSnapshots::kNone when it was not.
+  int snapshot = -1;
+};
+
+// Live headless worlds of one level, each kept at rest in a process of its own that waits for
+// orders. A fork copies the whole game (objects, physics, tweens, routines) as it is, so a move
+// played from a kept state costs that move alone, and the game's own code plays every move.
+// One order is under way at a time; processes end with the object (or when its process ends).
+// Where no process can be started, every move list is played from the start in a fresh world.
+class WorldSnapshots {
+ public:
+  static constexpr int kNone = -1;
+  // The level as a replay from its start finds it, ready for the first move.
+  static constexpr int kStart = 0;
+
+  WorldSnapshots(const SolverLevel& level, const ReplaySettings& settings, int capacity);
+  ~WorldSnapshots();
+  WorldSnapshots(const WorldSnapshots&) = delete;
+  WorldSnapshots& operator=(const WorldSnapshots&) = delete;
+
+  // Loads the level into snapshot kStart, its endless tweens known (ReplaySettings). False with
+  // `error` when it cannot be played.
+  bool start(int endlessTweens, std::string* error);
+  // Plays `moves` in a copy of snapshot `from`; the copy is kept as a new snapshot while there is
+  // room and every move came to rest.
+  MoveReport play(int from, const ActionList& moves);
+  // Ends a snapshot; its number may be given to a new one.
+  void release(int snapshot);
+
+ private:
+  struct Order;
+  // Waits for this holder's next order; false once the search has ended.
+  bool nextOrder(int slot, Order* order) const;
+  [[noreturn]] void serve(ReplayWorld& world, int slot);
+  [[noreturn]] void playAndServe(ReplayWorld& world, const ActionList& moves, int slot, int alive);
+  [[noreturn]] void endHolder(int slot);
+  bool send(int slot, const Order& order, const ActionList& moves);
+
+  const SolverLevel& level_;
+  ReplaySettings settings_;
+  int reportRead_ = -1, reportWrite_ = -1;
+  // Open while this object lives: its end tells every holder to end.
+  int lifelineRead_ = -1, lifelineWrite_ = -1;
+  std::vector<int> orderRead_, orderWrite_;
+  std::vector<bool> used_;
+  pid_t startHolder_ = -1;
+};
+
+}  // namespace content
