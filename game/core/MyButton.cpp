@@ -54,9 +54,11 @@ void MyButton::ZoomIn() {
   } else {
     tweens.scaleTo(look->gameObject(), isLetter ? 1.05f : 1.2f, kZoomTime);
   }
+  if ((isStarter || isTurner) && cableInside->isActiveAndEnabled()) route.On(*cableInside);
 }
 
 void MyButton::ZoomOut() {
+  route.Off();
   auto& tweens = Tweens();
   tweens.scaleTo(look->gameObject(), 1.f, kZoomTime);
   if (isSwitcher) tweens.scaleTo(cableInside->gameObject(), 1.f, kZoomTime);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "game/signals/RouteLight.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace platform {
@@ -16,7 +17,8 @@ class Look;
 class TurnerLook;
 
 // A tappable button: starter, turner, switcher or title letter, told by the markers on its
-// object. The controller's input loop presses, releases and clicks it; it reads no input.
+// object. The controller's input loop presses, releases and clicks it; it reads no input. While a
+// starter or a turner is held, what its signal would reach is lit.
 class MyButton : public platform::Component {
  public:
   bool IsSwitcher() const { return isSwitcher; }
@@ -41,6 +43,7 @@ class MyButton : public platform::Component {
   Cable* cableInside = nullptr;
   TurnerLook* turnerLook = nullptr;
   LetterClick* letterClick = nullptr;
+  RouteLight route;
 };
 
 }  // namespace game

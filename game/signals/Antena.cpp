@@ -35,14 +35,24 @@ void Antena::onCreate() {
                          "\" lacks its own Backer, Cable or Look; it relays nothing there");
 }
 
-void Antena::SendCable(SignalType sType) {
+template <class F>
+void Antena::ForEachSignalPartner(F f) {
   const auto& partners = antenaType == AntenaType::Perspective ? connectedAntenas : antenas;
   for (const auto& partner : partners) {
     Antena* other = partner.get();
     if (!other || other == this) continue;
-    if (antenaType == AntenaType::Perspective || other->antenaType == antenaType)
-      other->ReceiveCable(sType);
+    if (antenaType == AntenaType::Perspective || other->antenaType == antenaType) f(*other);
   }
+}
+
+void Antena::SendCable(SignalType sType) {
+  ForEachSignalPartner([sType](Antena& other) { other.ReceiveCable(sType); });
+}
+
+void Antena::ReachThrough(SignalReach& reach) {
+  ForEachSignalPartner([&reach](Antena& other) {
+    if (other.look && other.cable) other.cable->Reach(reach);
+  });
 }
 
 void Antena::ReceiveCable(SignalType sType) {

@@ -3,6 +3,7 @@
 
 #include "game/signals/AntenaType.hpp"
 #include "game/core/SignalType.hpp"
+#include "game/signals/SignalReach.hpp"
 #include "platform/audio/SoundHandle.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
@@ -33,6 +34,8 @@ class Antena : public platform::Component {
   std::vector<platform::Ref<Antena>> connectedAntenas;
 
   void SendCable(SignalType sType);
+  // What a signal sent into this antenna would reach through its partners, gathered only.
+  void ReachThrough(SignalReach& reach);
   void ReceiveCable(SignalType sType);
   void SendBacker(int num);
   void ReceiveBacker(int num);
@@ -47,6 +50,10 @@ class Antena : public platform::Component {
 
  private:
   void FindPartnersAlong(const platform::Vec3& direction);
+  // The partners a signal into this antenna goes on to: lined-up ones for the perspective kind,
+  // every one of its own kind otherwise.
+  template <class F>
+  void ForEachSignalPartner(F f);
   void ContactBegan();
   void ContactEnded();
   void TweenInsideDot(float scale);

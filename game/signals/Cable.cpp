@@ -10,30 +10,46 @@ namespace game {
 
 void Cable::onCreate() { transmitters = gameObject().getComponentsInChildren<Transmitter>(); }
 
+template <class OnHook, class OnAntena, class OnCable>
+void Cable::ForEachTouching(OnHook onHook, OnAntena onAntena, OnCable onCable) {
+  for (Transmitter* point : transmitters) {
+    for (platform::GameObject* touched : ContactProbe::Touching(*point, transmittersLayer)) {
+      if (Hook* hook = touched->getComponentInParent<Hook>()) {
+        onHook(*hook);
+        continue;
+      }
+      Cable* other = touched->getComponentInParent<Cable>();
+      if (!other) continue;
+      if (Antena* antena = touched->getComponentInParent<Antena>())
+        onAntena(*antena);
+      else
+        onCable(*other);
+    }
+  }
+}
+
 void Cable::Hit(SignalType signalType) {
   if (wasUsed || !gameObject().activeInHierarchy()) return;
   // Marked before the queries, so a loop back to this cable ends the traversal.
   wasUsed = true;
-  for (Transmitter* point : transmitters)
-    for (platform::GameObject* touched : ContactProbe::Touching(*point, transmittersLayer))
-      PassTo(*touched, signalType);
+  ForEachTouching(
+      [signalType](Hook& hook) {
+        if (signalType == SignalType::Rotate)
+          hook.Rotate();
+        else
+          hook.Move();
+      },
+      [signalType](Antena& antena) { antena.SendCable(signalType); },
+      [signalType](Cable& other) { other.Hit(signalType); });
   startRoutine(UsableAgain());
 }
 
-void Cable::PassTo(const platform::GameObject& touched, SignalType signalType) {
-  if (Hook* hook = touched.getComponentInParent<Hook>()) {
-    if (signalType == SignalType::Rotate)
-      hook->Rotate();
-    else
-      hook->Move();
-    return;
-  }
-  Cable* other = touched.getComponentInParent<Cable>();
-  if (!other) return;
-  if (Antena* antena = touched.getComponentInParent<Antena>())
-    antena->SendCable(signalType);
-  else
-    other->Hit(signalType);
+void Cable::Reach(SignalReach& reach) {
+  if (reach.Has(this) || !gameObject().activeInHierarchy()) return;
+  reach.cables.push_back(this);
+  ForEachTouching([&reach](Hook& hook) { reach.Add(&hook); },
+                  [&reach](Antena& antena) { antena.ReachThrough(reach); },
+                  [&reach](Cable& other) { other.Reach(reach); });
 }
 
 platform::Routine Cable::UsableAgain() {

@@ -6,6 +6,8 @@
 #include "game/core/Hook.hpp"
 #include "game/core/TestButton.hpp"
 #include "game/signals/Cable.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "tests/game/GameFixture.hpp"
 
 namespace game::testing {
@@ -46,6 +48,45 @@ TEST(Buttons, StarterScalesPlaysAndRetractsItsHook) {
   EXPECT_FLOAT_EQ(lookScale(wired.button), 1);
   EXPECT_LT(GameWorld::partsZ(wired.hook), 0);
   EXPECT_EQ(world.sounds(), (Sounds{"button-press", "button-release", "roll"}));
+}
+
+float elementRed(const GameObject& hook) {
+  return hook.find("Parts/Part/Element/Mesh")->getComponent<platform::MeshRenderer>()->sharedMaterial()->color().r;
+}
+
+// While a starter is held, its hook and the cables to it draw brighter; a hook it does not reach
+// stays as it is; letting go, or dragging the press into a turn, puts them back.
+TEST(Buttons, AHeldStarterLightsTheHookItWillMoveUntilReleaseOrDrag) {
+  GameWorld world;
+  Wired wired(world, ButtonKind::Starter);
+  GameObject& other = world.hook(hookShape(2), {3, 0, 2});
+  world.startLevel();
+  const platform::Vec2 at = world.screenPointOf(Vec3(0));
+  const float resting = elementRed(wired.hook);
+  const auto cableRed = [&] {
+    return wired.button.getComponentInChildren<Cable>()->gameObject()
+        .getComponentInChildren<platform::MeshRenderer>()->sharedMaterial()->color().r;
+  };
+  const float cableResting = cableRed();
+
+  world.press(at);
+  world.frame();
+  EXPECT_GT(elementRed(wired.hook), resting);
+  EXPECT_GT(cableRed(), cableResting);
+  EXPECT_FLOAT_EQ(elementRed(other), resting);
+  world.moveTo(at + platform::Vec2(100, 0));
+  world.frame();
+  EXPECT_FLOAT_EQ(elementRed(wired.hook), resting);
+  world.release(at + platform::Vec2(100, 0));
+  world.seconds(1);
+
+  world.press(at);
+  world.frame();
+  EXPECT_GT(elementRed(wired.hook), resting);
+  world.release(at);
+  world.frame();
+  EXPECT_FLOAT_EQ(elementRed(wired.hook), resting);
+  EXPECT_FLOAT_EQ(cableRed(), cableResting);
 }
 
 struct SwitchCase {

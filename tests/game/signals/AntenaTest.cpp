@@ -61,6 +61,27 @@ TEST_P(ChannelTest, ReachesOnlyAntennasOfTheSameKind) {
     EXPECT_EQ(stations[i].plugged->IsUsed(), kinds[i] == GetParam()) << "antenna " << i;
 }
 
+// What a held button would light is what its signal then runs along, through the channel too.
+TEST_P(ChannelTest, ReachGathersTheCablesAHitRunsAlong) {
+  const std::vector<AntenaType> kinds{AntenaType::Zero, AntenaType::One, AntenaType::Two, AntenaType::One};
+  std::vector<Station> stations;
+  for (std::size_t i = 0; i < kinds.size(); ++i)
+    stations.push_back(station(kinds[i], gridPoint(4 * static_cast<int>(i), 0, 0)));
+  std::size_t sender = 0;
+  while (kinds[sender] != GetParam()) ++sender;
+  Cable& feed = cable({gridPoint(4 * static_cast<int>(sender), -1, 0),
+                       gridPoint(4 * static_cast<int>(sender), 0, 0)});
+  load();
+
+  SignalReach reach;
+  feed.Reach(reach);
+  feed.Hit(SignalType::Retract);
+
+  for (std::size_t i = 0; i < stations.size(); ++i)
+    EXPECT_EQ(reach.Has(stations[i].plugged), stations[i].plugged->IsUsed()) << "antenna " << i;
+  for (const Cable* reached : reach.cables) EXPECT_TRUE(reached->IsUsed());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ChannelTest,
                          ::testing::Values(AntenaType::Zero, AntenaType::One, AntenaType::Two));
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.hpp"
+
+namespace platform {
+class Material;
+class MeshRenderer;
+}  // namespace platform
+
+namespace game {
+
+class Cable;
+
+// Lights what a held button's signal would reach: the cables it would run along and the hooks it
+// would arrive at draw with brighter copies of their materials until `Off`.
+class RouteLight {
+ public:
+  void On(Cable& from);
+  void Off();
+
+ private:
+  struct Lit {
+    platform::Ref<platform::MeshRenderer> renderer;
+    std::shared_ptr<platform::Material> own, lit;
+  };
+  std::vector<Lit> lit;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+namespace game {
+
+class Cable;
+class Hook;
+
+// What a signal sent now would run along and arrive at, gathered without sending it.
+struct SignalReach {
+  std::vector<Cable*> cables;
+  std::vector<Hook*> hooks;
+
+  bool Has(const Cable* cable) const { return std::find(cables.begin(), cables.end(), cable) != cables.end(); }
+  void Add(Hook* hook) {
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+  }
+};
+
+}  // namespace game
