@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
+#include "platform/services/PublisherSdk.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace game {
@@ -142,6 +143,10 @@ void GameControler::StopAllTweensAndSounds() {
 
 void GameControler::onFrame() {
   if (blockInput || arcBall->IsTutorial()) return;
+  if (platform::PublisherSdk::overlayShowingIn(engine())) {
+    DropGesture();
+    return;
+  }
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
@@ -184,6 +189,16 @@ void GameControler::PointerDown(const platform::Input& input) {
   if (!activeButton) return;
   activeButton->ZoomIn();
   if (isItMain) activeButton->PlayButtonClickSound();
+}
+
+// A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog
+// must not press or drag what lies under it.
+void GameControler::DropGesture() {
+  wasClicked = false;
+  arcBall->SetRotate(false);
+  if (!activeButton) return;
+  activeButton->ZoomOut();
+  activeButton.reset();
 }
 
 void GameControler::PointerHeld(const platform::Input& input) {

@@ -7,6 +7,7 @@
 #include "game/core/Sounds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/ButtonBinding.hpp"
 #include "game/ui/NightModeManager.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Engine.hpp"
@@ -83,10 +84,8 @@ void LevelCounter::UpdateSoundArrow() {
 
 // The UI clicks a button on release; a click is the arrow's press.
 void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
-  auto* button = arrow.getComponent<platform::UiButton>();
-  if (!button) return;
   // The arrow may outlive the counter.
-  button->onClick.push_back([self = platform::refTo(this), nex] {
+  ButtonBinding::Bind(arrow, [self = platform::refTo(this), nex] {
     if (!self) return;
     self->ClickSound(nex);
     self->ClickDown(nex);
@@ -95,6 +94,7 @@ void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
 }
 
 void LevelCounter::NextLevel(bool next, bool levelFinished) {
+  ++transitions;
   gameControler->BlockInput(true);
   StopTweensAndSounds();
   StopTimerAndFaderTweens();
@@ -169,9 +169,21 @@ void LevelCounter::ClickDown(bool nex) {
 }
 
 void LevelCounter::UnlockByAdvert(bool nex) {
+  auto* sdk = engine().findSystem<platform::PublisherSdk>();
+  if (!sdk) {
+    platform::log::error("LevelCounter on \"" + gameObject().path() +
+                         "\": no publisher SDK, so no advert can unlock the next level");
+    return;
+  }
   platform::PublisherSdk::RewardedListener listener;
   listener.loaded = [] { platform::log::info("加载广告"); };
-  listener.completed = [this, nex] {
+  listener.completed = [this, nex, displayed = DisplayedLevel(), asked = transitions] {
+    // It may come long after it was asked for: it unlocks only what it was asked for.
+    if (transitions != asked || DisplayedLevel() != displayed) {
+      platform::log::warning("LevelCounter on \"" + gameObject().path() +
+                             "\": the rewarded advert completed after the level changed; nothing unlocked");
+      return;
+    }
     // Raised before the step, so that unlocking the last level wraps to the first as a step
     // past the end does once every level is finished.
     ++levelManager->reachedLevel;
@@ -179,7 +191,7 @@ void LevelCounter::UnlockByAdvert(bool nex) {
     NextLevel(nex, false);
     platform::log::info("激励");
   };
-  engine().system<platform::PublisherSdk>().showRewardedVideo(std::move(listener));
+  sdk->showRewardedVideo(std::move(listener));
 }
 
 void LevelCounter::ClickSound(bool nex) {
@@ -188,6 +200,7 @@ void LevelCounter::ClickSound(bool nex) {
 }
 
 void LevelCounter::RestartLevel() {
+  ++transitions;
   StopTimerAndFaderTweens();
   SetFaderAlpha(0);
   SetTextAlpha(0);
