@@ -7,6 +7,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/ui/MusicPlayer.hpp"
@@ -59,6 +60,11 @@ void GameControler::onCreate() {
   if (levelManager) lifesUI = platform::refTo(engine().findFirst<LifesUI>());
   cam = platform::refTo(platform::Camera::main(engine()));
   arcBall = platform::refTo(gameObject().getComponent<ArcBall>());
+  // Without them it still keeps the level's hooks and lives, but takes no input.
+  RequiredParts(*this, "GameControler")
+      .Need(arcBall, "an ArcBall on its object")
+      .Need(cam, "a main Camera")
+      .AllPresent();
   // A child, so that the timer goes with the controller and its callback never outlives it.
   unblockTimer = platform::refTo(&gameObject().scene().createObject("UnblockTimer", &gameObject()));
   musicPlayer = platform::refTo(engine().findFirst<MusicPlayer>());
@@ -172,7 +178,7 @@ void GameControler::PointerDown(const platform::Input& input) {
   for (const auto& hit : hits) {
     platform::GameObject& hitObject = hit.collider->gameObject();
     MyButton* button = hitObject.getComponentInParent<MyButton>();
-    if (!button) continue;
+    if (!button || !button->enabled()) continue;
     // The object that faces and stands for the button is the collider's parent.
     const platform::Transform& measured =
         hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();

@@ -4,6 +4,7 @@
 
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
@@ -36,13 +37,13 @@ void LevelCounter::onCreate() {
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   timer = platform::refTo(&gameObject().scene().createObject("Timer", &gameObject()));
   if (textObject) text = platform::refTo(textObject->getComponent<platform::UiText>());
-  // Transitions still run their timelines without these; the player just sees less.
-  if (!fader)
-    platform::log::error("LevelCounter on \"" + gameObject().path() +
-                         "\": no Fader with a MeshRenderer");
-  if (!text)
-    platform::log::error("LevelCounter on \"" + gameObject().path() +
-                         "\": textObject has no UiText");
+  // Transitions still run their timelines without a fader or a number; the player just sees less.
+  inert = !RequiredParts(*this, "LevelCounter")
+               .Need(levelManager, "a LevelManager in the loaded scenes")
+               .Need(gameControler, "a GameControler in the loaded scenes")
+               .Want(fader, "a Fader with a MeshRenderer")
+               .Want(text, "a UiText on textObject")
+               .AllPresent();
   if (buttonLeft) BindArrow(*buttonLeft, false);
   if (buttonRight) BindArrow(*buttonRight, true);
   // The screen stays covered until the first level is ready.
@@ -94,6 +95,7 @@ void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
 }
 
 void LevelCounter::NextLevel(bool next, bool levelFinished) {
+  if (inert) return;
   ++transitions;
   gameControler->BlockInput(true);
   StopTweensAndSounds();
@@ -142,6 +144,7 @@ void LevelCounter::WrapOrUpdateArrows() {
 }
 
 void LevelCounter::UpdateArrows() {
+  if (inert) return;
   // Past the highest unlocked level the right arrow asks for an advert instead of refusing.
   rightBlocked = false;
   SetArrowTakesPresses(buttonRight, true);
@@ -150,6 +153,7 @@ void LevelCounter::UpdateArrows() {
 }
 
 void LevelCounter::UpdateArrows_OnTurnOn() {
+  if (inert) return;
   if (!AllLevelsFinished()) {
     UpdateArrows();
     return;
@@ -160,6 +164,7 @@ void LevelCounter::UpdateArrows_OnTurnOn() {
 }
 
 void LevelCounter::ClickDown(bool nex) {
+  if (inert) return;
   if (nex ? rightBlocked : leftBlocked) return;
   if (nex && DisplayedLevel() == levelManager->reachedLevel) {
     UnlockByAdvert(nex);
@@ -200,6 +205,7 @@ void LevelCounter::ClickSound(bool nex) {
 }
 
 void LevelCounter::RestartLevel() {
+  if (inert) return;
   ++transitions;
   StopTimerAndFaderTweens();
   SetFaderAlpha(0);
