@@ -32,7 +32,8 @@ void LifesUI::onCreate() {
   GameControler* controler = engine().findFirst<GameControler>();
   gameControler = platform::refTo(controler);
   bool iconsWhole = true;
-  for (const auto& icon : lifes) iconsWhole = iconsWhole && icon && icon->getComponent<platform::UiImage>();
+  for (const auto& icon : lifes)
+    iconsWhole = iconsWhole && icon && icon->getComponent<platform::UiImage>();
   inert = !RequiredParts(*this, "LifesUI")
                .Need(controler, "a GameControler in the loaded scenes")
                .Need(iconsWhole, "a UiImage on every icon of lifes")

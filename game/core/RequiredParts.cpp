@@ -24,7 +24,8 @@ RequiredParts& RequiredParts::Want(bool present, const char* what) {
 bool RequiredParts::AllPresent() {
   if (missing.empty()) return true;
   std::string line = type + " on \"" + owner.gameObject().path() + "\": missing ";
-  for (std::size_t i = 0; i < missing.size(); ++i) line += (i ? ", " : "") + std::string(missing[i]);
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    line += (i ? ", " : "") + std::string(missing[i]);
   if (!needMissing) {
     platform::log::error(line + "; it goes on without");
     return true;

@@ -185,8 +185,9 @@ void LevelCounter::UnlockByAdvert(bool nex) {
   listener.completed = [this, nex, displayed = DisplayedLevel(), asked = transitions] {
     // It may come long after it was asked for: it unlocks only what it was asked for.
     if (transitions != asked || DisplayedLevel() != displayed) {
-      platform::log::warning("LevelCounter on \"" + gameObject().path() +
-                             "\": the rewarded advert completed after the level changed; nothing unlocked");
+      platform::log::warning(
+          "LevelCounter on \"" + gameObject().path() +
+          "\": the rewarded advert completed after the level changed; nothing unlocked");
       return;
     }
     // Raised before the step, so that unlocking the last level wraps to the first as a step

@@ -1,7 +1,7 @@
 #include "game/ui/UIManager.hpp"
 
-#include "game/core/Sounds.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/core/Sounds.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/audio/AudioManager.hpp"
@@ -24,7 +24,9 @@ void show(const platform::Ref<platform::GameObject>& object, bool on) {
 
 void UIManager::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
-  if (!RequiredParts(*this, "UIManager").Need(levelCounter, "a LevelCounter in the loaded scenes").AllPresent())
+  if (!RequiredParts(*this, "UIManager")
+           .Need(levelCounter, "a LevelCounter in the loaded scenes")
+           .AllPresent())
     return;
   if (button_Menu) ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); });
   if (sound) ButtonBinding::Bind(*sound, [this] { SoundClick(); });

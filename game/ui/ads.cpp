@@ -45,7 +45,8 @@ void ads::onFrame() {
   }
   // While an overlay shows, the back key is the overlay's.
   platform::PublisherSdk* sdk = Sdk();
-  if (sdk && !sdk->overlayShowing() && engine().system<platform::Input>().keyDown(platform::Key::Escape))
+  if (sdk && !sdk->overlayShowing() &&
+      engine().system<platform::Input>().keyDown(platform::Key::Escape))
     sdk->showExitDialog();
 }
 

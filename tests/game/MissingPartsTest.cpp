@@ -90,10 +90,20 @@ std::vector<std::string> gameComponentTypes() {
 
 // The types that cannot work alone; every other type either needs nothing or finds its partners
 // when it needs them.
-const std::set<std::string> kNeedPartners{
-    "GameControler", "MyButton",  "Hook",        "Part_Element",         "ElementCollider",
-    "ElementColor",  "LifesUI",   "Antena",      "ArcBall",              "LevelCounter",
-    "iconSetting",   "UIManager", "LetterClick", "HandleCameraIfNoMain"};
+const std::set<std::string> kNeedPartners{"GameControler",
+                                          "MyButton",
+                                          "Hook",
+                                          "Part_Element",
+                                          "ElementCollider",
+                                          "ElementColor",
+                                          "LifesUI",
+                                          "Antena",
+                                          "ArcBall",
+                                          "LevelCounter",
+                                          "iconSetting",
+                                          "UIManager",
+                                          "LetterClick",
+                                          "HandleCameraIfNoMain"};
 
 class LoneComponent : public ::testing::TestWithParam<std::string> {};
 
@@ -102,7 +112,8 @@ class LoneComponent : public ::testing::TestWithParam<std::string> {};
 TEST_P(LoneComponent, NamesWhatItMissesInOneLineAndNeverCrashes) {
   platform::log::setQuiet(true);
   BareWorld world;
-  world.load(R"({"objects": [{"name": "Lone", "components": [{"type": ")" + GetParam() + R"("}]}]})");
+  world.load(R"({"objects": [{"name": "Lone", "components": [{"type": ")" + GetParam() +
+             R"("}]}]})");
   world.frames(5);
   world.tap({kScreen / 2.f, kScreen / 2.f});
   world.input.inject(platform::RawInputEvent::keyDown(platform::Key::Escape));
@@ -123,7 +134,8 @@ TEST(MissingParts, AdvertArrowWithoutAPublisherSdkLogsOneLine) {
   BareWorld world;
   platform::Scene& main = world.engine.newScene("Main");
   std::string error;
-  ASSERT_TRUE(world.loader.load(main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
+  ASSERT_TRUE(
+      world.loader.load(main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
       << error;
   world.engine.finishScene(main);
   world.frames(120);
@@ -137,7 +149,8 @@ TEST(MissingParts, AdvertArrowWithoutAPublisherSdkLogsOneLine) {
   world.frames(120);
   platform::log::setQuiet(false);
 
-  EXPECT_EQ(world.errorsNaming("LevelCounter").size(), 1u) << ::testing::PrintToString(world.log.lines());
+  EXPECT_EQ(world.errorsNaming("LevelCounter").size(), 1u)
+      << ::testing::PrintToString(world.log.lines());
   EXPECT_EQ(world.engine.system<platform::Settings>().get("max"), 0);
 }
 
@@ -156,7 +169,8 @@ TEST(MissingParts, TitleLetterWithoutItsLookIsPassedByWhenTapped) {
   platform::log::setQuiet(false);
 
   int named = 0;
-  for (const std::string& line : log.lines()) named += line.find("\"" + letter.path() + "\"") != std::string::npos;
+  for (const std::string& line : log.lines())
+    named += line.find("\"" + letter.path() + "\"") != std::string::npos;
   EXPECT_EQ(named, 2) << ::testing::PrintToString(log.lines());
   EXPECT_TRUE(world.sounds().empty());
 }

@@ -247,7 +247,8 @@ TEST_P(LateAdvert, CompletionAfterALevelChangeLogsOneLineAndChangesNothing) {
   platform::log::setQuiet(false);
 
   int lines = 0;
-  for (const std::string& line : log.lines()) lines += line.find("nothing unlocked") != std::string::npos;
+  for (const std::string& line : log.lines())
+    lines += line.find("nothing unlocked") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_FALSE(log.contains("激励"));
   EXPECT_EQ(world.settings.get("max"), GetParam().max);
@@ -256,21 +257,22 @@ TEST_P(LateAdvert, CompletionAfterALevelChangeLogsOneLineAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, LateAdvert,
-    ::testing::Values(LateAdvertCase{"LevelFinishedUnderIt",
-                                     [](LevelWorld& w) {
-                                       // A hook signalled before the advert showed.
-                                       w.container()->gameObject().getComponentInChildren<Hook>()->Move();
-                                       w.seconds(2);
-                                     },
-                                     3, "Level4"},
-                      LateAdvertCase{"LevelRestarted",
-                                     [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2, "Level3"},
-                      LateAdvertCase{"LevelReloadedSinceAndPlayable",
-                                     [](LevelWorld& w) {
-                                       w.levelManager->RestartLevel();
-                                       w.seconds(4);
-                                     },
-                                     2, "Level3"}),
+    ::testing::Values(
+        LateAdvertCase{"LevelFinishedUnderIt",
+                       [](LevelWorld& w) {
+                         // A hook signalled before the advert showed.
+                         w.container()->gameObject().getComponentInChildren<Hook>()->Move();
+                         w.seconds(2);
+                       },
+                       3, "Level4"},
+        LateAdvertCase{"LevelRestarted", [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2,
+                       "Level3"},
+        LateAdvertCase{"LevelReloadedSinceAndPlayable",
+                       [](LevelWorld& w) {
+                         w.levelManager->RestartLevel();
+                         w.seconds(4);
+                       },
+                       2, "Level3"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LevelCounter, ArrowStepEndsTheTutorialHint) {

@@ -21,7 +21,9 @@ using platform::Vec2;
 using platform::Vec3;
 
 // A cable is marked used until the next physics step: ask on the frame of the release.
-bool clicked(const GameObject& button) { return button.getComponentInChildren<game::Cable>()->IsUsed(); }
+bool clicked(const GameObject& button) {
+  return button.getComponentInChildren<game::Cable>()->IsUsed();
+}
 
 // The game with the desktop build's publisher, whose overlays are UI drawn over the level.
 struct OverlayWorld {
@@ -96,11 +98,15 @@ TEST_P(DesktopOverlay, NoTapOrDragReachesThePuzzleOrTheCamera) {
 INSTANTIATE_TEST_SUITE_P(
     Overlays, DesktopOverlay,
     ::testing::Values(
-        OverlayCase{"PrivacyPolicy", [](DesktopPublisherSdk& sdk) { sdk.showPrivacyPolicy(); }, true},
-        OverlayCase{"CustomerService", [](DesktopPublisherSdk& sdk) { sdk.showCustomerService("客服信息", ""); },
+        OverlayCase{"PrivacyPolicy", [](DesktopPublisherSdk& sdk) { sdk.showPrivacyPolicy(); },
                     true},
-        OverlayCase{"RewardedAdvert", [](DesktopPublisherSdk& sdk) { sdk.showRewardedVideo({}); }, false},
-        OverlayCase{"Interstitial", [](DesktopPublisherSdk& sdk) { sdk.showInterstitial(); }, false}),
+        OverlayCase{"CustomerService",
+                    [](DesktopPublisherSdk& sdk) { sdk.showCustomerService("客服信息", ""); },
+                    true},
+        OverlayCase{"RewardedAdvert", [](DesktopPublisherSdk& sdk) { sdk.showRewardedVideo({}); },
+                    false},
+        OverlayCase{"Interstitial", [](DesktopPublisherSdk& sdk) { sdk.showInterstitial(); },
+                    false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
