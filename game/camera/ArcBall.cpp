@@ -6,6 +6,7 @@
 #include "game/camera/StaticArcball.hpp"
 #include "game/core/ElementColor.hpp"
 #include "game/core/GameControler.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -28,6 +29,7 @@ constexpr float kNoBound = 999;
 void ArcBall::onCreate() {
   gameControler = platform::refTo(gameObject().getComponent<GameControler>());
   sensitivity = 27;
+  RequiredParts(*this, "ArcBall").Need(gameControler, "a GameControler on its object").AllPresent();
 }
 
 void ArcBall::Prepare() {

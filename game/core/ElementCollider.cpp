@@ -1,6 +1,7 @@
 #include "game/core/ElementCollider.hpp"
 
 #include "game/core/Hook.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -10,6 +11,10 @@ namespace game {
 void ElementCollider::onCreate() {
   hookParent = gameObject().getComponentInParent<Hook>();
   rend = gameObject().getComponent<platform::MeshRenderer>();
+  RequiredParts(*this, "ElementCollider")
+      .Need(hookParent, "a Hook above it")
+      .Need(rend, "a MeshRenderer on its object")
+      .AllPresent();
 }
 
 void ElementCollider::onTriggerBegin(platform::Collider& other) {

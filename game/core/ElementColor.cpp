@@ -7,6 +7,7 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/Hole.hpp"
 #include "game/core/Parts.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -35,7 +36,12 @@ void ElementColor::onCreate() {
   GameControler* controler = GameControler::Get(engine());
   gc = platform::refTo(controler);
   rend = gameObject().getComponent<platform::MeshRenderer>();
-  mesh = rend->mesh();
+  mesh = rend ? rend->mesh() : nullptr;
+  inert = !RequiredParts(*this, "ElementColor")
+               .Need(controler, "a GameControler in the loaded scenes")
+               .Need(mesh != nullptr, "a MeshRenderer with a mesh")
+               .AllPresent();
+  if (inert) return;
   mesh->dynamic = true;
   if (Parts* p = gameObject().getComponentInParent<Parts>()) parts = &p->transform();
   materialOpaque = controler->GetOpaque();
@@ -85,7 +91,7 @@ void ElementColor::CalcDistance() {
 
 void ElementColor::StartUpdating(bool restartLevel) {
   // Elements of the end pieces are never coloured.
-  if (!parts) return;
+  if (!parts || inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
   if (updatingColors) tweens.kill(&gameObject(), true);
   updatingColors = true;

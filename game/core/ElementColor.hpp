@@ -52,6 +52,7 @@ class ElementColor : public platform::Component {
   std::vector<float> distances;
   platform::Color32 writtenRed;
   bool distancesChanged = false;
+  bool inert = false;
   std::shared_ptr<platform::Material> materialOpaque;
   std::shared_ptr<platform::Material> materialHole;
   std::shared_ptr<platform::Material> materialOpaqueEnding;

@@ -7,6 +7,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/ui/MusicPlayer.hpp"
@@ -18,6 +19,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
+#include "platform/services/PublisherSdk.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace game {
@@ -58,6 +60,11 @@ void GameControler::onCreate() {
   if (levelManager) lifesUI = platform::refTo(engine().findFirst<LifesUI>());
   cam = platform::refTo(platform::Camera::main(engine()));
   arcBall = platform::refTo(gameObject().getComponent<ArcBall>());
+  // Without them it still keeps the level's hooks and lives, but takes no input.
+  RequiredParts(*this, "GameControler")
+      .Need(arcBall, "an ArcBall on its object")
+      .Need(cam, "a main Camera")
+      .AllPresent();
   // A child, so that the timer goes with the controller and its callback never outlives it.
   unblockTimer = platform::refTo(&gameObject().scene().createObject("UnblockTimer", &gameObject()));
   musicPlayer = platform::refTo(engine().findFirst<MusicPlayer>());
@@ -142,6 +149,10 @@ void GameControler::StopAllTweensAndSounds() {
 
 void GameControler::onFrame() {
   if (blockInput || arcBall->IsTutorial()) return;
+  if (platform::PublisherSdk::overlayShowingIn(engine())) {
+    DropGesture();
+    return;
+  }
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
@@ -167,7 +178,7 @@ void GameControler::PointerDown(const platform::Input& input) {
   for (const auto& hit : hits) {
     platform::GameObject& hitObject = hit.collider->gameObject();
     MyButton* button = hitObject.getComponentInParent<MyButton>();
-    if (!button) continue;
+    if (!button || !button->enabled()) continue;
     // The object that faces and stands for the button is the collider's parent.
     const platform::Transform& measured =
         hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();
@@ -184,6 +195,16 @@ void GameControler::PointerDown(const platform::Input& input) {
   if (!activeButton) return;
   activeButton->ZoomIn();
   if (isItMain) activeButton->PlayButtonClickSound();
+}
+
+// A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog
+// must not press or drag what lies under it.
+void GameControler::DropGesture() {
+  wasClicked = false;
+  arcBall->SetRotate(false);
+  if (!activeButton) return;
+  activeButton->ZoomOut();
+  activeButton.reset();
 }
 
 void GameControler::PointerHeld(const platform::Input& input) {

@@ -76,6 +76,7 @@ class GameControler : public platform::Component {
   void PointerDown(const platform::Input& input);
   void PointerHeld(const platform::Input& input);
   void PointerUp();
+  void DropGesture();
 
   static inline platform::Ref<GameControler> instance;
   platform::Ref<MusicPlayer> musicPlayer;

@@ -11,6 +11,7 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/Part_Element.hpp"
 #include "game/core/Parts.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/core/Sounds.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -37,15 +38,25 @@ platform::TweenId Hook::EndTag() const { return &end->gameObject(); }
 
 void Hook::onCreate() {
   end_Cylinder = gameObject().getComponentInChildren<End_Cylinder>();
-  this_elementColors = gameObject().getComponentsInChildren<ElementColor>();
-  partsParent = &gameObject().getComponentInChildren<Parts>()->gameObject();
+  Parts* parts = gameObject().getComponentInChildren<Parts>();
   GameControler* controler = GameControler::Get(engine());
+  end = gameObject().getComponentInChildren<End>();
+  End_Look* look = gameObject().getComponentInChildren<End_Look>();
+  inert = !RequiredParts(*this, "Hook")
+               .Need(parts, "a Parts child")
+               .Need(end, "an End child")
+               .Need(look, "an End_Look child")
+               .Need(end_Cylinder, "an End_Cylinder child")
+               .Need(controler, "a GameControler in the loaded scenes")
+               .AllPresent();
+  if (inert) return;
+  this_elementColors = gameObject().getComponentsInChildren<ElementColor>();
+  partsParent = &parts->gameObject();
   gameControler = platform::refTo(controler);
   isItMain = controler->IsItMain();
   materialFade = controler->GetFade();
   partElements = gameObject().getComponentsInChildren<Part_Element>();
-  end = gameObject().getComponentInChildren<End>();
-  endLook = &gameObject().getComponentInChildren<End_Look>()->transform();
+  endLook = &look->transform();
   hookLength = CalculateHookLength();
   endLookRenderers = endLook->gameObject().getComponentsInChildren<platform::MeshRenderer>();
   endSticks = gameObject().getComponentsInChildren<EndStick>();
@@ -64,7 +75,7 @@ float Hook::CalculateTime(float distance) const {
   return std::min(distance / retractSpeed, kLongestRetraction);
 }
 
-bool Hook::IsBusy() const { return isRetracting || isBouncing || isRotating; }
+bool Hook::IsBusy() const { return inert || isRetracting || isBouncing || isRotating; }
 
 void Hook::Move() {
   if (IsBusy()) return;
@@ -166,6 +177,7 @@ void Hook::Rotating() {
 void Hook::Rotated() { isRotating = false; }
 
 void Hook::Hit(platform::GameObject& /*otherH*/) {
+  if (inert) return;
   wasHit = true;
   isDetecting = false;
   retractTween.kill();
@@ -179,7 +191,7 @@ void Hook::SetupDrawHitPoint(const platform::Vec3& hitPos) {
 }
 
 void Hook::BounceGoBack(bool restartLevel) {
-  if (isBouncing || removed) return;
+  if (inert || isBouncing || removed) return;
   addingHitPositions = false;
   DrawRedHitpoint(restartLevel);
   isDetecting = false;
@@ -260,6 +272,7 @@ void Hook::RetractBounceAndBackFinished() {
 }
 
 void Hook::StopAllTweens() {
+  if (inert) return;
   Tweens().kill(EndTag());
   retractTween.kill();
   bounceTween.kill();

@@ -103,6 +103,8 @@ class Hook : public platform::Component {
   platform::SoundHandle rollBackwardsResult;
   platform::SoundHandle rollFinishedResult;
   bool isItMain = false;
+  // Set when its scene lacks a part it needs: it then takes no signal.
+  bool inert = false;
   std::uint64_t hiddenAtEpoch = 0;
 };
 

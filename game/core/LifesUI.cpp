@@ -1,6 +1,7 @@
 #include "game/core/LifesUI.hpp"
 
 #include "game/core/GameControler.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
 
@@ -30,11 +31,20 @@ platform::TweenHandle alphaTo(platform::TweenEngine& tweens, platform::GameObjec
 void LifesUI::onCreate() {
   GameControler* controler = engine().findFirst<GameControler>();
   gameControler = platform::refTo(controler);
+  bool iconsWhole = true;
+  for (const auto& icon : lifes)
+    iconsWhole = iconsWhole && icon && icon->getComponent<platform::UiImage>();
+  inert = !RequiredParts(*this, "LifesUI")
+               .Need(controler, "a GameControler in the loaded scenes")
+               .Need(iconsWhole, "a UiImage on every icon of lifes")
+               .AllPresent();
+  if (inert) return;
   basic = platform::Color::from(controler->GetBasicColor());
   red = platform::Color::from(controler->GetRedColor());
 }
 
 void LifesUI::RestartLifes() {
+  if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
   tweens.kill(kLifesId);
   const int shown = gameControler->GetLifes();
@@ -48,16 +58,20 @@ void LifesUI::RestartLifes() {
 }
 
 void LifesUI::RemoveLife() {
+  if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
   tweens.complete(kFadeInId);
   // The controller has not lowered its count yet: this is the last icon shown.
-  platform::GameObject& icon = *lifes[static_cast<std::size_t>(gameControler->GetLifes() - 1)];
+  const int last = gameControler->GetLifes() - 1;
+  if (last < 0 || last >= static_cast<int>(lifes.size())) return;
+  platform::GameObject& icon = *lifes[static_cast<std::size_t>(last)];
   tweens.scaleTo(icon, 2.2f, 0.1f).setEase(platform::Ease::OutSine).setId(kLifesId);
   colorTo(tweens, icon, red, 0.1f).setId(kLifesId);
   alphaTo(tweens, icon, 0, 0.5f).setDelay(0.5f).setId(kLifesId);
 }
 
 void LifesUI::HideLifes() {
+  if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
   tweens.kill(kFadeInId);
   for (auto& icon : lifes) alphaTo(tweens, *icon, 0, 0.35f).setId(kLifesId);

@@ -27,6 +27,7 @@ class LifesUI : public platform::Component {
   platform::Color basic;
   platform::Color red;
   platform::Ref<GameControler> gameControler;
+  bool inert = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/MyButton.hpp"
 
 #include "game/core/Look.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/core/Starter.hpp"
 #include "game/core/Switcher.hpp"
@@ -42,6 +43,13 @@ void MyButton::onCreate() {
     letterClick = letter;
   }
   look = self.getComponentInChildren<Look>();
+  // Disabled when incomplete: the controller then passes it by.
+  RequiredParts(*this, "MyButton")
+      .Need(look, "a Look child")
+      .Need(cableInside || !(isSwitcher || isStarter || isTurner), "a Cable child")
+      .Need(turnerLook || !isTurner, "a TurnerLook child")
+      .Need(cam || !isSwitcher, "a main Camera")
+      .AllPresent();
 }
 
 platform::TweenEngine& MyButton::Tweens() const { return engine().system<platform::TweenEngine>(); }

@@ -2,6 +2,7 @@
 
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -10,7 +11,15 @@ namespace game {
 
 void HandleCameraIfNoMain::onCreate() {
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
-  if (levelManager) gameObject().setActive(false);
+  if (levelManager) {
+    gameObject().setActive(false);
+    return;
+  }
+  // Alone, this camera object must prepare its own controller and orbit camera.
+  RequiredParts(*this, "HandleCameraIfNoMain")
+      .Need(gameObject().getComponent<GameControler>(), "a GameControler on its object")
+      .Need(gameObject().getComponent<ArcBall>(), "an ArcBall on its object")
+      .AllPresent();
 }
 
 void HandleCameraIfNoMain::onFirstFrame() {

@@ -5,9 +5,11 @@
 
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/ButtonBinding.hpp"
 #include "game/ui/NightModeManager.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Engine.hpp"
@@ -36,13 +38,13 @@ void LevelCounter::onCreate() {
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   timer = platform::refTo(&gameObject().scene().createObject("Timer", &gameObject()));
   if (textObject) text = platform::refTo(textObject->getComponent<platform::UiText>());
-  // Transitions still run their timelines without these; the player just sees less.
-  if (!fader)
-    platform::log::error("LevelCounter on \"" + gameObject().path() +
-                         "\": no Fader with a MeshRenderer");
-  if (!text)
-    platform::log::error("LevelCounter on \"" + gameObject().path() +
-                         "\": textObject has no UiText");
+  // Transitions still run their timelines without a fader or a number; the player just sees less.
+  inert = !RequiredParts(*this, "LevelCounter")
+               .Need(levelManager, "a LevelManager in the loaded scenes")
+               .Need(gameControler, "a GameControler in the loaded scenes")
+               .Want(fader, "a Fader with a MeshRenderer")
+               .Want(text, "a UiText on textObject")
+               .AllPresent();
   if (buttonLeft) BindArrow(*buttonLeft, false);
   if (buttonRight) BindArrow(*buttonRight, true);
   // The screen stays covered until the first level is ready.
@@ -84,10 +86,8 @@ void LevelCounter::UpdateSoundArrow() {
 
 // The UI clicks a button on release; a click is the arrow's press.
 void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
-  auto* button = arrow.getComponent<platform::UiButton>();
-  if (!button) return;
   // The arrow may outlive the counter.
-  button->onClick.push_back([self = platform::refTo(this), nex] {
+  ButtonBinding::Bind(arrow, [self = platform::refTo(this), nex] {
     if (!self) return;
     self->ClickSound(nex);
     self->ClickDown(nex);
@@ -96,6 +96,8 @@ void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
 }
 
 void LevelCounter::NextLevel(bool next, bool levelFinished) {
+  if (inert) return;
+  ++transitions;
   gameControler->BlockInput(true);
   StopTweensAndSounds();
   StopTimerAndFaderTweens();
@@ -143,6 +145,7 @@ void LevelCounter::WrapOrUpdateArrows() {
 }
 
 void LevelCounter::UpdateArrows() {
+  if (inert) return;
   // Past the highest unlocked level the right arrow asks for an advert instead of refusing.
   rightBlocked = false;
   SetArrowTakesPresses(buttonRight, true);
@@ -151,6 +154,7 @@ void LevelCounter::UpdateArrows() {
 }
 
 void LevelCounter::UpdateArrows_OnTurnOn() {
+  if (inert) return;
   if (!AllLevelsFinished()) {
     UpdateArrows();
     return;
@@ -161,6 +165,7 @@ void LevelCounter::UpdateArrows_OnTurnOn() {
 }
 
 void LevelCounter::ClickDown(bool nex) {
+  if (inert) return;
   if (nex ? rightBlocked : leftBlocked) return;
   if (nex && DisplayedLevel() == levelManager->reachedLevel) {
     UnlockByAdvert(nex);
@@ -170,9 +175,22 @@ void LevelCounter::ClickDown(bool nex) {
 }
 
 void LevelCounter::UnlockByAdvert(bool nex) {
+  auto* sdk = engine().findSystem<platform::PublisherSdk>();
+  if (!sdk) {
+    platform::log::error("LevelCounter on \"" + gameObject().path() +
+                         "\": no publisher SDK, so no advert can unlock the next level");
+    return;
+  }
   platform::PublisherSdk::RewardedListener listener;
   listener.loaded = [] { platform::log::info("加载广告"); };
-  listener.completed = [this, nex] {
+  listener.completed = [this, nex, displayed = DisplayedLevel(), asked = transitions] {
+    // It may come long after it was asked for: it unlocks only what it was asked for.
+    if (transitions != asked || DisplayedLevel() != displayed) {
+      platform::log::warning(
+          "LevelCounter on \"" + gameObject().path() +
+          "\": the rewarded advert completed after the level changed; nothing unlocked");
+      return;
+    }
     // Raised before the step, so that unlocking the last level wraps to the first as a step
     // past the end does once every level is finished; never past the end of the list.
     levelManager->reachedLevel =
@@ -181,7 +199,7 @@ void LevelCounter::UnlockByAdvert(bool nex) {
     NextLevel(nex, false);
     platform::log::info("激励");
   };
-  engine().system<platform::PublisherSdk>().showRewardedVideo(std::move(listener));
+  sdk->showRewardedVideo(std::move(listener));
 }
 
 void LevelCounter::ClickSound(bool nex) {
@@ -190,6 +208,8 @@ void LevelCounter::ClickSound(bool nex) {
 }
 
 void LevelCounter::RestartLevel() {
+  if (inert) return;
+  ++transitions;
   StopTimerAndFaderTweens();
   SetFaderAlpha(0);
   SetTextAlpha(0);

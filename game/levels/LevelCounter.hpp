@@ -91,6 +91,9 @@ class LevelCounter : public platform::Component {
   platform::Ref<platform::MeshRenderer> fader;
   platform::Ref<LifesUI> lifesUI;
   platform::Ref<NightModeManager> nightModeManager;
+  // Counts level changes begun, so that a late advert completion can tell whether one came between.
+  int transitions = 0;
+  bool inert = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/levels/iconSetting.hpp"
 
+#include "game/core/RequiredParts.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "platform/core/Assets.hpp"
@@ -20,6 +21,14 @@ void iconSetting::onCreate() {
   myImage = platform::refTo(gameObject().getComponent<platform::UiImage>());
   noAdsPicture = loadPicture(noAds);
   adsPicture = loadPicture(ads);
+}
+
+// Its two references may be wired after creation, as long as they are there when it first runs.
+void iconSetting::onFirstFrame() {
+  RequiredParts(*this, "iconSetting")
+      .Need(levelManager, "its levelManager")
+      .Need(levelCounter, "its levelCounter")
+      .AllPresent();
 }
 
 void iconSetting::onFrame() {

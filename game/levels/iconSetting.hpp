@@ -26,6 +26,7 @@ class iconSetting : public platform::Component {
   std::string ads;
 
   void onCreate() override;
+  void onFirstFrame() override;
   void onFrame() override;
 
  private:

@@ -8,7 +8,8 @@ class UiButton;
 
 namespace game {
 
-// What a designer's binding of a UI button to an operation does: the operation runs on click.
+// What a designer's binding of a UI button to an operation does: the operation runs on click,
+// unless a publisher overlay covers the game.
 class ButtonBinding {
  public:
   // The object's button, or nullptr (nothing bound) when it has none.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/Look.hpp"
+#include "game/core/RequiredParts.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
@@ -43,7 +44,9 @@ const std::vector<Step>& stepsOf(int type) {
 }  // namespace
 
 void LetterClick::onCreate() {
-  if (Look* found = gameObject().getComponentInChildren<Look>()) look = &found->transform();
+  Look* found = gameObject().getComponentInChildren<Look>();
+  if (RequiredParts(*this, "LetterClick").Need(found, "a Look child to animate").AllPresent())
+    look = &found->transform();
 }
 
 bool LetterClick::IsTweening() const {
@@ -52,7 +55,7 @@ bool LetterClick::IsTweening() const {
 
 void LetterClick::Click() {
   const auto& steps = stepsOf(type);
-  if (IsTweening() || steps.empty()) return;
+  if (!look || IsTweening() || steps.empty()) return;
   auto& tweens = engine().system<platform::TweenEngine>();
   platform::GameObject& part = look->gameObject();
   platform::SequenceHandle sequence = tweens.sequence();

@@ -1,11 +1,13 @@
 #include "game/ui/UIManager.hpp"
 
+#include "game/core/RequiredParts.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/services/PublisherSdk.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/SystemServices.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -22,12 +24,18 @@ void show(const platform::Ref<platform::GameObject>& object, bool on) {
 
 void UIManager::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
+  if (!RequiredParts(*this, "UIManager")
+           .Need(levelCounter, "a LevelCounter in the loaded scenes")
+           .AllPresent())
+    return;
   if (button_Menu) ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); });
   if (sound) ButtonBinding::Bind(*sound, [this] { SoundClick(); });
   if (nightMode) ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); });
 }
 
 void UIManager::onFrame() {
+  // The back key and the presses are the overlay's while one shows.
+  if (platform::PublisherSdk::overlayShowingIn(engine())) return;
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown() && !IsPointerOverUIObject(engine())) MenuOff();
   if (input.keyDown(platform::Key::Escape)) {

@@ -43,9 +43,11 @@ void ads::onFrame() {
     if (platform::PublisherSdk* sdk = Sdk()) sdk->showBanner();
     bannertimer = kBannerSeconds;
   }
-  if (engine().system<platform::Input>().keyDown(platform::Key::Escape)) {
-    if (platform::PublisherSdk* sdk = Sdk()) sdk->showExitDialog();
-  }
+  // While an overlay shows, the back key is the overlay's.
+  platform::PublisherSdk* sdk = Sdk();
+  if (sdk && !sdk->overlayShowing() &&
+      engine().system<platform::Input>().keyDown(platform::Key::Escape))
+    sdk->showExitDialog();
 }
 
 void ads::yszc() {

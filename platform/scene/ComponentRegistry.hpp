@@ -224,6 +224,8 @@ class ComponentRegistry {
   const ComponentTypeInfo* find(std::type_index type) const;
   // The registered type of this exact component, or nullptr.
   const ComponentTypeInfo* typeOf(const Component& c) const;
+  // Every registered type, in the order they were added.
+  const std::vector<std::unique_ptr<ComponentTypeInfo>>& types() const { return types_; }
 
  private:
   ComponentTypeInfo& insert(std::unique_ptr<ComponentTypeInfo> info);

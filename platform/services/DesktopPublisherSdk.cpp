@@ -94,6 +94,11 @@ void DesktopPublisherSdk::frameUpdate(float dt) {
   close();
 }
 
+bool DesktopPublisherSdk::overlayShowing() const {
+  const GameObject* root = overlay_.get();
+  return root && !root->destroyed();
+}
+
 void DesktopPublisherSdk::showCountdown() {
   if (body_) body_->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s");
 }

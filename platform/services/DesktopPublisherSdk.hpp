@@ -37,6 +37,8 @@ class DesktopPublisherSdk : public PublisherSdk {
 
   // The overlay on screen now (nullptr when none), for tests and the trace.
   GameObject* overlay() const { return overlay_.get(); }
+  // Also false once something else has destroyed the overlay, so the game is never left waiting.
+  bool overlayShowing() const override;
 
  private:
   enum class Showing { Nothing, Rewarded, Interstitial, Dialog };

@@ -28,25 +28,36 @@ void FakePublisherSdk::requestContactInfo(ContactListener listener) {
   record("requestContactInfo");
 }
 
-void FakePublisherSdk::showPrivacyPolicy() { record("showPrivacyPolicy"); }
+void FakePublisherSdk::showPrivacyPolicy() {
+  setOverlayShowing(true);
+  record("showPrivacyPolicy");
+}
 
 void FakePublisherSdk::showCustomerService(const std::string& title, const std::string& message) {
+  setOverlayShowing(true);
   record("showCustomerService " + title + " | " + message);
 }
 
 void FakePublisherSdk::showBanner() { record("showBanner"); }
 
-void FakePublisherSdk::showInterstitial() { record("showInterstitial"); }
+void FakePublisherSdk::showInterstitial() {
+  setOverlayShowing(true);
+  record("showInterstitial");
+}
 
 void FakePublisherSdk::showRewardedVideo(RewardedListener listener) {
   {
     std::lock_guard lock(mutex_);
     rewarded_ = std::move(listener);
   }
+  setOverlayShowing(true);
   record("showRewardedVideo");
 }
 
-void FakePublisherSdk::showExitDialog() { record("showExitDialog"); }
+void FakePublisherSdk::showExitDialog() {
+  setOverlayShowing(true);
+  record("showExitDialog");
+}
 
 void FakePublisherSdk::fireInitialised(const PublisherUser& user) {
   std::lock_guard lock(mutex_);
@@ -76,6 +87,9 @@ void FakePublisherSdk::fireRewardedLoaded() {
 void FakePublisherSdk::fireRewardedCompleted() {
   std::lock_guard lock(mutex_);
   deliver(rewarded_.completed);
+  deliverOverlayClosed();
 }
+
+void FakePublisherSdk::fireOverlayClosed() { deliverOverlayClosed(); }
 
 }  // namespace platform

@@ -8,7 +8,9 @@
 namespace platform {
 
 // For tests: records each call in order ("initialise", "showCustomerService 客服信息 | ", ...) and
-// lets the test fire the callbacks of the latest listeners, from any thread.
+// lets the test fire the callbacks of the latest listeners, from any thread. The adverts, the
+// dialogs and the exit dialog put up an overlay that stays until the test closes it (or the
+// rewarded advert completes).
 class FakePublisherSdk : public PublisherSdk {
  public:
   using PublisherSdk::PublisherSdk;
@@ -29,7 +31,10 @@ class FakePublisherSdk : public PublisherSdk {
   void fireContactInfo(const std::string& contact);
   void fireContactInfoFailed();
   void fireRewardedLoaded();
+  // Completes the rewarded advert and then closes its overlay.
   void fireRewardedCompleted();
+  // The player closed the dialog or abandoned the advert.
+  void fireOverlayClosed();
 
  private:
   void record(std::string call);

@@ -48,7 +48,24 @@ class PublisherSdk : public EngineSystem {
   // The SDK's own exit dialog (the back key).
   virtual void showExitDialog() = 0;
 
+  // Whether an advert or a publisher dialog covers the game now. Input meant for what lies under
+  // it must not reach the game meanwhile; the tap that closes it included. Main thread.
+  virtual bool overlayShowing() const { return overlayShowing_; }
+  // The same for the engine's SDK; false when it has none.
+  static bool overlayShowingIn(const Engine& engine) {
+    const auto* sdk = engine.findSystem<PublisherSdk>();
+    return sdk && sdk->overlayShowing();
+  }
+
  protected:
+  // Main thread: an overlay was put up or taken down now (for SDKs that do not say otherwise).
+  void setOverlayShowing(bool showing) { overlayShowing_ = showing; }
+  // Any thread: the SDK's overlay went away; the game hears it at its next frame, after the
+  // callbacks queued before it.
+  void deliverOverlayClosed() {
+    queue_.post([this] { overlayShowing_ = false; });
+  }
+
   // Queues `callback(args...)` for the main thread; a callback left empty is skipped.
   template <class Callback, class... Args>
   void deliver(const Callback& callback, Args&&... args) {
@@ -60,6 +77,7 @@ class PublisherSdk : public EngineSystem {
 
  private:
   MainThreadQueue& queue_;
+  bool overlayShowing_ = false;
 };
 
 }  // namespace platform

@@ -192,6 +192,46 @@ TEST(ArcBall, TutorialHintRocksTheLevelBackAndIgnoresTaps) {
   EXPECT_NEAR(std::abs(glm::dot(world.container->transform().localRotation(), rest)), 1, 1e-5f);
 }
 
+// The hint's exact path: at rest for 1.1 s, then with sine in-out easing to the rest angles plus
+// (0, 38, 12) over 1 s, to minus that over 2 s, and back over 1 s; it ends at 5.1 s.
+TEST(ArcBall, TutorialHintSwingsToItsTargetsOnItsTimes) {
+  CameraLevel world;
+  world.frameTime = 0.01f;
+  world.hookAt({0, 0, -0.75f});
+  world.prepare();
+  const Vec3 rest = world.container->transform().localEulerAngles();
+  const Vec3 swing{0, 38, 12};
+  world.arcBall->TutorialTest();
+
+  struct Sample {
+    float at;         // seconds after the hint began
+    float from, to;   // the swing's shares at the ends of the current turn
+    float eased;      // how far along that turn, eased
+    float tolerance;  // degrees
+  };
+  // Each turn takes the shortest way; 0.146 is sine in-out a quarter of the way through.
+  const Sample samples[] = {{1.0f, 0, 0, 0, 1e-3f},        {1.1f, 0, 0, 0, 1e-3f},
+                            {1.35f, 0, 1, 0.1464f, 0.05f}, {2.1f, 0, 1, 1, 0.05f},
+                            {3.1f, 1, -1, 0.5f, 0.05f},    {4.1f, 1, -1, 1, 0.05f},
+                            {5.09f, -1, 0, 1, 0.05f}};
+  // Like every tween, the hint starts at the first tween update after it was asked for.
+  world.frame();
+  float now = 0;
+  for (const Sample& sample : samples) {
+    world.frames(static_cast<int>(std::lround((sample.at - now) / world.frameTime)));
+    now = sample.at;
+    const platform::Quat expected =
+        glm::slerp(platform::eulerToQuat(rest + swing * sample.from),
+                   platform::eulerToQuat(rest + swing * sample.to), sample.eased);
+    const float dot =
+        std::min(1.f, std::abs(glm::dot(world.container->transform().localRotation(), expected)));
+    EXPECT_LT(glm::degrees(2 * std::acos(dot)), sample.tolerance) << "at " << sample.at;
+    EXPECT_TRUE(world.arcBall->IsTutorial()) << "at " << sample.at;
+  }
+  world.frames(2);
+  EXPECT_FALSE(world.arcBall->IsTutorial());
+}
+
 TEST(ArcBall, ReaimWaitsForTheLastLiveTweenAndThenGlides) {
   CameraLevel world;
   world.hookAt({-2, 0, -0.75f});

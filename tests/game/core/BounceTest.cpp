@@ -6,7 +6,7 @@
 
 #include "game/core/Hook.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/core/CrossingHooks.hpp"
 
 namespace game::testing {
 namespace {
@@ -18,16 +18,6 @@ using platform::Vec3;
 int count(const std::vector<std::string>& sounds, const std::string& group) {
   return static_cast<int>(std::count(sounds.begin(), sounds.end(), group));
 }
-
-// A hook with a barb at its front, and a resting hook across the line the barb sweeps back on.
-struct Crossing {
-  explicit Crossing(GameWorld& world)
-      : striker(world.hook(hookShape(4, {{1, 0, 4}}))),
-        struck(world.hook(hookShape(4), {0.5f, -1, 1},
-                          platform::lookRotation({0, 1, 0}, {0, 0, -1}))) {}
-  GameObject& striker;
-  GameObject& struck;
-};
 
 // Whether a red mark shows on any vertex of the hook's elements (the basic colour is grey 200).
 bool marked(const GameObject& hook) {

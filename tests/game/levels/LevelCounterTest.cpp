@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/core/Hook.hpp"
 #include "game/levels/iconSetting.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/Image.hpp"
@@ -240,6 +241,79 @@ TEST(LevelCounter, NoStepReachesPastTheList) {
     EXPECT_EQ(line.find("outside the level list"), std::string::npos) << line;
   EXPECT_EQ(world.settings.get("max"), 3);
 }
+
+// While the advert shows, the level under it takes no tap: it is not finished there, and the
+// completed advert unlocks exactly one level.
+TEST(LevelCounter, PuzzleUnderTheRewardedAdvertTakesNoTap) {
+  platform::log::setQuiet(true);
+  Game game(5, 2, 2);
+  LevelWorld& world = game.world;
+  world.clickRight();
+  world.frame();
+  world.tapButton();
+  world.seconds(3);
+  EXPECT_FALSE(played(world, "button-press"));
+  EXPECT_EQ(world.settings.get("max"), 2);
+  EXPECT_EQ(world.loads.size(), 1u);
+
+  world.sdk.fireRewardedCompleted();
+  world.frame();
+  platform::log::setQuiet(false);
+  EXPECT_EQ(world.settings.get("max"), 3);
+  world.seconds(1.7f);
+  EXPECT_EQ(world.loadedLevel(), "Level4");
+}
+
+struct LateAdvertCase {
+  const char* name;
+  // What happens between the request and the completion.
+  void (*meanwhile)(LevelWorld&);
+  int max;
+  const char* loaded;
+};
+
+class LateAdvert : public ::testing::TestWithParam<LateAdvertCase> {};
+
+// An advert that completes after the level it was asked on has changed unlocks nothing.
+TEST_P(LateAdvert, CompletionAfterALevelChangeLogsOneLineAndChangesNothing) {
+  platform::log::setQuiet(true);
+  platform::log::Capture log;
+  Game game(5, 2, 2);
+  LevelWorld& world = game.world;
+  world.clickRight();
+  GetParam().meanwhile(world);
+  world.sdk.fireRewardedCompleted();
+  world.seconds(5);
+  platform::log::setQuiet(false);
+
+  int lines = 0;
+  for (const std::string& line : log.lines())
+    lines += line.find("nothing unlocked") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_FALSE(log.contains("激励"));
+  EXPECT_EQ(world.settings.get("max"), GetParam().max);
+  EXPECT_EQ(world.loadedLevel(), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LateAdvert,
+    ::testing::Values(
+        LateAdvertCase{"LevelFinishedUnderIt",
+                       [](LevelWorld& w) {
+                         // A hook signalled before the advert showed.
+                         w.container()->gameObject().getComponentInChildren<Hook>()->Move();
+                         w.seconds(2);
+                       },
+                       3, "Level4"},
+        LateAdvertCase{"LevelRestarted", [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2,
+                       "Level3"},
+        LateAdvertCase{"LevelReloadedSinceAndPlayable",
+                       [](LevelWorld& w) {
+                         w.levelManager->RestartLevel();
+                         w.seconds(4);
+                       },
+                       2, "Level3"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LevelCounter, ArrowStepEndsTheTutorialHint) {
   TempFolder folder;

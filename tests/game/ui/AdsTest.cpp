@@ -56,6 +56,8 @@ TEST(AdsTest, ServiceButtonsOpenThePublishersDialogs) {
   world.frame();
   world.tap("Menu");
   world.tap("Customer Service");
+  world.sdk->fireOverlayClosed();
+  world.frame();
   world.tap("Privacy Policy");
   EXPECT_EQ(countCalls(world, "showCustomerService 客服信息 | "), 1);
   EXPECT_EQ(countCalls(world, "showPrivacyPolicy"), 1);

@@ -61,6 +61,9 @@ TEST(MenuTest, BackKeyOpensTheClosedMenuAndQuitsFromTheOpenOne) {
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
   EXPECT_FALSE(world.services->quitRequested());
+  // The same key put up the publisher's exit dialog; the player dismisses it.
+  world.sdk->fireOverlayClosed();
+  world.frame();
   world.backKey();
   EXPECT_TRUE(world.services->quitRequested());
 }
@@ -69,10 +72,36 @@ TEST(MenuTest, BackKeyAlsoAsksThePublisherForItsExitEachTime) {
   MenuWorld world;
   world.frame();
   world.backKey();
+  world.sdk->fireOverlayClosed();
+  world.frame();
   world.backKey();
   int exits = 0;
   for (const std::string& call : world.sdk->calls()) exits += call == "showExitDialog";
   EXPECT_EQ(exits, 2);
+}
+
+// A publisher dialog covers the open menu: presses, its buttons and the back key reach none of it
+// until the dialog is closed.
+TEST(MenuTest, TakesNoInputWhileAPublisherOverlayShows) {
+  MenuWorld world;
+  world.frame();
+  world.tap("Menu");
+  world.tap("Privacy Policy");
+  world.audio->clear();
+  world.tapOutside();
+  world.tap("Sound");
+  world.backKey();
+  EXPECT_TRUE(world.menu->isMenuOn);
+  EXPECT_TRUE(world.audio->playedGroups().empty());
+  EXPECT_EQ(world.settings->get("sound"), 1);
+  EXPECT_FALSE(world.services->quitRequested());
+  EXPECT_EQ(world.sdk->calls().back(), "showPrivacyPolicy");
+
+  world.sdk->fireOverlayClosed();
+  world.frame();
+  world.tapOutside();
+  EXPECT_FALSE(world.menu->isMenuOn);
+  EXPECT_EQ(world.count("menu-click"), 1);
 }
 
 TEST(MenuTest, SoundOffPlaysNoClickAndSoundOnClicksAfterUnmuting) {

@@ -90,6 +90,29 @@ TEST(DesktopPublisherSdkTest, CustomerServiceDialogShowsItsTitleInCjkGlyphsAndCl
   EXPECT_EQ(world.sdk.overlay(), nullptr);
 }
 
+// What the game asks before it lets input through: true exactly while an overlay is on screen,
+// and never stuck on when something else took the overlay away.
+TEST(DesktopPublisherSdkTest, ReportsAnOverlayExactlyWhileOneIsOnScreen) {
+  DesktopWorld world;
+  log::setQuiet(true);
+  world.sdk.initialise({});
+  world.sdk.requestContactInfo({});
+  world.sdk.showBanner();
+  world.sdk.showExitDialog();
+  world.seconds(0.1f);
+  EXPECT_FALSE(PublisherSdk::overlayShowingIn(world.engine));
+  world.sdk.showRewardedVideo({});
+  EXPECT_TRUE(PublisherSdk::overlayShowingIn(world.engine));
+  world.seconds(DesktopPublisherSdk::kRewardedSeconds + 0.1f);
+  EXPECT_FALSE(world.sdk.overlayShowing());
+  world.sdk.showPrivacyPolicy();
+  world.seconds(1);
+  EXPECT_TRUE(world.sdk.overlayShowing());
+  world.sdk.overlay()->destroy();
+  log::setQuiet(false);
+  EXPECT_FALSE(world.sdk.overlayShowing());
+}
+
 TEST(DesktopPublisherSdkTest, LogsEveryCallAndNoUserToken) {
   DesktopWorld world;
   log::Capture log;

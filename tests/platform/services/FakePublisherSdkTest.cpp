@@ -74,3 +74,28 @@ TEST_F(SdkFixture, CallbacksLeftEmptyAreSkipped) {
   engine.runFrame(1.f / 60);
   EXPECT_EQ(heard, (std::vector<std::string>{"completed"}));
 }
+
+// Adverts and dialogs cover the game until the test closes them; the close, fired from any
+// thread, arrives at the next frame after what was fired before it.
+TEST_F(SdkFixture, OverlaysShowUntilClosedOrCompleted) {
+  sdk.initialise({});
+  sdk.requestContactInfo({});
+  sdk.showBanner();
+  EXPECT_FALSE(PublisherSdk::overlayShowingIn(engine));
+  for (auto show : std::vector<std::function<void()>>{
+           [&] { sdk.showPrivacyPolicy(); }, [&] { sdk.showCustomerService("客服信息", ""); },
+           [&] { sdk.showInterstitial(); }, [&] { sdk.showExitDialog(); }}) {
+    show();
+    EXPECT_TRUE(PublisherSdk::overlayShowingIn(engine));
+    fireFromAnotherThread([&] { fake.fireOverlayClosed(); });
+    EXPECT_TRUE(sdk.overlayShowing());
+    engine.runFrame(1.f / 60);
+    EXPECT_FALSE(sdk.overlayShowing());
+  }
+  bool showingWhenCompleted = false;
+  sdk.showRewardedVideo({nullptr, [&] { showingWhenCompleted = sdk.overlayShowing(); }});
+  fake.fireRewardedCompleted();
+  engine.runFrame(1.f / 60);
+  EXPECT_TRUE(showingWhenCompleted);
+  EXPECT_FALSE(sdk.overlayShowing());
+}
