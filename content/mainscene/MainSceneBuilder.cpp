@@ -8,6 +8,7 @@
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
 #include "game/ui/Fullscreen.hpp"
 #include "game/ui/MoreGames.hpp"
@@ -52,6 +53,9 @@ constexpr float kArrowScale = 1.5f;
 constexpr float kLifeSize = 44;
 constexpr float kLifeSpacing = 100;
 constexpr float kLifeHeight = 150;
+// The play buttons at the ends of the lives row's line, in the bottom corners, clear of the
+// sculpture and of the menu's arrows.
+constexpr float kPlayButtonSize = 120;
 // Just past the camera's near plane, in front of any level.
 constexpr float kFaderDistance = 0.5f;
 
@@ -125,6 +129,12 @@ void buildLives(platform::Scene& scene, GameObject& canvas) {
   }
 }
 
+// Right of the lives row: restarts the level without losing a life.
+void buildRestart(platform::Scene& scene, GameObject& canvas) {
+  button(scene, "Restart", canvas, "restart", {1, 0}, {-kMenuMargin, kLifeHeight}, kPlayButtonSize, true)
+      .addComponent<game::RestartButton>();
+}
+
 struct Menu {
   GameObject* menuButton;
   GameObject* left;
@@ -191,6 +201,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   text.setRaycastTarget(false);
 
   buildLives(scene, canvas);
+  buildRestart(scene, canvas);
   const Menu menu = buildMenu(scene, canvas);
 
   GameObject& counterObject = scene.createObject("LevelCounter");

@@ -140,8 +140,10 @@ void GameControler::StopAllTweensAndSounds() {
     if (isLive(antena)) antena->StopSounds();
 }
 
+bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutorial(); }
+
 void GameControler::onFrame() {
-  if (blockInput || arcBall->IsTutorial()) return;
+  if (!TakesInput()) return;
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);

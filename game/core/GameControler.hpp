@@ -46,6 +46,8 @@ class GameControler : public platform::Component {
   // After each level load: collects hooks and antennas, sets the lives, unblocks in 0.5 s.
   void Prepare();
   bool IsBlocked() const { return blockInput; }
+  // Whether the player's presses reach the puzzle now: not blocked, no tutorial hint playing.
+  bool TakesInput() const;
   void BlockInput(bool blok) { blockInput = blok; }
   void StopAllTweensAndSounds();
 

@@ -6,6 +6,7 @@
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
@@ -28,6 +29,7 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
       .field("disableArcball", &LevelContainer::disableArcball);
   registry.add<HandleCameraIfNoMain>("HandleCameraIfNoMain");
   registry.add<HideDeeperIngame>("HideDeeperIngame");
+  registry.add<RestartButton>("RestartButton");
 }
 
 }  // namespace game

@@ -196,6 +196,10 @@ void LevelCounter::RestartLevel() {
   timerTween = StartTimer(2).onComplete([this] { LoadLevel(); });
 }
 
+bool LevelCounter::IsChanging() const {
+  return timerTween.isActive() || textTween.isActive() || faderTween.isActive();
+}
+
 void LevelCounter::UnFade() {
   faderTween.kill();
   faderTween = FadeFader(0, 1).setEase(platform::Ease::InCubic);

@@ -38,6 +38,8 @@ class LevelCounter : public platform::Component {
   void NextLevel(bool next, bool levelFinished);
   // Covers the screen and loads the same level again, showing no number.
   void RestartLevel();
+  // Whether a level change, a restart or the uncovering after a load is under way.
+  bool IsChanging() const;
   // Uncovers the screen over 1 s once a level is ready.
   void UnFade();
   void SetLocalLevel(int levelnr) { localCurrentLevel = levelnr; }
