@@ -7,6 +7,7 @@
 #include "game/core/LifesUI.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
@@ -135,6 +136,17 @@ void buildRestart(platform::Scene& scene, GameObject& canvas) {
       .addComponent<game::RestartButton>();
 }
 
+// Top right, level with the menu button: the number of the level being played.
+void buildLevelLabel(platform::Scene& scene, GameObject& canvas) {
+  GameObject& label = uiObject(scene, "Level Label", canvas, {1, 1}, {-kMenuMargin - 80, -kMenuMargin}, {240, 120});
+  auto& text = label.addComponent<platform::UiText>();
+  text.setFontSize(64);
+  text.setAlignment(platform::TextAlignment::kRight);
+  text.setColor(MainScenePalette::kButton);
+  text.setRaycastTarget(false);
+  label.addComponent<game::LevelLabel>();
+}
+
 struct Menu {
   GameObject* menuButton;
   GameObject* left;
@@ -202,6 +214,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
 
   buildLives(scene, canvas);
   buildRestart(scene, canvas);
+  buildLevelLabel(scene, canvas);
   const Menu menu = buildMenu(scene, canvas);
 
   GameObject& counterObject = scene.createObject("LevelCounter");

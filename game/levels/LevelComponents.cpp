@@ -5,6 +5,7 @@
 #include "game/levels/HideDeeperIngame.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
@@ -30,6 +31,7 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
   registry.add<HandleCameraIfNoMain>("HandleCameraIfNoMain");
   registry.add<HideDeeperIngame>("HideDeeperIngame");
   registry.add<RestartButton>("RestartButton");
+  registry.add<LevelLabel>("LevelLabel");
 }
 
 }  // namespace game
