@@ -7,6 +7,7 @@
 #include "game/core/LifesUI.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/levels/RestartButton.hpp"
@@ -147,7 +148,25 @@ void buildLevelLabel(platform::Scene& scene, GameObject& canvas) {
   label.addComponent<game::LevelLabel>();
 }
 
+// The open menu's level tiles, between its two rows of buttons and the arrows; rows that do not
+// fit scroll.
+GameObject& buildLevelGrid(platform::Scene& scene, GameObject& canvas) {
+  constexpr float kTop = 400, kBottom = 320, kSide = 80;
+  GameObject& grid = uiObject(scene, "Level Grid", canvas, {0, 0}, {0, (kBottom - kTop) / 2},
+                              {-2 * kSide, -(kTop + kBottom)});
+  grid.getComponent<platform::UiRect>()->setAnchors({0, 0}, {1, 1});
+  auto& tiles = grid.addComponent<game::LevelGrid>();
+  tiles.openPicture = IconPictures::path("tile-open");
+  tiles.finishedPicture = IconPictures::path("tile-done");
+  tiles.tileColor = MainScenePalette::kButton;
+  tiles.numberColor = MainScenePalette::kButton;
+  tiles.finishedNumberColor = MainScenePalette::kDay;
+  grid.setActive(false);
+  return grid;
+}
+
 struct Menu {
+  GameObject* levelGrid;
   GameObject* menuButton;
   GameObject* left;
   GameObject* right;
@@ -168,6 +187,7 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
     return Vec2(kMenuMargin + column * kMenuStep, -kMenuMargin - row * kMenuStep);
   };
   Menu menu{};
+  menu.levelGrid = &buildLevelGrid(scene, canvas);
   menu.menuButton = &button(scene, "Menu", canvas, "menu", topLeft, slot(0, 0), kButtonSize, true);
   menu.sound = &button(scene, "Sound", canvas, "sound", topLeft, slot(0, 0), kButtonSize, false);
   menu.nightMode = &button(scene, "Night Mode", canvas, "night", topLeft, slot(1, 0), kButtonSize, false);
@@ -241,6 +261,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   ui.rate = ref(*menu.rate);
   ui.kfxxbutton = ref(*menu.service);
   ui.yszcbutton = ref(*menu.privacy);
+  ui.levelGrid = ref(*menu.levelGrid);
 
   auto& publisher = scene.createObject("Publisher").addComponent<game::ads>();
   publisher.kfxxbtn = ref(*menu.service);

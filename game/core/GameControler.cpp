@@ -7,6 +7,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/ui/MusicPlayer.hpp"
@@ -56,6 +57,7 @@ void GameControler::onCreate() {
   CheckIfMain();
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   if (levelManager) lifesUI = platform::refTo(engine().findFirst<LifesUI>());
+  levelGrid = platform::refTo(engine().findFirst<LevelGrid>(true));
   cam = platform::refTo(platform::Camera::main(engine()));
   arcBall = platform::refTo(gameObject().getComponent<ArcBall>());
   // A child, so that the timer goes with the controller and its callback never outlives it.
@@ -144,6 +146,8 @@ bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutor
 
 void GameControler::onFrame() {
   if (!TakesInput()) return;
+  // The menu's level grid lies over the sculpture: its presses and drags are the grid's.
+  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) return;
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);

@@ -20,6 +20,7 @@ namespace game {
 class Antena;
 class ArcBall;
 class Hook;
+class LevelGrid;
 class LevelManager;
 class LifesUI;
 class MusicPlayer;
@@ -96,6 +97,7 @@ class GameControler : public platform::Component {
   int lifes = 3;
   platform::Ref<MyButton> activeButton;
   platform::Ref<LevelManager> levelManager;
+  platform::Ref<LevelGrid> levelGrid;
   bool isItMain = false;
   bool alreadyCheckedIfFinished = false;
   platform::Ref<platform::GameObject> unblockTimer;

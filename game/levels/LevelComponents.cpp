@@ -5,6 +5,7 @@
 #include "game/levels/HideDeeperIngame.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/levels/RestartButton.hpp"
@@ -32,6 +33,14 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
   registry.add<HideDeeperIngame>("HideDeeperIngame");
   registry.add<RestartButton>("RestartButton");
   registry.add<LevelLabel>("LevelLabel");
+  registry.add<LevelGrid>("LevelGrid")
+      .field("openPicture", &LevelGrid::openPicture)
+      .field("finishedPicture", &LevelGrid::finishedPicture)
+      .field("tileColor", &LevelGrid::tileColor)
+      .field("numberColor", &LevelGrid::numberColor)
+      .field("finishedNumberColor", &LevelGrid::finishedNumberColor)
+      .field("tileSize", &LevelGrid::tileSize)
+      .field("tileStep", &LevelGrid::tileStep);
 }
 
 }  // namespace game

@@ -95,6 +95,20 @@ void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
 }
 
 void LevelCounter::NextLevel(bool next, bool levelFinished) {
+  BeginTransition(levelFinished);
+  levelOffset += next ? 1 : -1;
+  WrapOrUpdateArrows();
+  ShowTransition(levelFinished);
+}
+
+void LevelCounter::StepTo(int position) {
+  BeginTransition(false);
+  levelOffset = position - levelManager->currentLevel;
+  UpdateArrows_OnTurnOn();
+  ShowTransition(false);
+}
+
+void LevelCounter::BeginTransition(bool levelFinished) {
   gameControler->BlockInput(true);
   StopTweensAndSounds();
   StopTimerAndFaderTweens();
@@ -114,9 +128,10 @@ void LevelCounter::NextLevel(bool next, bool levelFinished) {
     SetFaderAlpha(1);
     SetTextAlpha(1);
   }
+}
 
-  levelOffset += next ? 1 : -1;
-  WrapOrUpdateArrows();
+void LevelCounter::ShowTransition(bool levelFinished) {
+  const bool firstLevel = levelManager->currentLevel == 0;
   localCurrentLevel = DisplayedLevel();
 
   timerTween.kill();

@@ -78,6 +78,7 @@ void UIManager::MenuOff() {
 }
 
 void UIManager::ShowOptional(bool on) {
+  show(levelGrid, on);
   show(more, on);
   show(rate, on);
   show(fullScreen, on);

@@ -30,7 +30,8 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
       .field("more", &UIManager::more)
       .field("rate", &UIManager::rate)
       .field("kfxxbutton", &UIManager::kfxxbutton)
-      .field("yszcbutton", &UIManager::yszcbutton);
+      .field("yszcbutton", &UIManager::yszcbutton)
+      .field("levelGrid", &UIManager::levelGrid);
   registry.add<NightModeManager>("NightModeManager")
       .field("normalMode", &NightModeManager::normalMode)
       .field("nightMode", &NightModeManager::nightMode);

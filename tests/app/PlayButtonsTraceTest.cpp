@@ -54,3 +54,44 @@ TEST(PlayButtonsTrace, RestartReloadsTheLevelAndRefusesAPressMeanwhile) {
             "   338     5.633  scene loaded \"Order\"\n"
             "   338     5.633  setting \"current\" = 1\n");
 }
+
+// From the open menu's grid: a locked tile (3, with "max" at position 1) is refused without a
+// sound; an unlocked one closes the menu and loads its level as an arrow step would, 1.6 s on.
+TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
+  EXPECT_EQ(traceFromFirstAction("3 ui Menu\n4 ui Tile 3\n4.5 ui Tile 1\n7 stop\n", 1, 1),
+            "   180     3.000  tap ui \"Menu\"\n"
+            "   181     3.017  sound \"menu-click\"\n"
+            "   181     3.017  activated \"Canvas/Left\"\n"
+            "   181     3.017  activated \"Canvas/Right\"\n"
+            "   181     3.017  deactivated \"Canvas/Menu\"\n"
+            "   181     3.017  activated \"Canvas/Customer Service\"\n"
+            "   181     3.017  activated \"Canvas/Privacy Policy\"\n"
+            "   181     3.017  activated \"Canvas/Sound\"\n"
+            "   181     3.017  activated \"Canvas/Night Mode\"\n"
+            "   181     3.017  activated \"Canvas/Level Grid\"\n"
+            "   181     3.017  activated \"Canvas/More Games\"\n"
+            "   181     3.017  activated \"Canvas/Rate\"\n"
+            "   181     3.017  activated \"Canvas/Full Screen\"\n"
+            "   181     3.017  activated \"Canvas/Quit\"\n"
+            "   240     4.000  tap ui \"Tile 3\"\n"
+            "   270     4.500  tap ui \"Tile 1\"\n"
+            "   271     4.517  sound \"level-swap-locked\"\n"
+            "   271     4.517  sound \"menu-click\"\n"
+            "   271     4.517  deactivated \"Canvas/Customer Service\"\n"
+            "   271     4.517  deactivated \"Canvas/Privacy Policy\"\n"
+            "   271     4.517  deactivated \"Canvas/Left\"\n"
+            "   271     4.517  deactivated \"Canvas/Right\"\n"
+            "   271     4.517  activated \"Canvas/Menu\"\n"
+            "   271     4.517  deactivated \"Canvas/Sound\"\n"
+            "   271     4.517  deactivated \"Canvas/Night Mode\"\n"
+            "   271     4.517  deactivated \"Canvas/Level Grid\"\n"
+            "   271     4.517  deactivated \"Canvas/More Games\"\n"
+            "   271     4.517  deactivated \"Canvas/Rate\"\n"
+            "   271     4.517  deactivated \"Canvas/Full Screen\"\n"
+            "   271     4.517  deactivated \"Canvas/Quit\"\n"
+            "   368     6.133  destroyed \"Level\"\n"
+            "   368     6.133  destroyed \"LevelCamera\"\n"
+            "   368     6.133  scene unloaded \"Order\"\n"
+            "   369     6.150  scene loaded \"Tutorial\"\n"
+            "   369     6.150  setting \"current\" = 0\n");
+}
