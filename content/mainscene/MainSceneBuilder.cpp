@@ -19,6 +19,7 @@
 #include "game/ui/Quit.hpp"
 #include "game/ui/Rate.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/ui/Vibration.hpp"
 #include "game/ui/ads.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/core/GameObject.hpp"
@@ -178,6 +179,7 @@ struct Menu {
   GameObject* rate;
   GameObject* fullScreen;
   GameObject* quit;
+  GameObject* vibration;
 };
 
 // The menu button top left; the open menu in two rows from there; the arrows at the bottom.
@@ -193,6 +195,7 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   menu.nightMode = &button(scene, "Night Mode", canvas, "night", topLeft, slot(1, 0), kButtonSize, false);
   menu.fullScreen = &button(scene, "Full Screen", canvas, "fullscreen", topLeft, slot(2, 0), kButtonSize, false);
   menu.quit = &button(scene, "Quit", canvas, "quit", topLeft, slot(3, 0), kButtonSize, false);
+  menu.vibration = &button(scene, "Vibration", canvas, "vibration", topLeft, slot(4, 0), kButtonSize, false);
   menu.privacy = &button(scene, "Privacy Policy", canvas, "privacy", topLeft, slot(0, 1), kButtonSize, false);
   menu.service = &button(scene, "Customer Service", canvas, "service", topLeft, slot(1, 1), kButtonSize, false);
   menu.more = &button(scene, "More Games", canvas, "more", topLeft, slot(2, 1), kButtonSize, false);
@@ -201,6 +204,7 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   menu.quit->addComponent<game::Quit>();
   menu.more->addComponent<game::MoreGames>();
   menu.rate->addComponent<game::Rate>();
+  menu.vibration->addComponent<game::Vibration>();
 
   const Vec2 bottom{0.5f, 0};
   menu.left = &button(scene, "Left", canvas, "arrow", bottom, {-270, 190}, kArrowSize, false);
@@ -262,6 +266,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   ui.kfxxbutton = ref(*menu.service);
   ui.yszcbutton = ref(*menu.privacy);
   ui.levelGrid = ref(*menu.levelGrid);
+  ui.vibration = ref(*menu.vibration);
 
   auto& publisher = scene.createObject("Publisher").addComponent<game::ads>();
   publisher.kfxxbtn = ref(*menu.service);

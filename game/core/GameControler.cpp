@@ -11,6 +11,7 @@
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/ui/MusicPlayer.hpp"
+#include "game/ui/Vibration.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -247,7 +248,10 @@ platform::Routine GameControler::Bounce() {
   // Every contact of this frame is in before any hook is coloured.
   co_await platform::EndOfFrame{};
   if (lifesUI) lifesUI->RemoveLife();
-  if (isItMain) --lifes;
+  if (isItMain) {
+    --lifes;
+    Vibration::LifeLost(engine());
+  }
   const bool restartLevel = lifes == 0;
   for (auto& hook : hooks)
     if (hook) hook->BounceGoBack(restartLevel);

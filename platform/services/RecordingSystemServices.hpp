@@ -7,7 +7,7 @@
 namespace platform {
 
 // Headless services: nothing reaches the system; each call is recorded in order, for tests and the
-// trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false".
+// trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false", "vibrate <ms>".
 class RecordingSystemServices : public SystemServices {
  public:
   bool quitRequested() const override { return quitRequested_; }
@@ -19,6 +19,7 @@ class RecordingSystemServices : public SystemServices {
   void doOpenUrl(const std::string& url) override;
   void doQuit() override;
   void doSetFullscreen(bool on) override;
+  void doVibrate(int milliseconds) override;
 
  private:
   std::vector<std::string> calls_;

@@ -69,6 +69,8 @@ TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
             "   181     3.017  activated \"Canvas/Sound\"\n"
             "   181     3.017  activated \"Canvas/Night Mode\"\n"
             "   181     3.017  activated \"Canvas/Level Grid\"\n"
+            "   181     3.017  activated \"Canvas/Vibration\"\n"
+            "   181     3.017  setting \"vibration\" = 1\n"
             "   181     3.017  activated \"Canvas/More Games\"\n"
             "   181     3.017  activated \"Canvas/Rate\"\n"
             "   181     3.017  activated \"Canvas/Full Screen\"\n"
@@ -85,6 +87,7 @@ TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
             "   271     4.517  deactivated \"Canvas/Sound\"\n"
             "   271     4.517  deactivated \"Canvas/Night Mode\"\n"
             "   271     4.517  deactivated \"Canvas/Level Grid\"\n"
+            "   271     4.517  deactivated \"Canvas/Vibration\"\n"
             "   271     4.517  deactivated \"Canvas/More Games\"\n"
             "   271     4.517  deactivated \"Canvas/Rate\"\n"
             "   271     4.517  deactivated \"Canvas/Full Screen\"\n"
@@ -94,4 +97,33 @@ TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
             "   368     6.133  scene unloaded \"Order\"\n"
             "   369     6.150  scene loaded \"Tutorial\"\n"
             "   369     6.150  setting \"current\" = 0\n");
+}
+
+// The switch stores its first-run default when the menu first shows it; turned off it is quiet
+// but for its click, turned on again it pulses once.
+TEST(PlayButtonsTrace, VibrationSwitchStoresItsSettingAndPulsesWhenTurnedOn) {
+  EXPECT_EQ(traceFromFirstAction("3 ui Menu\n4 ui Vibration\n4.5 ui Vibration\n5 stop\n", 1, 1),
+            "   180     3.000  tap ui \"Menu\"\n"
+            "   181     3.017  sound \"menu-click\"\n"
+            "   181     3.017  activated \"Canvas/Left\"\n"
+            "   181     3.017  activated \"Canvas/Right\"\n"
+            "   181     3.017  deactivated \"Canvas/Menu\"\n"
+            "   181     3.017  activated \"Canvas/Customer Service\"\n"
+            "   181     3.017  activated \"Canvas/Privacy Policy\"\n"
+            "   181     3.017  activated \"Canvas/Sound\"\n"
+            "   181     3.017  activated \"Canvas/Night Mode\"\n"
+            "   181     3.017  activated \"Canvas/Level Grid\"\n"
+            "   181     3.017  activated \"Canvas/Vibration\"\n"
+            "   181     3.017  setting \"vibration\" = 1\n"
+            "   181     3.017  activated \"Canvas/More Games\"\n"
+            "   181     3.017  activated \"Canvas/Rate\"\n"
+            "   181     3.017  activated \"Canvas/Full Screen\"\n"
+            "   181     3.017  activated \"Canvas/Quit\"\n"
+            "   240     4.000  tap ui \"Vibration\"\n"
+            "   241     4.017  setting \"vibration\" = 0\n"
+            "   241     4.017  sound \"menu-click\"\n"
+            "   270     4.500  tap ui \"Vibration\"\n"
+            "   271     4.517  setting \"vibration\" = 1\n"
+            "   271     4.517  sound \"menu-click\"\n"
+            "   271     4.517  vibrate 80 ms\n");
 }
