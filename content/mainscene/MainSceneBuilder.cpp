@@ -7,6 +7,7 @@
 #include "game/core/LifesUI.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/HintButton.hpp"
 #include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
@@ -56,7 +57,7 @@ constexpr float kArrowScale = 1.5f;
 constexpr float kLifeSize = 44;
 constexpr float kLifeSpacing = 100;
 constexpr float kLifeHeight = 150;
-// The play buttons at the ends of the lives row's line, in the bottom corners, clear of the
+// The play buttons (hint, restart) at the ends of the lives row's line, in the bottom corners, clear of the
 // sculpture and of the menu's arrows.
 constexpr float kPlayButtonSize = 120;
 // Just past the camera's near plane, in front of any level.
@@ -136,6 +137,19 @@ void buildLives(platform::Scene& scene, GameObject& canvas) {
 void buildRestart(platform::Scene& scene, GameObject& canvas) {
   button(scene, "Restart", canvas, "restart", {1, 0}, {-kMenuMargin, kLifeHeight}, kPlayButtonSize, true)
       .addComponent<game::RestartButton>();
+}
+
+// Left of the lives row: the next move that costs no life. Its short texts show at the top, level
+// with the menu button, where no sculpture reaches.
+void buildHint(platform::Scene& scene, GameObject& canvas) {
+  GameObject& line = uiObject(scene, "Hint Text", canvas, {0.5f, 1}, {0, -kMenuMargin}, {700, 90});
+  auto& text = line.addComponent<platform::UiText>();
+  text.setFontSize(40);
+  text.setColor(MainScenePalette::kButton);
+  text.setRaycastTarget(false);
+  button(scene, "Hint", canvas, "hint", {0, 0}, {kMenuMargin, kLifeHeight}, kPlayButtonSize, true)
+      .addComponent<game::HintButton>()
+      .hintText = ref(line);
 }
 
 // Top right, level with the menu button: the number of the level being played.
@@ -238,6 +252,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
 
   buildLives(scene, canvas);
   buildRestart(scene, canvas);
+  buildHint(scene, canvas);
   buildLevelLabel(scene, canvas);
   const Menu menu = buildMenu(scene, canvas);
 

@@ -3,6 +3,7 @@
 #include "game/levels/Fader.hpp"
 #include "game/levels/HandleCameraIfNoMain.hpp"
 #include "game/levels/HideDeeperIngame.hpp"
+#include "game/levels/HintButton.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelGrid.hpp"
@@ -33,6 +34,7 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
   registry.add<HideDeeperIngame>("HideDeeperIngame");
   registry.add<RestartButton>("RestartButton");
   registry.add<LevelLabel>("LevelLabel");
+  registry.add<HintButton>("HintButton").field("hintText", &HintButton::hintText);
   registry.add<LevelGrid>("LevelGrid")
       .field("openPicture", &LevelGrid::openPicture)
       .field("finishedPicture", &LevelGrid::finishedPicture)

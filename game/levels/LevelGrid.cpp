@@ -54,11 +54,13 @@ void LevelGrid::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
   uiManager = platform::refTo(engine().findFirst<UIManager>());
   window = platform::refTo(gameObject().getComponent<platform::UiRect>());
+  // Loaded once, shared by every tile.
   openTexture = loadPicture(openPicture);
   finishedTexture = loadPicture(finishedPicture);
   if (!levelManager || !window || levelManager->GetLastTotalLevel() == 0) return;
   BuildBackdrop();
-  for (int position = 0; position < levelManager->GetLastTotalLevel(); ++position) BuildTile(position);
+  for (int position = 0; position < levelManager->GetLastTotalLevel(); ++position)
+    BuildTile(position);
   BuildScrollBar();
 }
 
@@ -151,7 +153,8 @@ void LevelGrid::Scroll() {
   }
   if (dragging && input.pointerHeld()) {
     const float rowPixels = tileStep * window->canvasScale();
-    firstRow = dragStartRow + static_cast<int>(std::lround((input.pointerPosition().y - dragStartY) / rowPixels));
+    firstRow = dragStartRow +
+               static_cast<int>(std::lround((input.pointerPosition().y - dragStartY) / rowPixels));
   }
   if (input.pointerUp()) dragging = false;
 }
@@ -166,7 +169,8 @@ void LevelGrid::Layout() {
     const bool shown = !changing && row >= 0 && row < visibleRows;
     // An empty rect takes no presses and draws nothing; no object changes its activation.
     const platform::Vec2 size = shown ? platform::Vec2(tileSize, tileSize) : platform::Vec2(0, 0);
-    const platform::Vec2 at(left + (position % columns + 0.5f) * tileStep, -(row + 0.5f) * tileStep);
+    const platform::Vec2 at(left + (position % columns + 0.5f) * tileStep,
+                            -(row + 0.5f) * tileStep);
     if (tile.rect->size() != size) tile.rect->setSize(size);
     if (tile.rect->anchoredPosition() != at) tile.rect->setAnchoredPosition(at);
   }
@@ -187,7 +191,8 @@ void LevelGrid::ShowStates() {
     setColorIfChanged(*tile.number, number);
     const float grow = position == levelManager->currentLevel ? kCurrentScale : 1.f;
     const platform::Vec3 scale(grow, grow, 1);
-    if (tile.object->transform().localScale() != scale) tile.object->transform().setLocalScale(scale);
+    if (tile.object->transform().localScale() != scale)
+      tile.object->transform().setLocalScale(scale);
   }
 }
 
@@ -196,8 +201,8 @@ void LevelGrid::ShowScrollBar(int rows) {
   auto* rect = scrollBar->gameObject().getComponent<platform::UiRect>();
   const float height = visibleRows * tileStep;
   const bool needed = rows > visibleRows;
-  const platform::Vec2 size = needed ? platform::Vec2(kScrollBarWidth, height * visibleRows / rows)
-                                     : platform::Vec2(0, 0);
+  const platform::Vec2 size =
+      needed ? platform::Vec2(kScrollBarWidth, height * visibleRows / rows) : platform::Vec2(0, 0);
   const platform::Vec2 at(0, -height * firstRow / std::max(1, rows));
   if (rect->size() != size) rect->setSize(size);
   if (rect->anchoredPosition() != at) rect->setAnchoredPosition(at);

@@ -29,7 +29,8 @@ bool Vibration::IsOn(const platform::Engine& engine) {
 }
 
 void Vibration::Pulse(const platform::Engine& engine) {
-  if (auto* services = engine.findSystem<platform::SystemServices>()) services->vibrate(kPulseMilliseconds);
+  if (auto* services = engine.findSystem<platform::SystemServices>())
+    services->vibrate(kPulseMilliseconds);
 }
 
 void Vibration::LifeLost(const platform::Engine& engine) {
@@ -46,7 +47,8 @@ void Vibration::Switch() {
 }
 
 void Vibration::ShowSetting() {
-  if (auto* image = gameObject().getComponent<platform::UiImage>()) image->setAlpha(IsOn(engine()) ? 1.f : 0.5f);
+  if (auto* image = gameObject().getComponent<platform::UiImage>())
+    image->setAlpha(IsOn(engine()) ? 1.f : 0.5f);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ class RecordingSystemServices : public SystemServices {
  public:
   bool quitRequested() const override { return quitRequested_; }
   bool isFullscreen() const override { return fullscreen_; }
+  bool isPhone() const override { return phone_; }
+  // Tests play a phone with this.
+  void setPhone(bool phone) { phone_ = phone; }
 
   const std::vector<std::string>& calls() const { return calls_; }
 
@@ -25,6 +28,7 @@ class RecordingSystemServices : public SystemServices {
   std::vector<std::string> calls_;
   bool quitRequested_ = false;
   bool fullscreen_ = false;
+  bool phone_ = false;
 };
 
 }  // namespace platform

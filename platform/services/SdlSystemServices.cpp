@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/core/Log.hpp"
 
 namespace platform {
@@ -23,6 +25,11 @@ void SdlSystemServices::doSetFullscreen(bool on) {
 bool SdlSystemServices::isFullscreen() const {
   if (!window_) return fullscreen_;
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlSystemServices::isPhone() const {
+  const std::string name = SDL_GetPlatform();
+  return name == "Android" || name == "iOS";
 }
 
 void SdlSystemServices::applyFullscreen() {

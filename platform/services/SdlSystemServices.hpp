@@ -20,6 +20,7 @@ class SdlSystemServices : public SystemServices {
 
   bool quitRequested() const override { return quitRequested_; }
   bool isFullscreen() const override;
+  bool isPhone() const override;
 
  protected:
   void doOpenUrl(const std::string& url) override;

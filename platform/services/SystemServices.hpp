@@ -26,6 +26,8 @@ class SystemServices : public EngineSystem {
     doSetFullscreen(on);
   }
   virtual bool isFullscreen() const = 0;
+  // A phone or tablet (where paid-for help goes through a rewarded advert), not a desktop.
+  virtual bool isPhone() const = 0;
   // A short pulse of the device's vibration where it has one (a phone's motor, a game pad's
   // rumble); nothing where it has none.
   void vibrate(int milliseconds) {

@@ -15,7 +15,8 @@ namespace {
 // Runs `script` on the shipped game resumed at level position `current` (with `max` reached)
 // and returns the trace from the script's first action on.
 std::string traceFromFirstAction(const std::string& script, int current, int max) {
-  const fs::path dir = fs::temp_directory_path() / ("tether-play-buttons-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("tether-play-buttons-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
   std::ofstream(dir / "data" / "settings.json")
@@ -39,6 +40,26 @@ std::string traceFromFirstAction(const std::string& script, int current, int max
   return first == std::string::npos ? "" : trace.substr(trace.rfind('\n', first) + 1);
 }
 
+// "3 ui Menu" on a first run: the menu's buttons and grid show, and the vibration switch stores
+// its first-run default.
+const std::string kMenuOpensAtThree =
+    "   180     3.000  tap ui \"Menu\"\n"
+    "   181     3.017  sound \"menu-click\"\n"
+    "   181     3.017  activated \"Canvas/Left\"\n"
+    "   181     3.017  activated \"Canvas/Right\"\n"
+    "   181     3.017  deactivated \"Canvas/Menu\"\n"
+    "   181     3.017  activated \"Canvas/Customer Service\"\n"
+    "   181     3.017  activated \"Canvas/Privacy Policy\"\n"
+    "   181     3.017  activated \"Canvas/Sound\"\n"
+    "   181     3.017  activated \"Canvas/Night Mode\"\n"
+    "   181     3.017  activated \"Canvas/Level Grid\"\n"
+    "   181     3.017  activated \"Canvas/Vibration\"\n"
+    "   181     3.017  setting \"vibration\" = 1\n"
+    "   181     3.017  activated \"Canvas/More Games\"\n"
+    "   181     3.017  activated \"Canvas/Rate\"\n"
+    "   181     3.017  activated \"Canvas/Full Screen\"\n"
+    "   181     3.017  activated \"Canvas/Quit\"\n";
+
 }  // namespace
 
 // The second press falls inside the restart and is refused without a sound; the level loads
@@ -59,71 +80,41 @@ TEST(PlayButtonsTrace, RestartReloadsTheLevelAndRefusesAPressMeanwhile) {
 // sound; an unlocked one closes the menu and loads its level as an arrow step would, 1.6 s on.
 TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
   EXPECT_EQ(traceFromFirstAction("3 ui Menu\n4 ui Tile 3\n4.5 ui Tile 1\n7 stop\n", 1, 1),
-            "   180     3.000  tap ui \"Menu\"\n"
-            "   181     3.017  sound \"menu-click\"\n"
-            "   181     3.017  activated \"Canvas/Left\"\n"
-            "   181     3.017  activated \"Canvas/Right\"\n"
-            "   181     3.017  deactivated \"Canvas/Menu\"\n"
-            "   181     3.017  activated \"Canvas/Customer Service\"\n"
-            "   181     3.017  activated \"Canvas/Privacy Policy\"\n"
-            "   181     3.017  activated \"Canvas/Sound\"\n"
-            "   181     3.017  activated \"Canvas/Night Mode\"\n"
-            "   181     3.017  activated \"Canvas/Level Grid\"\n"
-            "   181     3.017  activated \"Canvas/Vibration\"\n"
-            "   181     3.017  setting \"vibration\" = 1\n"
-            "   181     3.017  activated \"Canvas/More Games\"\n"
-            "   181     3.017  activated \"Canvas/Rate\"\n"
-            "   181     3.017  activated \"Canvas/Full Screen\"\n"
-            "   181     3.017  activated \"Canvas/Quit\"\n"
-            "   240     4.000  tap ui \"Tile 3\"\n"
-            "   270     4.500  tap ui \"Tile 1\"\n"
-            "   271     4.517  sound \"level-swap-locked\"\n"
-            "   271     4.517  sound \"menu-click\"\n"
-            "   271     4.517  deactivated \"Canvas/Customer Service\"\n"
-            "   271     4.517  deactivated \"Canvas/Privacy Policy\"\n"
-            "   271     4.517  deactivated \"Canvas/Left\"\n"
-            "   271     4.517  deactivated \"Canvas/Right\"\n"
-            "   271     4.517  activated \"Canvas/Menu\"\n"
-            "   271     4.517  deactivated \"Canvas/Sound\"\n"
-            "   271     4.517  deactivated \"Canvas/Night Mode\"\n"
-            "   271     4.517  deactivated \"Canvas/Level Grid\"\n"
-            "   271     4.517  deactivated \"Canvas/Vibration\"\n"
-            "   271     4.517  deactivated \"Canvas/More Games\"\n"
-            "   271     4.517  deactivated \"Canvas/Rate\"\n"
-            "   271     4.517  deactivated \"Canvas/Full Screen\"\n"
-            "   271     4.517  deactivated \"Canvas/Quit\"\n"
-            "   368     6.133  destroyed \"Level\"\n"
-            "   368     6.133  destroyed \"LevelCamera\"\n"
-            "   368     6.133  scene unloaded \"Order\"\n"
-            "   369     6.150  scene loaded \"Tutorial\"\n"
-            "   369     6.150  setting \"current\" = 0\n");
+            kMenuOpensAtThree +
+                "   240     4.000  tap ui \"Tile 3\"\n"
+                "   270     4.500  tap ui \"Tile 1\"\n"
+                "   271     4.517  sound \"level-swap-locked\"\n"
+                "   271     4.517  sound \"menu-click\"\n"
+                "   271     4.517  deactivated \"Canvas/Customer Service\"\n"
+                "   271     4.517  deactivated \"Canvas/Privacy Policy\"\n"
+                "   271     4.517  deactivated \"Canvas/Left\"\n"
+                "   271     4.517  deactivated \"Canvas/Right\"\n"
+                "   271     4.517  activated \"Canvas/Menu\"\n"
+                "   271     4.517  deactivated \"Canvas/Sound\"\n"
+                "   271     4.517  deactivated \"Canvas/Night Mode\"\n"
+                "   271     4.517  deactivated \"Canvas/Level Grid\"\n"
+                "   271     4.517  deactivated \"Canvas/Vibration\"\n"
+                "   271     4.517  deactivated \"Canvas/More Games\"\n"
+                "   271     4.517  deactivated \"Canvas/Rate\"\n"
+                "   271     4.517  deactivated \"Canvas/Full Screen\"\n"
+                "   271     4.517  deactivated \"Canvas/Quit\"\n"
+                "   368     6.133  destroyed \"Level\"\n"
+                "   368     6.133  destroyed \"LevelCamera\"\n"
+                "   368     6.133  scene unloaded \"Order\"\n"
+                "   369     6.150  scene loaded \"Tutorial\"\n"
+                "   369     6.150  setting \"current\" = 0\n");
 }
 
 // The switch stores its first-run default when the menu first shows it; turned off it is quiet
 // but for its click, turned on again it pulses once.
 TEST(PlayButtonsTrace, VibrationSwitchStoresItsSettingAndPulsesWhenTurnedOn) {
   EXPECT_EQ(traceFromFirstAction("3 ui Menu\n4 ui Vibration\n4.5 ui Vibration\n5 stop\n", 1, 1),
-            "   180     3.000  tap ui \"Menu\"\n"
-            "   181     3.017  sound \"menu-click\"\n"
-            "   181     3.017  activated \"Canvas/Left\"\n"
-            "   181     3.017  activated \"Canvas/Right\"\n"
-            "   181     3.017  deactivated \"Canvas/Menu\"\n"
-            "   181     3.017  activated \"Canvas/Customer Service\"\n"
-            "   181     3.017  activated \"Canvas/Privacy Policy\"\n"
-            "   181     3.017  activated \"Canvas/Sound\"\n"
-            "   181     3.017  activated \"Canvas/Night Mode\"\n"
-            "   181     3.017  activated \"Canvas/Level Grid\"\n"
-            "   181     3.017  activated \"Canvas/Vibration\"\n"
-            "   181     3.017  setting \"vibration\" = 1\n"
-            "   181     3.017  activated \"Canvas/More Games\"\n"
-            "   181     3.017  activated \"Canvas/Rate\"\n"
-            "   181     3.017  activated \"Canvas/Full Screen\"\n"
-            "   181     3.017  activated \"Canvas/Quit\"\n"
-            "   240     4.000  tap ui \"Vibration\"\n"
-            "   241     4.017  setting \"vibration\" = 0\n"
-            "   241     4.017  sound \"menu-click\"\n"
-            "   270     4.500  tap ui \"Vibration\"\n"
-            "   271     4.517  setting \"vibration\" = 1\n"
-            "   271     4.517  sound \"menu-click\"\n"
-            "   271     4.517  vibrate 80 ms\n");
+            kMenuOpensAtThree +
+                "   240     4.000  tap ui \"Vibration\"\n"
+                "   241     4.017  setting \"vibration\" = 0\n"
+                "   241     4.017  sound \"menu-click\"\n"
+                "   270     4.500  tap ui \"Vibration\"\n"
+                "   271     4.517  setting \"vibration\" = 1\n"
+                "   271     4.517  sound \"menu-click\"\n"
+                "   271     4.517  vibrate 80 ms\n");
 }

@@ -15,7 +15,8 @@ namespace {
 // reached, the level playable and the menu open.
 class GridGame {
  public:
-  GridGame(int levels, int current, int max) : world({{"current", current}, {"max", max}}, MainFrom::Builder, levels) {
+  GridGame(int levels, int current, int max)
+      : world({{"current", current}, {"max", max}}, MainFrom::Builder, levels) {
     world.seconds(2);
     world.tap("Menu");
     world.audio->clear();
@@ -23,7 +24,9 @@ class GridGame {
   platform::GameObject& tile(int number) const {
     return *world.main->find("Canvas/Level Grid/Tile " + std::to_string(number));
   }
-  platform::UiText& number(int n) const { return *tile(n).children().front()->getComponent<platform::UiText>(); }
+  platform::UiText& number(int n) const {
+    return *tile(n).children().front()->getComponent<platform::UiText>();
+  }
   bool shown(int number) const { return !tile(number).getComponent<platform::UiRect>()->empty(); }
   void tapTile(int number) {
     world.frame();  // laid out at the frame's start
@@ -39,14 +42,16 @@ class GridGame {
 TEST(LevelGrid, MarksFinishedTilesDimsLockedOnesAndRaisesThePlayedOne) {
   GridGame game(12, 3, 5);
   game.world.frame();
-  const auto picture = [&](int n) { return game.tile(n).getComponent<platform::UiImage>()->picture(); };
-  const auto takes = [&](int n) { return game.tile(n).getComponent<platform::UiButton>()->interactable(); };
-  const auto numberAlpha = [&](int n) {
-    return game.number(n).alpha();
+  const auto picture = [&](int n) {
+    return game.tile(n).getComponent<platform::UiImage>()->picture();
   };
+  const auto takes = [&](int n) {
+    return game.tile(n).getComponent<platform::UiButton>()->interactable();
+  };
+  const auto numberAlpha = [&](int n) { return game.number(n).alpha(); };
   ASSERT_NE(picture(1), nullptr);
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(picture(n), picture(1)) << n;  // finished
-  EXPECT_NE(picture(6), picture(1));                                     // unlocked, unfinished
+  EXPECT_NE(picture(6), picture(1));                                    // unlocked, unfinished
   for (int n = 7; n <= 12; ++n) EXPECT_EQ(picture(n), picture(6)) << n;
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(takes(n)) << n;
   for (int n = 7; n <= 12; ++n) EXPECT_FALSE(takes(n)) << n;

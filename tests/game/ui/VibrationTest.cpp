@@ -16,7 +16,8 @@ int pulses(const MenuWorld& world) {
 
 // One small level of the main scene, playable.
 struct Playing {
-  explicit Playing(const std::map<std::string, int>& stored = {}) : world(stored, MainFrom::Builder, 1) {
+  explicit Playing(const std::map<std::string, int>& stored = {})
+      : world(stored, MainFrom::Builder, 1) {
     world.seconds(2);
   }
   MenuWorld world;
