@@ -1,5 +1,7 @@
 #include "game/levels/HintButton.hpp"
 
+#include <type_traits>
+
 #include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
 #include "game/core/MyButton.hpp"
@@ -8,6 +10,7 @@
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/signals/Cable.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -36,13 +39,20 @@ std::string dragLine(platform::Vec2 way) {
   return std::string("Turn the view: drag ") + arrow;
 }
 
+// Every `T` of the level scene, with the rotation of what turns in it: the object itself, or
+// for a switcher the cable inside.
 template <class T>
 void addParts(const platform::Engine& engine, const platform::Scene& level,
               std::vector<HintRequest::Part>& out) {
   for (T* part : engine.findAll<T>(true)) {
     const platform::GameObject& object = part->gameObject();
     if (&object.scene() != &level) continue;
-    out.push_back({object.path(), object.activeInHierarchy(), object.transform().rotation()});
+    const platform::GameObject* turning = &object;
+    if constexpr (std::is_same_v<T, Switcher>) {
+      if (const Cable* inside = object.getComponentInChildren<Cable>(true))
+        turning = &inside->gameObject();
+    }
+    out.push_back({object.path(), object.activeInHierarchy(), turning->transform().rotation()});
   }
 }
 }  // namespace

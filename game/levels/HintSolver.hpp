@@ -15,7 +15,8 @@ struct HintRequest {
   struct Part {
     std::string path;
     bool present = true;
-    platform::Quat rotation{1, 0, 0, 0};  // world rotation
+    // World rotation of what turns: the hook, or a switcher's inner cable.
+    platform::Quat rotation{1, 0, 0, 0};
   };
   std::string level;  // the level's scene name
   int position = 0;   // its place in the level list (which decides the lives)

@@ -16,7 +16,10 @@ namespace {
 // A level world with the hint button and a solver that gives `answer` and keeps each request.
 class HintGame {
  public:
-  explicit HintGame(HintAnswer answer, bool phone = false) : world(folder.path(), levelNames(3)) {
+  explicit HintGame(HintAnswer answer, bool phone = false,
+                    void (*level)(platform::Scene&) = buildWiredLevel)
+      : world(folder.path(), levelNames(3)) {
+    world.builders["Level2"] = level;
     world.engine.addSystem<platform::InlineWorker>(world.queue);
     world.engine.addSystem<platform::RecordingSystemServices>().setPhone(phone);
     world.engine.addSystem<HintSolver>([this, answer](const HintRequest& request) {
@@ -131,6 +134,32 @@ TEST(HintButton, AnswerForALevelLeftMeanwhileIsDropped) {
   game.world.clickRight();  // before the answer's frame
   game.world.frame();
   EXPECT_EQ(game.text->text(), "");
+}
+
+// The wired level with a switcher beside its starter.
+void buildLevelWithASwitcher(platform::Scene& scene) {
+  buildWiredLevel(scene);
+  content::ButtonShape shape;
+  shape.kind = content::ButtonKind::Switcher;
+  shape.cablePoints = {{0, 0, 0}, {0, 0.5f, 0}};
+  content::buildButton(scene, scene.find("Level"), shape).transform().setLocalPosition({3, 0, 0});
+}
+
+TEST(HintButton, AsksWithTheSwitchersTurnAsItIsNow) {
+  HintGame game(HintAnswer{}, false, buildLevelWithASwitcher);
+  game.button->click();
+  game.world.frame();
+  ASSERT_EQ(game.requests.size(), 1u);
+  ASSERT_EQ(game.requests[0].switchers.size(), 1u);
+  for (MyButton* button : game.world.engine.findAll<MyButton>())
+    if (button->IsSwitcher()) button->Click();
+  game.world.seconds(1);
+  game.button->click();
+  game.world.frame();
+  ASSERT_EQ(game.requests.size(), 2u);
+  const platform::Quat before = game.requests[0].switchers[0].rotation;
+  const platform::Quat after = game.requests[1].switchers[0].rotation;
+  EXPECT_LT(std::abs(glm::dot(before, after)), 0.99f);  // a quarter turn apart
 }
 
 TEST(HintButton, HiddenWithoutASolver) {
