@@ -17,6 +17,7 @@
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/SdlSystemServices.hpp"
 #include "platform/services/Settings.hpp"
+#include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -77,6 +78,12 @@ void Runtime::addSystems(const RuntimeConfig& config) {
     e.addSystem<SdlSystemServices>().setWindow(window_->sdlWindow());
   } else {
     e.addSystem<RecordingSystemServices>();
+  }
+  // Headless runs keep their replays frame-exact with work done at once.
+  if (window_) {
+    e.addSystem<ThreadWorker>(queue);
+  } else {
+    e.addSystem<InlineWorker>(queue);
   }
   // The Android build puts its bridge to the publisher's SDK here instead.
   e.addSystem<DesktopPublisherSdk>(e, queue);

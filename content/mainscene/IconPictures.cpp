@@ -1,5 +1,6 @@
 #include "content/mainscene/IconPictures.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -52,6 +53,31 @@ bool heart(float x, float y, float size) {
 // well as from the navy by night.
 constexpr float kRimInside = 0.34f;
 constexpr std::uint8_t kRimGrey = 40;
+// Within `width` of the segment from (ax, ay) to (bx, by).
+bool stroke(float x, float y, float ax, float ay, float bx, float by, float width) {
+  const float dx = bx - ax, dy = by - ay;
+  const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+  return disc(x, y, ax + t * dx, ay + t * dy, width);
+}
+// A square from 0.06 to 0.94 with rounded corners.
+bool roundedTile(float x, float y, float inset) {
+  const float lo = 0.06f + inset, hi = 0.94f - inset, r = 0.16f;
+  const float cx = std::clamp(x, lo + r, hi - r), cy = std::clamp(y, lo + r, hi - r);
+  return box(x, y, lo, lo, hi, hi) && disc(x, y, cx, cy, r);
+}
+
+// A ring broken at the top right, its end an arrowhead turning anticlockwise.
+bool restartArrow(float x, float y) {
+  constexpr float kCentre = 0.5f, kRadius = 0.31f, kWidth = 0.09f, kEnd = 62;
+  const float a = angleOf(x, y, kCentre, kCentre);
+  const bool arc = ring(x, y, kCentre, kCentre, kRadius, kWidth) && !(a > kEnd - 2 && a < 112);
+  const float rad = kEnd * std::numbers::pi_v<float> / 180;
+  const float ux = std::cos(rad), uy = std::sin(rad);  // outwards at the end
+  const float mx = kCentre + (kRadius - kWidth / 2) * ux, my = kCentre + (kRadius - kWidth / 2) * uy;
+  const float head = 0.15f;
+  return arc || triangle(x, y, mx + head * ux, my + head * uy, mx - head * ux, my - head * uy,
+                         mx - 0.17f * uy, my + 0.17f * ux);
+}
 
 std::vector<std::pair<float, float>> starPoints() {
   std::vector<std::pair<float, float>> points;
@@ -126,6 +152,30 @@ const std::map<std::string, Shape>& shapes() {
        }},
       // A heart: a life of the lives row (drawn solid, not cut out).
       {"life", [](float x, float y) { return heart(x, y, 0.42f); }},
+      {"restart", restartArrow},
+      // A light bulb: a hint.
+      {"hint", [](float x, float y) {
+         const bool glass = disc(x, y, 0.5f, 0.58f, 0.22f) ||
+                            polygon(x, y, {{0.38f, 0.47f}, {0.62f, 0.47f}, {0.58f, 0.34f}, {0.42f, 0.34f}});
+         const bool base = box(x, y, 0.42f, 0.26f, 0.58f, 0.31f) || box(x, y, 0.44f, 0.18f, 0.56f, 0.23f);
+         return glass || base;
+       }},
+      // A phone shaking: the vibration switch.
+      {"vibration", [](float x, float y) {
+         const bool phone = roundedTile((x - 0.5f) * 1.9f + 0.5f, (y - 0.5f) * 1.15f + 0.5f, 0) &&
+                            !box(x, y, 0.42f, 0.3f, 0.58f, 0.68f);
+         const bool marks = box(x, y, 0.25f, 0.36f, 0.29f, 0.64f) || box(x, y, 0.71f, 0.36f, 0.75f, 0.64f) ||
+                            box(x, y, 0.16f, 0.42f, 0.2f, 0.58f) || box(x, y, 0.8f, 0.42f, 0.84f, 0.58f);
+         return phone || marks;
+       }},
+      // The level grid's tiles: an unlocked level (an outline), a finished one (filled, with a
+      // tick cut out at the top right).
+      {"tile-open", [](float x, float y) { return roundedTile(x, y, 0) && !roundedTile(x, y, 0.07f); }},
+      {"tile-done", [](float x, float y) {
+         const bool tick = stroke(x, y, 0.66f, 0.8f, 0.72f, 0.74f, 0.035f) ||
+                           stroke(x, y, 0.72f, 0.74f, 0.84f, 0.87f, 0.035f);
+         return roundedTile(x, y, 0) && !tick;
+       }},
       // A screen with a play sign: the next level comes after an advert.
       {"advert", [](float x, float y) {
          const bool screen = box(x, y, 0.1f, 0.22f, 0.9f, 0.78f) && !box(x, y, 0.16f, 0.28f, 0.84f, 0.72f);
@@ -136,7 +186,7 @@ const std::map<std::string, Shape>& shapes() {
 }
 
 // Pictures drawn as they are; every other one is a round button with its shape cut out.
-bool isSolid(const std::string& name) { return name == "life"; }
+bool isSolid(const std::string& name) { return name == "life" || name.starts_with("tile"); }
 
 // 4 x 4 samples a pixel, for smooth edges. A solid picture may have an `inner` shape: outside it
 // the picture is dark, a rim.

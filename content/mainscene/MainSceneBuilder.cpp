@@ -7,7 +7,11 @@
 #include "game/core/LifesUI.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/HintButton.hpp"
+#include "game/levels/LevelGrid.hpp"
+#include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
 #include "game/ui/Fullscreen.hpp"
 #include "game/ui/MoreGames.hpp"
@@ -16,6 +20,7 @@
 #include "game/ui/Quit.hpp"
 #include "game/ui/Rate.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/ui/Vibration.hpp"
 #include "game/ui/ads.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/core/GameObject.hpp"
@@ -53,6 +58,12 @@ constexpr Vec2 kArrowPosition{170, 190};
 // The lives row scales its icons to 1.8 at rest (2.2 when a life pops).
 constexpr float kLifeSize = 44;
 constexpr float kLifeSpacing = 100;
+// The play buttons (hint, restart) in the top right row, left of the level's number, clear of
+// the sculpture and of the open menu.
+constexpr float kPlayButtonSize = 120;
+constexpr Vec2 kRestartPosition{-370, -100}, kHintPosition{-500, -100};
+// The hearts lie under the level's number.
+constexpr float kLifeRowDrop = 220;
 // Just past the camera's near plane, in front of any level.
 constexpr float kFaderDistance = 0.5f;
 
@@ -110,10 +121,10 @@ GameObject& buildCamera(platform::Scene& scene) {
   return cameraObject;
 }
 
-// Top right, level with the menu button and clear of the sculpture; as many hearts show as the
+// Top right, under the level's number and clear of the sculpture; as many hearts show as the
 // level has lives.
 void buildLives(platform::Scene& scene, GameObject& canvas) {
-  GameObject& row = uiObject(scene, "Lifes", canvas, {1, 1}, {-kMenuMargin - kLifeSpacing, -kMenuMargin},
+  GameObject& row = uiObject(scene, "Lifes", canvas, {1, 1}, {-kMenuMargin - kLifeSpacing, -kLifeRowDrop},
                              {3 * kLifeSpacing, kLifeSpacing});
   auto& lifes = row.addComponent<game::LifesUI>();
   // Early levels have one life: the first heart sits in the middle, the others either side.
@@ -130,7 +141,54 @@ void buildLives(platform::Scene& scene, GameObject& canvas) {
   }
 }
 
+// Restarts the level without losing a life.
+void buildRestart(platform::Scene& scene, GameObject& canvas) {
+  button(scene, "Restart", canvas, "restart", {1, 1}, kRestartPosition, kPlayButtonSize, true)
+      .addComponent<game::RestartButton>();
+}
+
+// The next move that costs no life. Its short texts show at the top, level with the menu button.
+void buildHint(platform::Scene& scene, GameObject& canvas) {
+  GameObject& line = uiObject(scene, "Hint Text", canvas, {0.5f, 1}, {0, -kMenuMargin}, {700, 90});
+  auto& text = line.addComponent<platform::UiText>();
+  text.setFontSize(40);
+  text.setColor(MainScenePalette::kButton);
+  text.setRaycastTarget(false);
+  button(scene, "Hint", canvas, "hint", {1, 1}, kHintPosition, kPlayButtonSize, true)
+      .addComponent<game::HintButton>()
+      .hintText = ref(line);
+}
+
+// Top right, level with the menu button: the number of the level being played.
+void buildLevelLabel(platform::Scene& scene, GameObject& canvas) {
+  GameObject& label = uiObject(scene, "Level Label", canvas, {1, 1}, {-kMenuMargin - 80, -kMenuMargin}, {240, 120});
+  auto& text = label.addComponent<platform::UiText>();
+  text.setFontSize(64);
+  text.setAlignment(platform::TextAlignment::kRight);
+  text.setColor(MainScenePalette::kButton);
+  text.setRaycastTarget(false);
+  label.addComponent<game::LevelLabel>();
+}
+
+// The open menu's level tiles, between its rows of buttons and the arrows; rows that do not fit
+// scroll.
+GameObject& buildLevelGrid(platform::Scene& scene, GameObject& canvas) {
+  constexpr float kTop = 500, kBottom = 320, kSide = 80;
+  GameObject& grid = uiObject(scene, "Level Grid", canvas, {0, 0}, {0, (kBottom - kTop) / 2},
+                              {-2 * kSide, -(kTop + kBottom)});
+  grid.getComponent<platform::UiRect>()->setAnchors({0, 0}, {1, 1});
+  auto& tiles = grid.addComponent<game::LevelGrid>();
+  tiles.openPicture = IconPictures::path("tile-open");
+  tiles.finishedPicture = IconPictures::path("tile-done");
+  tiles.tileColor = MainScenePalette::kButton;
+  tiles.numberColor = MainScenePalette::kButton;
+  tiles.finishedNumberColor = MainScenePalette::kDay;
+  grid.setActive(false);
+  return grid;
+}
+
 struct Menu {
+  GameObject* levelGrid;
   GameObject* menuButton;
   GameObject* left;
   GameObject* right;
@@ -142,6 +200,7 @@ struct Menu {
   GameObject* rate;
   GameObject* fullScreen;
   GameObject* quit;
+  GameObject* vibration;
 };
 
 // The menu button top left; the open menu in three rows of three from there, clear of a framed
@@ -152,11 +211,13 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
     return Vec2(kMenuMargin + column * kMenuStep, -kMenuMargin - row * kMenuStep);
   };
   Menu menu{};
+  menu.levelGrid = &buildLevelGrid(scene, canvas);
   menu.menuButton = &button(scene, "Menu", canvas, "menu", topLeft, slot(0, 0), kButtonSize, true);
   menu.sound = &button(scene, "Sound", canvas, "sound", topLeft, slot(0, 0), kButtonSize, false);
   menu.nightMode = &button(scene, "Night Mode", canvas, "night", topLeft, slot(1, 0), kButtonSize, false);
   menu.fullScreen = &button(scene, "Full Screen", canvas, "fullscreen", topLeft, slot(2, 0), kButtonSize, false);
   menu.quit = &button(scene, "Quit", canvas, "quit", topLeft, slot(1, 2), kButtonSize, false);
+  menu.vibration = &button(scene, "Vibration", canvas, "vibration", topLeft, slot(2, 2), kButtonSize, false);
   menu.privacy = &button(scene, "Privacy Policy", canvas, "privacy", topLeft, slot(0, 1), kButtonSize, false);
   menu.service = &button(scene, "Customer Service", canvas, "service", topLeft, slot(1, 1), kButtonSize, false);
   menu.more = &button(scene, "More Games", canvas, "more", topLeft, slot(2, 1), kButtonSize, false);
@@ -165,6 +226,7 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   menu.quit->addComponent<game::Quit>();
   menu.more->addComponent<game::MoreGames>();
   menu.rate->addComponent<game::Rate>();
+  menu.vibration->addComponent<game::Vibration>();
 
   menu.left = &button(scene, "Left", canvas, "arrow", {0, 0}, kArrowPosition, kArrowSize, false);
   menu.left->transform().setLocalScale({kArrowScale, kArrowScale, 1});
@@ -197,6 +259,9 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   text.setRaycastTarget(false);
 
   buildLives(scene, canvas);
+  buildRestart(scene, canvas);
+  buildHint(scene, canvas);
+  buildLevelLabel(scene, canvas);
   const Menu menu = buildMenu(scene, canvas);
 
   GameObject& counterObject = scene.createObject("LevelCounter");
@@ -223,6 +288,8 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   ui.rate = ref(*menu.rate);
   ui.kfxxbutton = ref(*menu.service);
   ui.yszcbutton = ref(*menu.privacy);
+  ui.levelGrid = ref(*menu.levelGrid);
+  ui.vibration = ref(*menu.vibration);
 
   auto& publisher = scene.createObject("Publisher").addComponent<game::ads>();
   publisher.kfxxbtn = ref(*menu.service);

@@ -8,9 +8,11 @@
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/ui/MusicPlayer.hpp"
+#include "game/ui/Vibration.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -58,6 +60,7 @@ void GameControler::onCreate() {
   CheckIfMain();
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   if (levelManager) lifesUI = platform::refTo(engine().findFirst<LifesUI>());
+  levelGrid = platform::refTo(engine().findFirst<LevelGrid>(true));
   cam = platform::refTo(platform::Camera::main(engine()));
   arcBall = platform::refTo(gameObject().getComponent<ArcBall>());
   // Without them it still keeps the level's hooks and lives, but takes no input.
@@ -147,12 +150,16 @@ void GameControler::StopAllTweensAndSounds() {
     if (isLive(antena)) antena->StopSounds();
 }
 
+bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutorial(); }
+
 void GameControler::onFrame() {
-  if (blockInput || arcBall->IsTutorial()) return;
+  if (!TakesInput()) return;
   if (platform::PublisherSdk::overlayShowingIn(engine())) {
     DropGesture();
     return;
   }
+  // The menu's level grid lies over the sculpture: its presses and drags are the grid's.
+  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) return;
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
@@ -262,7 +269,10 @@ platform::Routine GameControler::Bounce() {
   // Every contact of this frame is in before any hook is coloured.
   co_await platform::EndOfFrame{};
   if (lifesUI) lifesUI->RemoveLife();
-  if (isItMain) --lifes;
+  if (isItMain) {
+    --lifes;
+    Vibration::LifeLost(engine());
+  }
   const bool restartLevel = lifes == 0;
   for (auto& hook : hooks)
     if (hook) hook->BounceGoBack(restartLevel);

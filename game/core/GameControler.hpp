@@ -20,6 +20,7 @@ namespace game {
 class Antena;
 class ArcBall;
 class Hook;
+class LevelGrid;
 class LevelManager;
 class LifesUI;
 class MusicPlayer;
@@ -46,6 +47,8 @@ class GameControler : public platform::Component {
   // After each level load: collects hooks and antennas, sets the lives, unblocks in 0.5 s.
   void Prepare();
   bool IsBlocked() const { return blockInput; }
+  // Whether the player's presses reach the puzzle now: not blocked, no tutorial hint playing.
+  bool TakesInput() const;
   void BlockInput(bool blok) { blockInput = blok; }
   void StopAllTweensAndSounds();
 
@@ -95,6 +98,7 @@ class GameControler : public platform::Component {
   int lifes = 3;
   platform::Ref<MyButton> activeButton;
   platform::Ref<LevelManager> levelManager;
+  platform::Ref<LevelGrid> levelGrid;
   bool isItMain = false;
   bool alreadyCheckedIfFinished = false;
   platform::Ref<platform::GameObject> unblockTimer;

@@ -3,9 +3,13 @@
 #include "game/levels/Fader.hpp"
 #include "game/levels/HandleCameraIfNoMain.hpp"
 #include "game/levels/HideDeeperIngame.hpp"
+#include "game/levels/HintButton.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/levels/LevelGrid.hpp"
+#include "game/levels/LevelLabel.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
@@ -29,6 +33,17 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
       .field("orbitRadius", &LevelContainer::orbitRadius);
   registry.add<HandleCameraIfNoMain>("HandleCameraIfNoMain");
   registry.add<HideDeeperIngame>("HideDeeperIngame");
+  registry.add<RestartButton>("RestartButton");
+  registry.add<LevelLabel>("LevelLabel");
+  registry.add<HintButton>("HintButton").field("hintText", &HintButton::hintText);
+  registry.add<LevelGrid>("LevelGrid")
+      .field("openPicture", &LevelGrid::openPicture)
+      .field("finishedPicture", &LevelGrid::finishedPicture)
+      .field("tileColor", &LevelGrid::tileColor)
+      .field("numberColor", &LevelGrid::numberColor)
+      .field("finishedNumberColor", &LevelGrid::finishedNumberColor)
+      .field("tileSize", &LevelGrid::tileSize)
+      .field("tileStep", &LevelGrid::tileStep);
 }
 
 }  // namespace game

@@ -97,6 +97,21 @@ void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
 
 void LevelCounter::NextLevel(bool next, bool levelFinished) {
   if (inert) return;
+  BeginTransition(levelFinished);
+  levelOffset += next ? 1 : -1;
+  WrapOrUpdateArrows();
+  ShowTransition(levelFinished);
+}
+
+void LevelCounter::StepTo(int position) {
+  if (inert) return;
+  BeginTransition(false);
+  levelOffset = position - levelManager->currentLevel;
+  UpdateArrows_OnTurnOn();
+  ShowTransition(false);
+}
+
+void LevelCounter::BeginTransition(bool levelFinished) {
   ++transitions;
   gameControler->BlockInput(true);
   StopTweensAndSounds();
@@ -117,9 +132,10 @@ void LevelCounter::NextLevel(bool next, bool levelFinished) {
     SetFaderAlpha(1);
     SetTextAlpha(1);
   }
+}
 
-  levelOffset += next ? 1 : -1;
-  WrapOrUpdateArrows();
+void LevelCounter::ShowTransition(bool levelFinished) {
+  const bool firstLevel = levelManager->currentLevel == 0;
   localCurrentLevel = DisplayedLevel();
 
   timerTween.kill();
@@ -216,6 +232,10 @@ void LevelCounter::RestartLevel() {
   faderTween = FadeFader(1, 1).setDelay(0.8f).onComplete([this] { StopTweensAndSounds(); });
   timerTween.kill();
   timerTween = StartTimer(2).onComplete([this] { LoadLevel(); });
+}
+
+bool LevelCounter::IsChanging() const {
+  return timerTween.isActive() || textTween.isActive() || faderTween.isActive();
 }
 
 void LevelCounter::UnFade() {

@@ -36,8 +36,12 @@ class LevelCounter : public platform::Component {
 
   // The level-change transition: after a finished level (true, true) or an arrow step.
   void NextLevel(bool next, bool levelFinished);
+  // The arrow step's transition straight to the level at `position`.
+  void StepTo(int position);
   // Covers the screen and loads the same level again, showing no number.
   void RestartLevel();
+  // Whether a level change, a restart or the uncovering after a load is under way.
+  bool IsChanging() const;
   // Uncovers the screen over 1 s once a level is ready.
   void UnFade();
   void SetLocalLevel(int levelnr) { localCurrentLevel = levelnr; }
@@ -59,6 +63,8 @@ class LevelCounter : public platform::Component {
 
  private:
   void ReadSettings();
+  void BeginTransition(bool levelFinished);
+  void ShowTransition(bool levelFinished);
   void FinishedSound();
   void StopTimerAndFaderTweens();
   void StopTweensAndSounds();

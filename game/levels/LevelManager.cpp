@@ -113,6 +113,12 @@ void LevelManager::LevelFinished() {
   if (levelCounter) levelCounter->NextLevel(true, true);
 }
 
+bool LevelManager::ChooseLevel(int position) {
+  if (!levelCounter || position < 0 || position >= GetLastTotalLevel() || position > reachedLevel) return false;
+  levelCounter->StepTo(position);
+  return true;
+}
+
 void LevelManager::RestartLevel() {
   if (levelCounter) levelCounter->RestartLevel();
 }

@@ -33,6 +33,9 @@ class LevelManager : public platform::Component {
   void UnloadScene();
   // Called once per level when its last hook has gone.
   void LevelFinished();
+  // A level picked from the menu's grid: an unlocked one is stepped to as the arrows step (the
+  // same transition); a locked one, or one outside the list, is refused (false).
+  bool ChooseLevel(int position);
   // Called when the last life of a level is lost.
   void RestartLevel();
   int GetLastTotalLevel() const { return static_cast<int>(scenes.size()); }

@@ -86,6 +86,8 @@ void UIManager::MenuOff() {
 }
 
 void UIManager::ShowOptional(bool on) {
+  show(levelGrid, on);
+  show(vibration, on);
   show(more, on);
   show(rate, on);
   show(fullScreen, on);

@@ -29,6 +29,8 @@ class UIManager : public platform::Component {
   bool isMenuOn = false;
   platform::Ref<platform::GameObject> kfxxbutton;  // optional: destroyed when contact info fails
   platform::Ref<platform::GameObject> yszcbutton;
+  platform::Ref<platform::GameObject> levelGrid;  // optional: the levels, shown with the menu
+  platform::Ref<platform::GameObject> vibration;  // optional: the vibration switch
 
   void MenuOn();
   void MenuOff();

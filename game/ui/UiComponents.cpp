@@ -13,6 +13,7 @@
 #include "game/ui/Quit.hpp"
 #include "game/ui/Rate.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/ui/Vibration.hpp"
 #include "game/ui/ads.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
@@ -30,7 +31,9 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
       .field("more", &UIManager::more)
       .field("rate", &UIManager::rate)
       .field("kfxxbutton", &UIManager::kfxxbutton)
-      .field("yszcbutton", &UIManager::yszcbutton);
+      .field("yszcbutton", &UIManager::yszcbutton)
+      .field("levelGrid", &UIManager::levelGrid)
+      .field("vibration", &UIManager::vibration);
   registry.add<NightModeManager>("NightModeManager")
       .field("normalMode", &NightModeManager::normalMode)
       .field("nightMode", &NightModeManager::nightMode)
@@ -49,6 +52,7 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
   registry.add<GoToWishlist>("GoToWishlist");
   registry.add<Quit>("Quit");
   registry.add<Fullscreen>("Fullscreen");
+  registry.add<Vibration>("Vibration");
   registry.add<ads>("ads")
       .field("kfxxbtn", &ads::kfxxbtn)
       .field("yszcbtn", &ads::yszcbtn)

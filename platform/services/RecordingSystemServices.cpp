@@ -16,4 +16,8 @@ void RecordingSystemServices::doSetFullscreen(bool on) {
   fullscreen_ = on;
 }
 
+void RecordingSystemServices::doVibrate(int milliseconds) {
+  calls_.push_back("vibrate " + std::to_string(milliseconds));
+}
+
 }  // namespace platform

@@ -7,11 +7,14 @@
 namespace platform {
 
 // Headless services: nothing reaches the system; each call is recorded in order, for tests and the
-// trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false".
+// trace, as "openUrl <url>", "quit", "setFullscreen true" / "setFullscreen false", "vibrate <ms>".
 class RecordingSystemServices : public SystemServices {
  public:
   bool quitRequested() const override { return quitRequested_; }
   bool isFullscreen() const override { return fullscreen_; }
+  bool isPhone() const override { return phone_; }
+  // Tests play a phone with this.
+  void setPhone(bool phone) { phone_ = phone; }
 
   const std::vector<std::string>& calls() const { return calls_; }
 
@@ -19,11 +22,13 @@ class RecordingSystemServices : public SystemServices {
   void doOpenUrl(const std::string& url) override;
   void doQuit() override;
   void doSetFullscreen(bool on) override;
+  void doVibrate(int milliseconds) override;
 
  private:
   std::vector<std::string> calls_;
   bool quitRequested_ = false;
   bool fullscreen_ = false;
+  bool phone_ = false;
 };
 
 }  // namespace platform

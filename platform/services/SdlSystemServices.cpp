@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/core/Log.hpp"
 
 namespace platform {
@@ -25,11 +27,46 @@ bool SdlSystemServices::isFullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+bool SdlSystemServices::isPhone() const {
+  const std::string name = SDL_GetPlatform();
+  return name == "Android" || name == "iOS";
+}
+
 void SdlSystemServices::applyFullscreen() {
   // Desktop full screen keeps the display mode, so switching is quick and the desktop survives.
   if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     log::error(std::string("could not switch full screen ") + (fullscreen_ ? "on" : "off") + ": " +
                SDL_GetError());
+}
+
+SdlSystemServices::~SdlSystemServices() {
+  if (rumble_) SDL_HapticClose(rumble_);
+  if (rumbleTried_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlSystemServices::openRumble() {
+  rumbleTried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
+    log::info(std::string("no vibration: ") + SDL_GetError());
+    return;
+  }
+  for (int i = 0; i < SDL_NumHaptics() && !rumble_; ++i) {
+    SDL_Haptic* haptic = SDL_HapticOpen(i);
+    if (!haptic) continue;
+    if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+      rumble_ = haptic;
+    } else {
+      SDL_HapticClose(haptic);
+    }
+  }
+  if (!rumble_) log::info("no vibration: no device with rumble");
+}
+
+void SdlSystemServices::doVibrate(int milliseconds) {
+  if (!rumbleTried_) openRumble();
+  constexpr float kStrength = 0.6f;
+  if (rumble_ && SDL_HapticRumblePlay(rumble_, kStrength, Uint32(milliseconds)) != 0)
+    log::error(std::string("could not vibrate: ") + SDL_GetError());
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// What the game asks of the operating system: links, quitting, full screen.
+// What the game asks of the operating system: links, quitting, full screen, vibration.
 // Reach it with engine.system<SystemServices>().
 class SystemServices : public EngineSystem {
  public:
@@ -26,9 +26,17 @@ class SystemServices : public EngineSystem {
     doSetFullscreen(on);
   }
   virtual bool isFullscreen() const = 0;
+  // A phone or tablet (where paid-for help goes through a rewarded advert), not a desktop.
+  virtual bool isPhone() const = 0;
+  // A short pulse of the device's vibration where it has one (a phone's motor, a game pad's
+  // rumble); nothing where it has none.
+  void vibrate(int milliseconds) {
+    notify("vibrate " + std::to_string(milliseconds) + " ms", {});
+    doVibrate(milliseconds);
+  }
 
-  // Hears every call (the trace prints them): "open url" with the address, "quit", "full screen
-  // on" and "full screen off" with none.
+  // Hears every call (the trace prints them): "open url" with the address; "quit", "full screen
+  // on", "full screen off" and "vibrate <n> ms" with none.
   using Observer = std::function<void(std::string_view what, std::string_view url)>;
   void setObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -36,6 +44,7 @@ class SystemServices : public EngineSystem {
   virtual void doOpenUrl(const std::string& url) = 0;
   virtual void doQuit() = 0;
   virtual void doSetFullscreen(bool on) = 0;
+  virtual void doVibrate(int milliseconds) = 0;
 
  private:
   void notify(std::string_view what, std::string_view url) const {

@@ -46,10 +46,12 @@ std::vector<Framed> cases() {
   return out;
 }
 
-// The menu button, the open menu's buttons, the arrows and the hearts.
-const char* const kUi[] = {"Menu",    "Sound",      "Night Mode", "Full Screen",
-                           "Quit",    "Privacy Policy", "Customer Service", "More Games",
-                           "Rate",    "Left",       "Right"};
+// The menu button, the open menu's buttons, the arrows, the play buttons and the level's number
+// (and the hearts).
+const char* const kUi[] = {"Menu",       "Sound",   "Night Mode", "Full Screen", "Quit",
+                           "Vibration",  "Privacy Policy",        "Customer Service",
+                           "More Games", "Rate",    "Left",       "Right",       "Restart",
+                           "Hint",       "Level Label"};
 
 float distanceToRect(platform::Vec2 p, const platform::Rect& r) {
   const float dx = std::max({r.x - p.x, 0.f, p.x - (r.x + r.width)});

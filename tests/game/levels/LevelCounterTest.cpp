@@ -57,7 +57,7 @@ TEST_P(Timeline, CoversTheScreenShowsTheNumberAndLoadsOnTime) {
   const std::size_t loadsBefore = world.loads.size();
   const double t0 = world.now();
   c.start(world);
-  EXPECT_TRUE(world.controler->IsBlocked() || std::string(c.name) == "Restart");
+  EXPECT_TRUE(world.controler->IsBlocked() || std::string(c.name) == "LastLife");
 
   bool numberSeen = false;
   double numberAt = 0;
@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An arrow step shows the number at once.
         TimelineCase{"ArrowStep", 2, [](LevelWorld& w) { w.clickRight(); }, 1.6f, 0.0f + kFrame,
                      "Level4", "4"},
-        TimelineCase{"Restart", 2, [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2.6f,
+        TimelineCase{"LastLife", 2, [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2.6f,
+                     std::nullopt, "Level3", ""},
+        // The restart button runs the last life's timeline.
+        TimelineCase{"RestartButton", 2, [](LevelWorld& w) { w.clickRestart(); }, 2.6f,
                      std::nullopt, "Level3", ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -358,6 +361,77 @@ TEST(iconSetting, ShowsTheAdvertSignOnlyWhereTheNextStepNeedsAnAdvert) {
   const auto [atHighest, adsPicture] = shown();
   EXPECT_EQ(atHighest, platform::Vec3(1.5f, 1.5f, 1));
   EXPECT_NE(adsPicture, noAdsPicture);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(RestartButton, TakesNoLifeAndClicksOnce) {
+  Game game(30, 20, 20);  // two lives
+  LevelWorld& world = game.world;
+  world.clickRestart();
+  EXPECT_EQ(world.controler->GetLifes(), 2);
+  EXPECT_EQ(world.audio.playedGroups(), std::vector<std::string>{"level-swap-click"});
+  world.seconds(3);
+  EXPECT_EQ(world.loadedLevel(), "Level21");
+  world.settle();
+  EXPECT_EQ(world.controler->GetLifes(), 2);
+  EXPECT_EQ(world.settings.get("max"), 20);
+}
+
+struct RefusedCase {
+  const char* name;
+  void (*before)(LevelWorld&);
+};
+
+class RestartRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+// Each case starts something the restart must not cut into; the click plays nothing and changes
+// nothing that follows.
+TEST_P(RestartRefused, PlaysNothingAndLeavesTheTransitionAsItWas) {
+  Game game(6, 2, 3);
+  LevelWorld& world = game.world;
+  GetParam().before(world);
+  const std::size_t loadsBefore = world.loads.size();
+  world.audio.clear();
+  world.clickRestart();
+  EXPECT_FALSE(played(world, "level-swap-click"));
+  world.seconds(4);
+  // Whatever load was coming still comes; the restart added none of its own.
+  EXPECT_LE(world.loads.size(), loadsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestartRefused,
+    ::testing::Values(RefusedCase{"DuringAnArrowStep", [](LevelWorld& w) { w.clickRight(); }},
+                      RefusedCase{"AfterAFinish", [](LevelWorld& w) { w.levelManager->LevelFinished(); }},
+                      RefusedCase{"DuringTheLastLifesRestart",
+                                  [](LevelWorld& w) {
+                                    w.controler->BlockInput(true);
+                                    w.levelManager->RestartLevel();
+                                  }},
+                      RefusedCase{"DuringItsOwnRestart", [](LevelWorld& w) { w.clickRestart(); }},
+                      // The new level is loaded but its input block and uncovering still run.
+                      RefusedCase{"RightAfterALoad",
+                                  [](LevelWorld& w) {
+                                    w.clickRight();
+                                    w.seconds(1.7f);
+                                  }},
+                      RefusedCase{"WhileInputIsBlocked", [](LevelWorld& w) { w.controler->BlockInput(true); }}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(RestartButton, WorksAgainOnceTheReloadedLevelIsPlayable) {
+  Game game(6, 2, 3);
+  LevelWorld& world = game.world;
+  world.clickRestart();
+  world.seconds(2.7f);
+  world.settle();
+  world.audio.clear();
+  world.clickRestart();
+  EXPECT_TRUE(played(world, "level-swap-click"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The whole game headless, with a main scene built in code and level scenes given to the engine
 // by a scene source: the main camera (controller and orbit camera), the audio manager's object,
-// the level manager, the level counter with its fader, number and arrows, and the lives row.
+// the level manager, the level counter with its fader, number and arrows, the lives row and the
+// restart button.
 // Each level scene holds a container with one hook and the starter button that retracts it,
 // and its own camera object as level scenes do.
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/levels/RestartButton.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
@@ -129,6 +131,10 @@ class LevelWorld {
     counter->buttonRight = platform::refTo(&right->gameObject());
     counter->textObject = platform::refTo(&number->gameObject());
 
+    platform::GameObject& restartObject = main.createObject("Restart");
+    restart = &restartObject.addComponent<platform::UiButton>();
+    restartObject.addComponent<RestartButton>();
+
     levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
     levelManager->scenes = levelNamesInOrder;
     engine.finishScene(main);
@@ -147,6 +153,7 @@ class LevelWorld {
   // A click on an arrow, as the UI gives it: press and release over the button.
   void clickRight() { right->click(); }
   void clickLeft() { left->click(); }
+  void clickRestart() { restart->click(); }
 
   // Taps the loaded level's button (at the world origin).
   void tapButton() {
@@ -185,6 +192,7 @@ class LevelWorld {
   LifesUI* lifes = nullptr;
   platform::UiButton* left = nullptr;
   platform::UiButton* right = nullptr;
+  platform::UiButton* restart = nullptr;
   platform::UiText* number = nullptr;
   LevelCounter* counter = nullptr;
   LevelManager* levelManager = nullptr;

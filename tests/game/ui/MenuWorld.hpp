@@ -3,7 +3,8 @@
 // The main scene as the game builds it (or as its scene file holds it), headless: settings in a
 // fresh folder (optionally holding stored values), recording audio and system services, the fake
 // publisher SDK, the UI system and a 1080 x 1920 screen. Built, no level is loaded (an empty
-// level list); from the file, the first level's load finds no scene file.
+// level list, or as many small wired levels as asked for); from the file, the first level's load
+// finds no scene file.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,6 +34,7 @@
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "tests/game/levels/LevelWorld.hpp"
 
 namespace game::testing {
 
@@ -44,7 +46,9 @@ class MenuWorld {
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
 
-  explicit MenuWorld(const std::map<std::string, int>& stored = {}, MainFrom from = MainFrom::Builder) {
+  // Built with `levels` > 0, the level list holds that many small wired levels ("Level1", ...).
+  explicit MenuWorld(const std::map<std::string, int>& stored = {}, MainFrom from = MainFrom::Builder,
+                     int levels = 0) {
     {
       platform::Settings before(folder.path());
       for (const auto& [key, value] : stored) before.set(key, value);
@@ -62,7 +66,13 @@ class MenuWorld {
     sdk = &engine.addSystem<platform::FakePublisherSdk>(*queue);
     main = &engine.newScene("Main");
     if (from == MainFrom::Builder) {
-      content::buildMainScene(*main, {});
+      content::MainSceneOptions options;
+      options.levels = levelNames(levels);
+      content::buildMainScene(*main, options);
+      engine.setSceneSource([](platform::Scene& scene, const std::string&) {
+        buildWiredLevel(scene);
+        return true;
+      });
     } else {
       platform::registerPlatformComponents(registry);
       RegisterGameComponents(registry);
@@ -97,8 +107,8 @@ class MenuWorld {
     frame();
   }
   void tap(const char* name) { tap(centreOf(name)); }
-  // Somewhere in the middle of the screen, where no UI lies.
-  void tapOutside() { tap(platform::Vec2(kWidth / 2.f, kHeight * 0.6f)); }
+  // Top right, beside the open menu's buttons and above its level grid, where no UI lies.
+  void tapOutside() { tap(platform::Vec2(kWidth * 0.85f, kHeight * 0.85f)); }
   void backKey() {
     input->inject(platform::RawInputEvent::keyDown(platform::Key::Escape));
     frame();

@@ -1,0 +1,27 @@
+#include "game/levels/RestartButton.hpp"
+
+#include "game/core/GameControler.hpp"
+#include "game/core/Sounds.hpp"
+#include "game/levels/LevelCounter.hpp"
+#include "game/ui/ButtonBinding.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace game {
+
+void RestartButton::onCreate() {
+  levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
+  gameControler = platform::refTo(GameControler::Get(engine()));
+  ButtonBinding::Bind(gameObject(), [this] { Restart(); });
+}
+
+void RestartButton::Restart() {
+  if (!levelCounter || !gameControler) return;
+  if (!gameControler->TakesInput() || levelCounter->IsChanging()) return;
+  Sounds::Play(engine(), "level-swap-click");
+  // As the last life's bounce does before its restart.
+  gameControler->BlockInput(true);
+  levelCounter->RestartLevel();
+}
+
+}  // namespace game

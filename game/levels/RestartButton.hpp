@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace game {
+
+class GameControler;
+class LevelCounter;
+
+// The button beside the lives row: the restart that follows the last life, with its fade and
+// timings, but taking no life. Refused, silently, while a level changes or the puzzle takes no
+// input.
+class RestartButton : public platform::Component {
+ public:
+  void Restart();
+
+  void onCreate() override;
+
+ private:
+  platform::Ref<LevelCounter> levelCounter;
+  platform::Ref<GameControler> gameControler;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "platform/services/Worker.hpp"
+
+#include "platform/services/MainThreadQueue.hpp"
+
+namespace platform {
+
+ThreadWorker::ThreadWorker(MainThreadQueue& queue) : queue_(queue), thread_([this] { loop(); }) {}
+
+ThreadWorker::~ThreadWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void ThreadWorker::run(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void ThreadWorker::loop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Delivery delivery = job();
+    lock.lock();
+    if (delivery) done_.push_back(std::move(delivery));
+  }
+}
+
+void ThreadWorker::beginFrame(float /*dt*/) {
+  std::vector<Delivery> finished;
+  {
+    std::lock_guard lock(mutex_);
+    finished.swap(done_);
+  }
+  for (auto& delivery : finished) queue_.post(std::move(delivery));
+}
+
+void InlineWorker::run(Job job) {
+  if (Delivery delivery = job()) queue_.post(std::move(delivery));
+}
+
+}  // namespace platform

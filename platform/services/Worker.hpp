@@ -1,0 +1,61 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Engine.hpp"
+
+namespace platform {
+
+class MainThreadQueue;
+
+// Work away from the main thread, its result brought back to it: a job runs elsewhere and
+// returns its delivery, which runs on the main thread through the MainThreadQueue, at the start
+// of a later frame. A job must not touch the engine; its delivery may.
+class Worker : public EngineSystem {
+ public:
+  using Delivery = std::function<void()>;
+  using Job = std::function<Delivery()>;
+  virtual void run(Job job) = 0;
+};
+
+// One background thread taking jobs in order. Finished deliveries wait here until the next
+// frame begins and go to the queue from the main thread, so the worker thread never reaches a
+// queue that may already be gone. The destructor lets the running job finish and drops the rest.
+class ThreadWorker : public Worker {
+ public:
+  explicit ThreadWorker(MainThreadQueue& queue);
+  ~ThreadWorker() override;
+  ThreadWorker(const ThreadWorker&) = delete;
+  ThreadWorker& operator=(const ThreadWorker&) = delete;
+
+  void run(Job job) override;
+  void beginFrame(float dt) override;
+
+ private:
+  void loop();
+
+  MainThreadQueue& queue_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::vector<Delivery> done_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+// Headless runs and tests: the job runs at once, on the calling thread; its delivery still waits
+// for the next frame, as a thread's would, so replays stay frame-exact.
+class InlineWorker : public Worker {
+ public:
+  explicit InlineWorker(MainThreadQueue& queue) : queue_(queue) {}
+  void run(Job job) override;
+
+ private:
+  MainThreadQueue& queue_;
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "game/core/MyButton.hpp"
+#include "game/levels/HintButton.hpp"
+#include "platform/services/RecordingSystemServices.hpp"
+#include "platform/services/Worker.hpp"
+#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/platform/services/TempFolder.hpp"
+
+namespace game::testing {
+namespace {
+
+// A level world with the hint button and a solver that gives `answer` and keeps each request.
+class HintGame {
+ public:
+  explicit HintGame(HintAnswer answer, bool phone = false,
+                    void (*level)(platform::Scene&) = buildWiredLevel)
+      : world(folder.path(), levelNames(3)) {
+    world.builders["Level2"] = level;
+    world.engine.addSystem<platform::InlineWorker>(world.queue);
+    world.engine.addSystem<platform::RecordingSystemServices>().setPhone(phone);
+    world.engine.addSystem<HintSolver>([this, answer](const HintRequest& request) {
+      requests.push_back(request);
+      return answer;
+    });
+    platform::GameObject& textObject = world.main.createObject("Hint Text");
+    text = &textObject.addComponent<platform::UiText>();
+    platform::GameObject& buttonObject = world.main.createObject("Hint");
+    button = &buttonObject.addComponent<platform::UiButton>();
+    buttonObject.addComponent<HintButton>().hintText = platform::refTo(&textObject);
+    world.settings.set("current", 1);
+    world.settings.set("max", 2);
+    world.start();
+    world.settle();
+    world.audio.clear();
+  }
+  // The starter's look, which swells while the button is pressed.
+  float starterScale() const {
+    return world.main.engine()
+        .findFirst<LevelContainer>()
+        ->gameObject()
+        .scene()
+        .find("Level/Button/Look")
+        ->transform()
+        .localScale()
+        .x;
+  }
+
+  TempFolder folder;
+  LevelWorld world;
+  std::vector<HintRequest> requests;
+  platform::UiText* text = nullptr;
+  platform::UiButton* button = nullptr;
+};
+
+HintAnswer tapTheStarter() {
+  HintAnswer answer;
+  answer.kind = HintAnswer::Kind::Tap;
+  answer.button = "Level/Button";
+  return answer;
+}
+
+TEST(HintButton, DesktopAsksFromTheLiveLevelAndPulsesTheButtonOnTheNextFrame) {
+  HintGame game(tapTheStarter());
+  const float rest = game.starterScale();
+  game.button->click();
+  ASSERT_EQ(game.requests.size(), 1u);
+  const HintRequest& asked = game.requests.front();
+  EXPECT_EQ(asked.level, "Level2");
+  EXPECT_EQ(asked.position, 1);
+  EXPECT_EQ(asked.lives, 1);
+  ASSERT_EQ(asked.hooks.size(), 1u);
+  EXPECT_EQ(asked.hooks.front().path, "Level/Hook");
+  EXPECT_TRUE(asked.hooks.front().present);
+  EXPECT_EQ(game.starterScale(), rest);  // the answer comes through the main thread's queue
+  game.world.frames(10);
+  EXPECT_GT(game.starterScale(), rest);
+  game.world.seconds(1);
+  EXPECT_FLOAT_EQ(game.starterScale(), rest);
+  const auto& calls = game.world.sdk.calls();
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "showRewardedVideo"), calls.end());  // free here
+}
+
+TEST(HintButton, PhoneAsksOnlyAfterTheRewardedAdvertIsWatched) {
+  HintGame game(tapTheStarter(), true);
+  game.button->click();
+  EXPECT_EQ(game.world.sdk.calls().back(), "showRewardedVideo");
+  game.world.frames(5);
+  EXPECT_TRUE(game.requests.empty());
+  game.world.sdk.fireRewardedCompleted();
+  game.world.frames(2);
+  EXPECT_EQ(game.requests.size(), 1u);
+}
+
+TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALife) {
+  HintGame game(HintAnswer{});
+  game.button->click();
+  game.world.frame();
+  EXPECT_EQ(game.text->text(), "No way on without losing a life");
+  EXPECT_FLOAT_EQ(game.text->alpha(), 1);
+  game.world.seconds(3.5f);
+  EXPECT_FLOAT_EQ(game.text->alpha(), 0);
+}
+
+TEST(HintButton, ViewMoveShowsWhichWayToDrag) {
+  HintAnswer answer;
+  answer.kind = HintAnswer::Kind::Drag;
+  answer.drag = {-1, 0.2f};
+  HintGame game(answer);
+  game.button->click();
+  game.world.frame();
+  EXPECT_EQ(game.text->text(), "Turn the view: drag \u2190");
+}
+
+TEST(HintButton, RefusedSilentlyDuringTransitionsAndWhileBlocked) {
+  for (void (*start)(LevelWorld&) : {+[](LevelWorld& w) { w.clickRight(); },
+                                     +[](LevelWorld& w) { w.controler->BlockInput(true); },
+                                     +[](LevelWorld& w) { w.clickRestart(); }}) {
+    HintGame game(tapTheStarter());
+    start(game.world);
+    game.world.audio.clear();
+    game.button->click();
+    EXPECT_TRUE(game.requests.empty());
+    EXPECT_TRUE(game.world.audio.playedGroups().empty());
+  }
+}
+
+TEST(HintButton, AnswerForALevelLeftMeanwhileIsDropped) {
+  HintGame game(HintAnswer{});
+  game.button->click();
+  game.world.clickRight();  // before the answer's frame
+  game.world.frame();
+  EXPECT_EQ(game.text->text(), "");
+}
+
+// The wired level with a switcher beside its starter.
+void buildLevelWithASwitcher(platform::Scene& scene) {
+  buildWiredLevel(scene);
+  content::ButtonShape shape;
+  shape.kind = content::ButtonKind::Switcher;
+  shape.cablePoints = {{0, 0, 0}, {0, 0.5f, 0}};
+  content::buildButton(scene, scene.find("Level"), shape).transform().setLocalPosition({3, 0, 0});
+}
+
+TEST(HintButton, AsksWithTheSwitchersTurnAsItIsNow) {
+  HintGame game(HintAnswer{}, false, buildLevelWithASwitcher);
+  game.button->click();
+  game.world.frame();
+  ASSERT_EQ(game.requests.size(), 1u);
+  ASSERT_EQ(game.requests[0].switchers.size(), 1u);
+  for (MyButton* button : game.world.engine.findAll<MyButton>())
+    if (button->IsSwitcher()) button->Click();
+  game.world.seconds(1);
+  game.button->click();
+  game.world.frame();
+  ASSERT_EQ(game.requests.size(), 2u);
+  const platform::Quat before = game.requests[0].switchers[0].rotation;
+  const platform::Quat after = game.requests[1].switchers[0].rotation;
+  EXPECT_LT(std::abs(glm::dot(before, after)), 0.99f);  // a quarter turn apart
+}
+
+TEST(HintButton, HiddenWithoutASolver) {
+  TempFolder folder;
+  LevelWorld world(folder.path(), levelNames(1));
+  platform::GameObject& buttonObject = world.main.createObject("Hint");
+  auto& image = buttonObject.addComponent<platform::UiImage>();
+  auto& button = buttonObject.addComponent<platform::UiButton>();
+  buttonObject.addComponent<HintButton>();
+  world.start();
+  world.frame();
+  EXPECT_FLOAT_EQ(image.alpha(), 0);
+  EXPECT_FALSE(image.raycastTarget());
+  EXPECT_FALSE(button.interactable());
+}
+
+}  // namespace
+}  // namespace game::testing
