@@ -34,6 +34,8 @@ class Runtime {
   platform::Engine& engine() { return *engine_; }
   platform::Window* window() { return window_.get(); }
   bool headless() const { return !window_; }
+  // The scene files' loader the engine reads through, for scenes given as text.
+  const platform::SceneLoader& loader() const { return *loader_; }
 
   // Windowed: hands SDL's events to the input; false once the window has been closed.
   bool pollEvents();
