@@ -3,12 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "game/GameEngine.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/input/SdlInputTranslator.hpp"
 #include "platform/render/Window.hpp"
-#include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/SceneLoader.hpp"
-#include "platform/scene/SceneResources.hpp"
 
 namespace app {
 
@@ -42,14 +40,11 @@ class Runtime {
 
  private:
   explicit Runtime(const RuntimeConfig& config);
-  void addSystems(const RuntimeConfig& config);
   void setAsleep(bool asleep);
 
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<platform::Engine> engine_;
-  platform::ComponentRegistry registry_;
-  std::unique_ptr<platform::SceneResources> resources_;
-  std::unique_ptr<platform::SceneLoader> loader_;
+  game::SceneFiles sceneFiles_;
   std::unique_ptr<platform::SdlInputTranslator> translator_;
   bool asleep_ = false;
 };
