@@ -13,15 +13,20 @@ Transform* Transform::parent() const {
 
 void Transform::changed() { ++epoch_; }
 
+// Setting the value a transform already has changes nothing: drawing and physics may skip it.
 void Transform::setLocalPosition(const Vec3& p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   changed();
 }
 void Transform::setLocalRotation(const Quat& q) {
-  localRotation_ = glm::normalize(q);
+  const Quat n = glm::normalize(q);
+  if (n == localRotation_) return;
+  localRotation_ = n;
   changed();
 }
 void Transform::setLocalScale(const Vec3& s) {
+  if (s == localScale_) return;
   localScale_ = s;
   changed();
 }

@@ -46,6 +46,7 @@ class CollisionScene {
 
  private:
   void syncCollider(Collider& c);
+  bool shapesOverlapNow(btBroadphasePair& pair, const Collider& a, const Collider& b);
   void insert(Collider& c);
 
   btDefaultCollisionConfiguration config_;
@@ -55,6 +56,7 @@ class CollisionScene {
   btBoxShape probeShape_{btVector3(0.5f, 0.5f, 0.5f)};
   btCollisionObject probe_;
   std::uint64_t syncedEpoch_ = ~std::uint64_t{0};
+  std::uint64_t moves_ = 0;  // counts every collider's moves and shape changes
   bool dirty_ = false;
 };
 
