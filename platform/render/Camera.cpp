@@ -13,7 +13,7 @@ float tanHalfFov(float degrees) { return std::tan(glm::radians(degrees) * 0.5f);
 }  // namespace
 
 Camera* Camera::main(const Engine& engine) {
-  for (Camera* c : engine.findAll<Camera>())
+  for (Camera* c : engine.all<Camera>())
     if (c->isMain && c->isActiveAndEnabled()) return c;
   return nullptr;
 }

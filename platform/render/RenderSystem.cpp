@@ -48,7 +48,11 @@ RenderSystem::~RenderSystem() = default;
 std::uint64_t RenderSystem::prepareFrame() {
   if (window_) Screen::setSize(window_->drawableWidth(), window_->drawableHeight());
   camera_ = Camera::main(engine_);
-  items_ = camera_ ? collectDrawList(engine_, *camera_) : std::vector<DrawItem>{};
+  if (camera_) {
+    collectDrawList(engine_, *camera_, items_);
+  } else {
+    items_.clear();
+  }
   painter_.clear();
   if (overlay_) overlay_(painter_);
 

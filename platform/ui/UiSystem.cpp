@@ -64,7 +64,7 @@ void UiSystem::draw() {
 
 void UiSystem::layout() {
   rects_.clear();
-  for (const Canvas* canvas : engine_.findAll<Canvas>())
+  for (const Canvas* canvas : engine_.all<Canvas>())
     if (canvas->isActiveAndEnabled()) UiLayout::layoutCanvas(*canvas, Screen::size(), rects_);
 }
 
