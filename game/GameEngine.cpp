@@ -48,14 +48,14 @@ PublisherSdk& addPublisher(Engine& e, const EngineSetup& setup, MainThreadQueue&
 GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
   auto& queue = e.addSystem<MainThreadQueue>();
   auto& settings = e.addSystem<Settings>(setup.dataDir);
-  auto& input = e.addSystem<Input>();
+  auto& input = e.addSystem<Input>(e.screen());
   AudioManager& audio = addAudio(e, setup);
   auto& render = e.addSystem<RenderSystem>(e, setup.window);
   render.setAlwaysRedraw(setup.drawEveryFrame);
   auto& ui = e.addSystem<UiSystem>(e);
   // Per-step tweens run before colliders move and contacts are found.
   auto& tweens = e.addSystem<TweenEngine>();
-  auto& physics = e.addSystem<PhysicsWorld>();
+  auto& physics = e.addSystem<PhysicsWorld>(e);
   SystemServices& services = addServices(e, setup);
   PublisherSdk& publisher = addPublisher(e, setup, queue);
   e.setTargetFrameRate(60);

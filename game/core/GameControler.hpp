@@ -77,7 +77,7 @@ class GameControler : public platform::Component {
   void PointerHeld(const platform::Input& input);
   void PointerUp();
 
-  static inline platform::Ref<GameControler> instance;
+  bool isInstance_ = false;  // the one Get() answers with
   platform::Ref<MusicPlayer> musicPlayer;
   std::vector<platform::Ref<Hook>> hooks;
   std::vector<platform::Ref<Antena>> antenas;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Scene.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 
@@ -53,6 +54,16 @@ class Engine {
   void runFrame(float dt);
   const Time& time() const { return time_; }
   int targetFrameRate() const { return targetFrameRate_; }
+
+  // This engine's drawing surface.
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  // Counters bumped by every change of a transform, and of anything the UI shows, so that
+  // physics and drawing can tell in one compare whether anything changed.
+  std::uint64_t transformChanges() const { return transformChanges_; }
+  void noteTransformChange() { ++transformChanges_; }
+  std::uint64_t uiChanges() const { return uiChanges_; }
+  void noteUiChange() { ++uiChanges_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
   // Systems, reachable by type; the frame loop calls them in the order they were added.
@@ -136,6 +147,9 @@ class Engine {
 
   Time time_;
   int targetFrameRate_ = 60;
+  Screen screen_;
+  std::uint64_t transformChanges_ = 0;
+  std::uint64_t uiChanges_ = 0;
   double physicsDebt_ = 0;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::type_index> systemTypes_;

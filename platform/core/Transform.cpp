@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace platform {
@@ -11,7 +12,8 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-void Transform::changed() { ++epoch_; }
+// The engine counts changes, so that physics and drawing can skip work when nothing has moved.
+void Transform::changed() { owner_.engine().noteTransformChange(); }
 
 // Setting the value a transform already has changes nothing: drawing and physics may skip it.
 void Transform::setLocalPosition(const Vec3& p) {

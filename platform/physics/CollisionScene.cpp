@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/Collider.hpp"
@@ -18,8 +19,6 @@ namespace {
 // that could never report a contact.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
-
-std::uint64_t nextColliderId = 1;
 
 Collider& colliderOf(const btCollisionObject* o) {
   return *static_cast<Collider*>(o->getUserPointer());
@@ -74,7 +73,7 @@ struct BoxCandidates : btBroadphaseAabbCallback {
 
 std::uint64_t CollisionScene::idOf(const Collider& c) { return c.id_; }
 
-CollisionScene::CollisionScene() {
+CollisionScene::CollisionScene(const Engine& engine) : engine_(engine) {
   probeShape_.setMargin(kCollisionMargin);
   probe_.setCollisionShape(&probeShape_);
 }
@@ -91,7 +90,7 @@ CollisionScene::~CollisionScene() {
 
 void CollisionScene::add(Collider& c) {
   c.scene_ = this;
-  c.id_ = nextColliderId++;
+  c.id_ = nextColliderId_++;
   c.body_ = std::make_unique<btCollisionObject>();
   c.body_->setUserPointer(&c);
   c.shapeDirty_ = true;
@@ -117,7 +116,7 @@ void CollisionScene::refilter(Collider& c) {
 }
 
 void CollisionScene::sync() {
-  const std::uint64_t epoch = Transform::changeEpoch();
+  const std::uint64_t epoch = engine_.transformChanges();
   if (epoch == syncedEpoch_ && !dirty_) return;
   syncedEpoch_ = epoch;
   dirty_ = false;

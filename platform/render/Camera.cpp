@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ Camera* Camera::main(const Engine& engine) {
 }
 
 Rect Camera::pixelRect() const {
-  const Vec2 s = Screen::size();
+  const Vec2 s = engine().screen().size();
   return {viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
 }
 

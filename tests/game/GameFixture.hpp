@@ -22,7 +22,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -76,7 +76,6 @@ class GameWorld {
         physics(systems.all.physics),
         main(engine.newScene("Main")),
         level(engine.newScene("Level")) {
-    platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Alone, the level scene carries its own camera object; otherwise the main scene does.
     platform::Scene& cameraScene = options.mainScene ? main : level;

@@ -27,7 +27,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneLoader.hpp"
@@ -68,7 +68,6 @@ class LevelWorld {
         physics(systems.all.physics),
         settings(systems.all.settings),
         main(engine.newScene("Main")) {
-    platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Past the tutorial hint: the level is not the furthest reached.
     settings.set("current", position);

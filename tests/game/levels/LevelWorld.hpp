@@ -28,7 +28,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/Settings.hpp"
@@ -86,7 +86,6 @@ class LevelWorld {
         sdk(systems.sdk),
         settings(systems.all.settings),
         main(engine.newScene("Main")) {
-    platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     for (const auto& name : levels) builders[name] = buildWiredLevel;
     engine.setSceneSource([this](platform::Scene& scene, const std::string& name) {

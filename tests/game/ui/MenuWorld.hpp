@@ -22,7 +22,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/core/Assets.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneLoader.hpp"
@@ -50,7 +50,6 @@ class MenuWorld {
       platform::Settings before(folder.path());
       for (const auto& [key, value] : stored) before.set(key, value);
     }
-    platform::Screen::setSize(kWidth, kHeight);
     const HeadlessSystems systems = addHeadlessSystems(engine, folder.path());
     queue = &systems.all.queue;
     settings = &systems.all.settings;
