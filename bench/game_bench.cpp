@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,8 @@
 
 #include "app/AllocationCounter.hpp"
 #include "app/Runtime.hpp"
+#include "content/levels/LevelBuilder.hpp"
+#include "content/levels/LevelParser.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
@@ -20,6 +24,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/RenderSystem.hpp"
 
 namespace {
 
@@ -30,6 +35,8 @@ constexpr double kBudget = 1.0 / 60;
 constexpr int kChainmail = 42;
 constexpr int kCitadel = 46;
 constexpr int kVault = 48;
+// Generated levels take the place of the level at kChainmail.
+const char* const kStoodIn = "Chainmail";
 
 double cpuSeconds() {
   timespec t{};
@@ -39,10 +46,26 @@ double cpuSeconds() {
 
 std::uint64_t allocations() { return app::allocationCount().value_or(0); }
 
+// A level of `hooks` straight hooks in rows of 20, neighbours touching, each with its starter
+// button behind it: the cost per hook with nothing else in the level.
+std::string straightHooks(int hooks) {
+  std::string text, solution = "solution";
+  for (int i = 0; i < hooks; ++i) {
+    const std::string at = std::to_string(i % 20) + " " + std::to_string(i / 20);
+    const std::string n = std::to_string(i);
+    text += "hook H" + n + " " + at + " 0 -z 2\n";
+    text += "starter s" + n + " " + at + " -3 -z\n";
+    text += "cable s" + n + " H" + n + "\n";
+    solution += " s" + n;
+  }
+  return text + solution + "\n";
+}
+
 // The program headless, started with `current` stored, and run until that level takes taps.
+// A level source given in `generated` stands in for the shipped level at kChainmail.
 class ShippedGame {
  public:
-  ShippedGame(int current, int reached)
+  ShippedGame(int current, int reached, const std::string& generated = {})
       : folder_(std::filesystem::temp_directory_path() / ("tether-game-bench-" + std::to_string(current))) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
@@ -50,6 +73,7 @@ class ShippedGame {
     app::RuntimeConfig config;
     config.dataDir = folder_;
     runtime_ = app::Runtime::create(config);
+    if (!generated.empty()) standIn(kStoodIn, generated);
     engine().loadSceneAsync("Main");
     settle();
   }
@@ -59,16 +83,37 @@ class ShippedGame {
   }
 
   platform::Engine& engine() { return runtime_->engine(); }
+  // The level scene `levelName` is built from `source` instead of read from its file.
+  void standIn(const std::string& levelName, const std::string& source) {
+    content::LevelSource level;
+    try {
+      level = content::parseLevel(source, "generated");
+    } catch (const content::LevelSourceError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      std::abort();
+    }
+    platform::SceneSource files = engine().sceneSource();
+    engine().setSceneSource([files, level, levelName](platform::Scene& scene, const std::string& name) {
+      if (name != levelName) return files(scene, name);
+      content::buildLevel(scene, level);
+      return true;
+    });
+  }
   game::GameControler& controler() { return *engine().findFirst<game::GameControler>(); }
   void frame() { engine().runFrame(kFrame); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
-  // The level's load, its fade-in and the controller's input block.
+  // The level's load, its fade-in, the controller's input block and the camera's glide to the
+  // level's centre: until nothing has been drawn for half a second.
   void settle() {
     frames(30);
     for (int i = 0; i < 600 && (!engine().findFirst<game::LevelContainer>() || controler().IsBlocked()); ++i) frame();
-    frames(60);
+    auto& render = engine().system<platform::RenderSystem>();
+    for (int i = 0, still = 0; i < 6000 && still < 30; ++i) {
+      frame();
+      still = render.lastFrame().drawn ? 0 : still + 1;
+    }
   }
 
   // A press and a release on the named object's collider, as a player's tap, a frame each.
@@ -184,5 +229,38 @@ void ShippedLevelChange(benchmark::State& state) {
   figures.report(state);
 }
 BENCHMARK(ShippedLevelChange)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMillisecond);
+
+constexpr int kGenerated[] = {10, 50, 200, 500};
+
+void GeneratedLevelAtRest(benchmark::State& state) {
+  ShippedGame game(kChainmail, kChainmail, straightHooks(int(state.range(0))));
+  FrameFigures figures;
+  for (auto _ : state) {
+    figures.begin();
+    game.frame();
+    figures.end();
+  }
+  figures.report(state);
+}
+BENCHMARK(GeneratedLevelAtRest)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMicrosecond);
+
+void GeneratedLevelChange(benchmark::State& state) {
+  ShippedGame game(kChainmail - 1, kChainmail, straightHooks(int(state.range(0))));
+  FrameFigures figures;
+  for (auto _ : state) {
+    game.engine().findFirst<game::LevelCounter>()->ClickDown(true);
+    for (int i = 0; i < 120; ++i) {
+      figures.begin();
+      game.frame();
+      figures.end();
+    }
+    state.PauseTiming();
+    game.engine().findFirst<game::LevelCounter>()->ClickDown(false);
+    game.frames(120);
+    state.ResumeTiming();
+  }
+  figures.report(state);
+}
+BENCHMARK(GeneratedLevelChange)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMillisecond);
 
 }  // namespace

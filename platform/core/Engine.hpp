@@ -80,6 +80,7 @@ class Engine {
   // Loads a scene by name from the scene source on a later frame, additively.
   Operation loadSceneAsync(const std::string& name);
   void setSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+  const SceneSource& sceneSource() const { return sceneSource_; }
   // Destroys every object of the scene; it is dropped at the end of the frame.
   void unloadScene(Scene& scene);
   Scene* findScene(std::string_view name) const;
