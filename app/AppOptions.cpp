@@ -41,6 +41,7 @@ std::string usage() {
          "  --fullscreen          start in full screen\n"
          "  --windowed            start in a window (the default)\n"
          "  --draw-every-frame    draw even when nothing on screen changed\n"
+         "  --stats               at exit, print frames run and drawn, frame CPU times, allocations\n"
          "  --solve N             play the first N levels headless and print how each is finished\n"
          "  --help                this text\n";
 }
@@ -70,6 +71,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       {"--windowed", [&] { o.fullscreen = false; }},
       {"--draw-every-frame", [&] { o.drawEveryFrame = true; }},
       {"--trace", [&] { o.trace = true; }},
+      {"--stats", [&] { o.stats = true; }},
       {"--help", [&] { o.help = true; }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -11,6 +11,7 @@ struct AppOptions {
   bool fullscreen = false;
   bool drawEveryFrame = false;
   bool trace = false;
+  bool stats = false;               // print frame figures at exit
   int frames = -1;                  // run until quit when negative
   float frameTime = 1.f / 60.f;     // exact frame time of headless runs
   bool exactFrameTime = false;      // windowed runs too keep the exact frame time

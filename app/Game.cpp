@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "app/FrameStats.hpp"
 #include "app/Runtime.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/Trace.hpp"
@@ -86,6 +88,8 @@ int runGame(const AppOptions& o, std::FILE* traceOut) {
   const bool exact = o.headless || o.exactFrameTime;
   const int shotFrame = o.screenshotFrame >= 0 ? o.screenshotFrame : o.frames;
 
+  std::optional<FrameStats> stats;
+  if (o.stats) stats.emplace(o.frames);
   const Operation startScene = engine.loadSceneAsync(o.scene);
   Uint64 last = SDL_GetPerformanceCounter();
   for (int frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
@@ -105,7 +109,9 @@ int runGame(const AppOptions& o, std::FILE* traceOut) {
       render.requestRedraw();
       render.captureNextFrame();
     }
+    if (stats) stats->beginFrame();
     engine.runFrame(dt);
+    if (stats) stats->endFrame(render.lastFrame().drawn);
     // The loader has said why in one line; with nothing to show there is nothing to run.
     if (startScene->isDone() && !engine.findScene(o.scene)) return 1;
     if (shoot && render.capturedFrame()) {
@@ -114,6 +120,7 @@ int runGame(const AppOptions& o, std::FILE* traceOut) {
     }
     if (!exact) waitForNextFrame(start, engine.targetFrameRate());
   }
+  if (stats) stats->print(stdout);
   return 0;
 }
 

@@ -2,24 +2,9 @@
 
 #include <SDL.h>
 
-#include "game/GameComponents.hpp"
-#include "platform/audio/MixerAudio.hpp"
-#include "platform/audio/RecordingAudio.hpp"
+#include "game/GameEngine.hpp"
+#include "platform/audio/AudioManager.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/core/Assets.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/scene/DefaultSceneResources.hpp"
-#include "platform/scene/PlatformComponents.hpp"
-#include "platform/services/DesktopPublisherSdk.hpp"
-#include "platform/services/MainThreadQueue.hpp"
-#include "platform/services/RecordingSystemServices.hpp"
-#include "platform/services/SdlSystemServices.hpp"
-#include "platform/services/Settings.hpp"
-#include "platform/services/Worker.hpp"
-#include "platform/tween/TweenEngine.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace app {
 
@@ -44,50 +29,18 @@ Runtime::Runtime(const RuntimeConfig& config) {
     if (!window_) return;
   }
   engine_ = std::make_unique<Engine>();
-  addSystems(config);
-  registerPlatformComponents(registry_);
-  game::RegisterGameComponents(registry_);
-  resources_ = std::make_unique<SceneResources>(makeSceneResources());
-  loader_ = std::make_unique<SceneLoader>(registry_, *resources_);
-  engine_->setSceneSource(loader_->source());
+  game::EngineSetup setup;
+  setup.dataDir = config.dataDir;
+  setup.window = window_.get();
+  setup.drawEveryFrame = config.drawEveryFrame;
+  const game::GameSystems systems = game::addGameSystems(*engine_, setup);
+  if (window_) translator_ = std::make_unique<SdlInputTranslator>(systems.input);
+  sceneFiles_.attach(*engine_);
 }
 
 Runtime::~Runtime() {
   engine_.reset();  // scenes and systems go while the GL context is still current
   log::setFile({});
-}
-
-void Runtime::addSystems(const RuntimeConfig& config) {
-  Engine& e = *engine_;
-  auto& queue = e.addSystem<MainThreadQueue>();
-  e.addSystem<Settings>(config.dataDir);
-  Input& input = e.addSystem<Input>();
-  if (window_) {
-    e.addSystem<MixerAudio>((assetsRoot() / "audio" / "manifest.json").string());
-    translator_ = std::make_unique<SdlInputTranslator>(input);
-  } else {
-    e.addSystem<RecordingAudio>();
-  }
-  RenderSystem& render = e.addSystem<RenderSystem>(e, window_.get());
-  render.setAlwaysRedraw(config.drawEveryFrame);
-  e.addSystem<UiSystem>(e);
-  // Per-step tweens run before colliders move and contacts are found.
-  e.addSystem<TweenEngine>();
-  e.addSystem<PhysicsWorld>();
-  if (window_) {
-    e.addSystem<SdlSystemServices>().setWindow(window_->sdlWindow());
-  } else {
-    e.addSystem<RecordingSystemServices>();
-  }
-  // Headless runs keep their replays frame-exact with work done at once.
-  if (window_) {
-    e.addSystem<ThreadWorker>(queue);
-  } else {
-    e.addSystem<InlineWorker>(queue);
-  }
-  // The Android build puts its bridge to the publisher's SDK here instead.
-  e.addSystem<DesktopPublisherSdk>(e, queue);
-  e.setTargetFrameRate(60);
 }
 
 bool Runtime::pollEvents() {

@@ -3,12 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "game/GameEngine.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/input/SdlInputTranslator.hpp"
 #include "platform/render/Window.hpp"
-#include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/SceneLoader.hpp"
-#include "platform/scene/SceneResources.hpp"
 
 namespace app {
 
@@ -35,7 +33,7 @@ class Runtime {
   platform::Window* window() { return window_.get(); }
   bool headless() const { return !window_; }
   // The scene files' loader the engine reads through, for scenes given as text.
-  const platform::SceneLoader& loader() const { return *loader_; }
+  const platform::SceneLoader& loader() const { return sceneFiles_.loader(); }
 
   // Windowed: hands SDL's events to the input; false once the window has been closed.
   bool pollEvents();
@@ -44,14 +42,11 @@ class Runtime {
 
  private:
   explicit Runtime(const RuntimeConfig& config);
-  void addSystems(const RuntimeConfig& config);
   void setAsleep(bool asleep);
 
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<platform::Engine> engine_;
-  platform::ComponentRegistry registry_;
-  std::unique_ptr<platform::SceneResources> resources_;
-  std::unique_ptr<platform::SceneLoader> loader_;
+  game::SceneFiles sceneFiles_;
   std::unique_ptr<platform::SdlInputTranslator> translator_;
   bool asleep_ = false;
 };

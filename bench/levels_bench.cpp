@@ -7,6 +7,7 @@
 
 #include "content/prefabs/ButtonPrefab.hpp"
 #include "content/prefabs/HookPrefab.hpp"
+#include "game/GameEngine.hpp"
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/levels/Fader.hpp"
@@ -63,13 +64,10 @@ void LevelTransition(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   {
     platform::Engine engine;
-    engine.addSystem<platform::Input>();
-    engine.addSystem<platform::RecordingAudio>();
-    engine.addSystem<platform::TweenEngine>();
-    engine.addSystem<platform::PhysicsWorld>();
-    auto& queue = engine.addSystem<platform::MainThreadQueue>();
-    engine.addSystem<platform::FakePublisherSdk>(queue);
-    engine.addSystem<platform::Settings>(folder);
+    game::EngineSetup setup;
+    setup.dataDir = folder;
+    setup.fakePublisher = true;
+    game::addGameSystems(engine, setup);
     engine.setSceneSource([](platform::Scene& scene, const std::string&) {
       buildBigLevel(scene);
       return true;

@@ -18,7 +18,7 @@ constexpr int kColliders = 5000;
 // Unit boxes on a 1.5-spaced grid of 20 x 20 x 12.5 cells, on layers 6, 10 and 12.
 struct CrowdedWorld {
   Engine engine;
-  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>();
+  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>(engine);
   std::vector<Vec3> positions;
 
   CrowdedWorld() {

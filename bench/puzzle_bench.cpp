@@ -2,13 +2,15 @@
 // while half the hooks retract into the other half, bounce and come back, over and over.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "app/AllocationCounter.hpp"
 #include "content/prefabs/CablePrefab.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "content/prefabs/HookPrefab.hpp"
+#include "game/GameEngine.hpp"
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
@@ -19,16 +21,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/tween/TweenEngine.hpp"
-
-// Counts every heap allocation of the program (operator new ends up here too).
-extern "C" void* __libc_malloc(std::size_t size);
-namespace {
-std::atomic<std::size_t> gMallocs{0};
-}
-extern "C" void* malloc(std::size_t size) {
-  ++gMallocs;
-  return __libc_malloc(size);
-}
 
 namespace {
 
@@ -42,10 +34,9 @@ constexpr float kFrame = 1.f / 60;
 class Level {
  public:
   Level() {
-    engine.addSystem<platform::Input>();
-    engine.addSystem<platform::RecordingAudio>();
-    engine.addSystem<platform::TweenEngine>();
-    engine.addSystem<platform::PhysicsWorld>();
+    game::EngineSetup setup;
+    setup.dataDir = std::filesystem::temp_directory_path() / "tether-puzzle-bench";
+    game::addGameSystems(engine, setup);
     platform::Scene& level = engine.newScene("Level");
     platform::GameObject& camera = level.createObject("MainCamera");
     camera.addComponent<platform::Camera>().isMain = true;
@@ -83,11 +74,11 @@ class Level {
 
 void FrameAtRest(benchmark::State& state) {
   Level level;
-  std::size_t mallocs = 0;
+  std::uint64_t mallocs = 0;
   for (auto _ : state) {
-    const std::size_t before = gMallocs;
+    const std::uint64_t before = app::allocationCount().value_or(0);
     level.engine.runFrame(kFrame);
-    mallocs += gMallocs - before;
+    mallocs += app::allocationCount().value_or(0) - before;
   }
   state.counters["allocations/frame"] =
       benchmark::Counter(static_cast<double>(mallocs), benchmark::Counter::kAvgIterations);

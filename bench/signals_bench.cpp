@@ -24,7 +24,7 @@ platform::Vec3 snakeNode(int i) {
 
 void SignalThroughCables(benchmark::State& state) {
   platform::Engine engine;
-  engine.addSystem<platform::PhysicsWorld>();
+  engine.addSystem<platform::PhysicsWorld>(engine);
   engine.addSystem<platform::TweenEngine>();
   platform::Scene& level = engine.newScene("Level");
   std::vector<game::Cable*> cables;

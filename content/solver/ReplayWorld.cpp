@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/GameEngine.hpp"
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
@@ -16,11 +17,8 @@
 #include "game/signals/Cable.hpp"
 #include "game/ui/LetterClick.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
-#include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -59,11 +57,11 @@ void appendTurn(std::string& key, const platform::Quat& q) {
 
 ReplayWorld::ReplayWorld(const SolverLevel& level, ReplaySettings settings)
     : level_(level), settings_(std::move(settings)) {
-  engine_.addSystem<platform::Input>();
-  engine_.addSystem<platform::RecordingAudio>();
-  tweens_ = &engine_.addSystem<platform::TweenEngine>();
-  engine_.addSystem<platform::PhysicsWorld>();
-  auto& stored = engine_.addSystem<platform::Settings>(settings_.settingsFolder);
+  game::EngineSetup setup;
+  setup.dataDir = settings_.settingsFolder;
+  const game::GameSystems systems = game::addGameSystems(engine_, setup);
+  tweens_ = &systems.tweens;
+  platform::Settings& stored = systems.settings;
   // The level is the furthest reached, as for a player meeting it for the first time.
   stored.set("current", level_.position);
   stored.set("max", level_.position);

@@ -12,7 +12,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace game {
@@ -132,7 +132,7 @@ void ArcBall::Adjust(bool firstAdjust) {
     mouseX = mouseZ = 0;
   } else if (rotate) {
     // Both axes over the width, so a drag turns alike in portrait and landscape.
-    const float width = static_cast<float>(platform::Screen::width());
+    const float width = static_cast<float>(engine().screen().width());
     mouseX = input.axisX() / width * kDragScale;
     mouseZ = input.axisY() / width * kDragScale;
   } else {

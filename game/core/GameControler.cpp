@@ -46,11 +46,11 @@ bool isLive(const platform::Ref<T>& r) {
 }  // namespace
 
 GameControler* GameControler::Get(const platform::Engine& engine) {
-  GameControler* current = instance.get();
-  if (!current || current->gameObject().destroyed() || &current->engine() != &engine) {
-    current = engine.findFirst<GameControler>();
-    instance = platform::refTo(current);
-  }
+  // The first one found stays the engine's controller until it is destroyed.
+  for (GameControler* c : engine.all<GameControler>())
+    if (c->isInstance_ && !c->gameObject().destroyed()) return c;
+  GameControler* current = engine.findFirst<GameControler>();
+  if (current) current->isInstance_ = true;
   return current;
 }
 

@@ -81,7 +81,7 @@ class GameControler : public platform::Component {
   void PointerUp();
   void DropGesture();
 
-  static inline platform::Ref<GameControler> instance;
+  bool isInstance_ = false;  // the one Get() answers with
   platform::Ref<MusicPlayer> musicPlayer;
   std::vector<platform::Ref<Hook>> hooks;
   std::vector<platform::Ref<Antena>> antenas;

@@ -123,7 +123,7 @@ void Hook::RetractStart() {
 
 void Hook::HidePartElements() {
   // Hiding depends on transforms only: while nothing anywhere has moved, it stays as it is.
-  const std::uint64_t epoch = platform::Transform::changeEpoch();
+  const std::uint64_t epoch = engine().transformChanges();
   if (epoch == hiddenAtEpoch) return;
   hiddenAtEpoch = epoch;
   const platform::Transform& parts = partsParent->transform();

@@ -30,6 +30,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *object_; }
+  bool hasObject() const { return object_ != nullptr; }
   Transform& transform() const;
   Engine& engine() const;
 

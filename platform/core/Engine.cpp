@@ -24,13 +24,24 @@ Engine::~Engine() {
 // ---- frame loop ----
 
 void Engine::runFrame(float dt) {
+  readInput(dt);
+  runFirstFrames();
+  runPhysicsSteps(dt);
+  runFrameCalls();
+  runSystemUpdates(dt);
+  runPhase(kPhaseAfterFrame);
+  drawFrame();
+  endFrame();
+}
+
+void Engine::readInput(float dt) {
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
   for (auto& s : systems_) s->beginFrame(dt);
+}
 
-  runFirstFrames();
-
+void Engine::runPhysicsSteps(float dt) {
   physicsDebt_ += std::min(dt, kMaxCatchUp);
   // A small tolerance so that float frame times like 1/50 s land on whole steps.
   while (physicsDebt_ >= kPhysicsStep - 1e-6) {
@@ -41,19 +52,26 @@ void Engine::runFrame(float dt) {
     for (auto& s : systems_) s->physicsStep(kPhysicsStep);
     resumeRoutines(Wait::PhysicsStep);
   }
+}
 
+void Engine::runFrameCalls() {
   runPhase(kPhaseFrame);
   runPendingLoads();
   resumeRoutines(Wait::NextFrame);
   resumeRoutines(Wait::Operation);
+}
 
+void Engine::runSystemUpdates(float dt) {
   for (auto& s : systems_) s->frameUpdate(dt);
+}
 
-  runPhase(kPhaseAfterFrame);
-
+void Engine::drawFrame() {
   for (auto& s : systems_) s->draw();
+}
 
+void Engine::endFrame() {
   resumeRoutines(Wait::EndOfFrame);
+  // Last, so that nothing run this frame is left holding an object that is gone.
   removeDestroyed();
 }
 
@@ -75,7 +93,8 @@ void Engine::runPhase(Phase phase) {
 
 void Engine::runFirstFrames() {
   if (firstFramePending_.empty()) return;
-  std::vector<Component*> pending;
+  // Both lists keep their room: components on inactive objects wait here frame after frame.
+  std::vector<Component*>& pending = firstFrameRunning_;
   pending.swap(firstFramePending_);
   for (Component* c : pending) {
     if (c->destroyed_) continue;
@@ -86,6 +105,7 @@ void Engine::runFirstFrames() {
     c->firstFrameDone_ = true;
     if (c->phases_ & kPhaseFirstFrame) c->onFirstFrame();
   }
+  pending.clear();
 }
 
 // ---- components and objects ----
@@ -134,6 +154,7 @@ void Engine::removeDestroyed() {
   // Hold every doomed object first: freeing a parent frees queued children with it.
   std::vector<std::shared_ptr<GameObject>> doomed;
   doomed.reserve(destroyQueue_.size());
+  if (!destroyQueue_.empty()) structureChanged();
   for (GameObject* o : destroyQueue_) doomed.push_back(o->shared_from_this());
   destroyQueue_.clear();
 
@@ -156,6 +177,7 @@ void Engine::removeDestroyed() {
 
   for (auto it = scenes_.begin(); it != scenes_.end();) {
     if ((*it)->unloading_) {
+      structureChanged();
       const std::string name = (*it)->name();
       const bool report = (*it)->reportUnload_;
       it = scenes_.erase(it);
@@ -176,6 +198,7 @@ Scene& Engine::newScene(std::string name) {
 void Engine::finishScene(Scene& scene) {
   if (scene.loaded_) return;
   scene.loaded_ = true;
+  structureChanged();
   // Objects that switch themselves on or off while the scene sets itself up were never seen.
   const bool wasAnnouncing = announceActivity_;
   announceActivity_ = false;
@@ -215,6 +238,7 @@ void Engine::unloadScene(Scene& scene) {
   scene.unloading_ = true;
   scene.reportUnload_ = scene.loaded_;
   scene.loaded_ = false;
+  structureChanged();
   for (const auto& root : scene.roots_) root->destroy();
   needsCleanup_ = true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Scene.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 
@@ -53,6 +54,16 @@ class Engine {
   void runFrame(float dt);
   const Time& time() const { return time_; }
   int targetFrameRate() const { return targetFrameRate_; }
+
+  // This engine's drawing surface.
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  // Counters bumped by every change of a transform, and of anything the UI shows, so that
+  // physics and drawing can tell in one compare whether anything changed.
+  std::uint64_t transformChanges() const { return transformChanges_; }
+  void noteTransformChange() { ++transformChanges_; }
+  std::uint64_t uiChanges() const { return uiChanges_; }
+  void noteUiChange() { ++uiChanges_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
   // Systems, reachable by type; the frame loop calls them in the order they were added.
@@ -69,6 +80,7 @@ class Engine {
   // Loads a scene by name from the scene source on a later frame, additively.
   Operation loadSceneAsync(const std::string& name);
   void setSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+  const SceneSource& sceneSource() const { return sceneSource_; }
   // Destroys every object of the scene; it is dropped at the end of the frame.
   void unloadScene(Scene& scene);
   Scene* findScene(std::string_view name) const;
@@ -79,6 +91,11 @@ class Engine {
   T* findFirst(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> findAll(bool includeInactive = false) const;
+  // Every T of the loaded scenes in the same order, inactive objects included, kept between
+  // frames: the tree is walked again only after objects or components came, went or moved.
+  // Callers skip what is not active in the hierarchy themselves.
+  template <class T>
+  const std::vector<T*>& all() const;
 
   // Lets trace and tests hear about objects and scenes coming and going.
   struct Listener {
@@ -91,6 +108,7 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Scene;
   struct RoutineSlot {
     Routine::Handle handle;
     Component* owner;
@@ -103,6 +121,9 @@ class Engine {
     std::uint64_t requestedFrame;  // loads wait for a frame after the one that asked
   };
 
+  // Anything that changes what a lookup finds, or its order: objects and components added,
+  // moved, removed; scenes loaded or unloaded.
+  void structureChanged() { ++structure_; }
   void registerComponent(Component& c);
   void createSubtree(GameObject& root);
   void create(Component& c);
@@ -113,13 +134,23 @@ class Engine {
   void stopRoutine(RoutineId id);
   void resume(RoutineSlot& slot);
   void resumeRoutines(Wait kind);
-  void runPhase(Phase phase);
+  // The frame's phases, in their order.
+  void readInput(float dt);
   void runFirstFrames();
+  void runPhysicsSteps(float dt);
+  void runFrameCalls();
+  void runSystemUpdates(float dt);
+  void drawFrame();
+  void endFrame();
+  void runPhase(Phase phase);
   void runPendingLoads();
   void removeDestroyed();
 
   Time time_;
   int targetFrameRate_ = 60;
+  Screen screen_;
+  std::uint64_t transformChanges_ = 0;
+  std::uint64_t uiChanges_ = 0;
   double physicsDebt_ = 0;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::type_index> systemTypes_;
@@ -127,7 +158,7 @@ class Engine {
   SceneSource sceneSource_;
   std::vector<PendingLoad> pendingLoads_;
   std::vector<Component*> frameList_, afterFrameList_, physicsList_;
-  std::vector<Component*> firstFramePending_;
+  std::vector<Component*> firstFramePending_, firstFrameRunning_;
   std::vector<GameObject*> destroyQueue_;
   bool needsCleanup_ = false;
   std::vector<RoutineSlot> routines_;
@@ -136,6 +167,16 @@ class Engine {
   bool stopRunning_ = false;
   bool announceActivity_ = true;
   Listener listener_;
+  struct TrackedBase {
+    virtual ~TrackedBase() = default;
+    std::uint64_t structure = ~std::uint64_t{0};
+  };
+  template <class T>
+  struct Tracked : TrackedBase {
+    std::vector<T*> items;
+  };
+  std::uint64_t structure_ = 0;
+  mutable std::vector<std::pair<std::type_index, std::unique_ptr<TrackedBase>>> tracked_;
 };
 
 template <class T, class... Args>
@@ -177,6 +218,31 @@ std::vector<T*> Engine::findAll(bool includeInactive) const {
     }
   }
   return out;
+}
+
+template <class T>
+const std::vector<T*>& Engine::all() const {
+  Tracked<T>* list = nullptr;
+  for (auto& [type, tracked] : tracked_)
+    if (type == typeid(T)) list = static_cast<Tracked<T>*>(tracked.get());
+  if (!list) {
+    tracked_.emplace_back(typeid(T), std::make_unique<Tracked<T>>());
+    list = static_cast<Tracked<T>*>(tracked_.back().second.get());
+  }
+  if (list->structure != structure_) {
+    list->structure = structure_;
+    list->items.clear();
+    for (const auto& s : scenes_) {
+      if (!s->isLoaded()) continue;
+      for (const auto& root : s->roots())
+        root->visit([&](GameObject& o) {
+          for (const auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) list->items.push_back(t);
+          return true;
+        });
+    }
+  }
+  return list->items;
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ void GameObject::attachComponent(std::shared_ptr<Component> c, unsigned phases) 
   c->phases_ = phases;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  engine().structureChanged();
   engine().registerComponent(ref);
   if (scene_->isLoaded() && activeInHierarchy_ && !destroyed_) engine().create(ref);
 }
@@ -37,6 +38,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   const Quat rot = transform_.rotation();
   const Vec3 scale = transform_.lossyScale();
 
+  engine().structureChanged();
   std::shared_ptr<GameObject> self;
   if (parent_) {
     auto& siblings = parent_->children_;

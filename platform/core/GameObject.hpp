@@ -55,7 +55,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T& addComponent(Args&&... args);
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-  // Lookups skip inactive objects (and disabled components' objects) unless asked.
+  // Lookups skip inactive objects unless asked; disabled components are still found.
   template <class T>
   T* getComponent() const;
   template <class T>

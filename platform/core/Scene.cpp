@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.hpp"
+
 namespace platform {
 
 Scene::~Scene() { roots_.clear(); }
@@ -9,6 +11,7 @@ Scene::~Scene() { roots_.clear(); }
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
   auto obj = std::make_shared<GameObject>(parent ? parent->scene() : *this, std::move(name));
   GameObject& ref = *obj;
+  engine_.structureChanged();
   if (parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy();

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace platform {
@@ -11,17 +12,23 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-void Transform::changed() { ++epoch_; }
+// The engine counts changes, so that physics and drawing can skip work when nothing has moved.
+void Transform::changed() { owner_.engine().noteTransformChange(); }
 
+// Setting the value a transform already has changes nothing: drawing and physics may skip it.
 void Transform::setLocalPosition(const Vec3& p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   changed();
 }
 void Transform::setLocalRotation(const Quat& q) {
-  localRotation_ = glm::normalize(q);
+  const Quat n = glm::normalize(q);
+  if (n == localRotation_) return;
+  localRotation_ = n;
   changed();
 }
 void Transform::setLocalScale(const Vec3& s) {
+  if (s == localScale_) return;
   localScale_ = s;
   changed();
 }

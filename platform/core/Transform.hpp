@@ -54,10 +54,6 @@ class Transform {
   // Points forward at `target` with the given world up.
   void lookAt(const Vec3& target, const Vec3& worldUp = kUp());
 
-  // Counts every change of any transform in the process; lets physics and drawing skip work
-  // when nothing has moved.
-  static std::uint64_t changeEpoch() { return epoch_; }
-
  private:
   void changed();
 
@@ -65,7 +61,6 @@ class Transform {
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
-  static inline std::uint64_t epoch_ = 0;
 };
 
 }  // namespace platform

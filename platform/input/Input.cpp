@@ -45,8 +45,8 @@ void Input::apply(const RawInputEvent& event) {
 }
 
 Vec2 Input::pointerViewport() const {
-  return {position_.x / static_cast<float>(std::max(1, Screen::width())),
-          position_.y / static_cast<float>(std::max(1, Screen::height()))};
+  return {position_.x / static_cast<float>(std::max(1, screen_.width())),
+          position_.y / static_cast<float>(std::max(1, screen_.height()))};
 }
 
 bool Input::keyDown(Key key) const {

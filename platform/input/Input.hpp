@@ -3,7 +3,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/input/RawInputEvent.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 
@@ -12,6 +12,9 @@ namespace platform {
 class Input : public EngineSystem {
  public:
   static constexpr float kDefaultAxisScale = 0.1f;
+
+  // Positions are read against the engine's drawing surface, which must outlive the input.
+  explicit Input(Screen& screen) : screen_(screen) {}
 
   // Queues a raw event for the next frame.
   void inject(const RawInputEvent& event) { queued_.push_back(event); }
@@ -37,12 +40,13 @@ class Input : public EngineSystem {
   float axisScale() const { return axisScale_; }
   void setAxisScale(float unitsPerPixel) { axisScale_ = unitsPerPixel; }
 
-  // The drawing surface's size in pixels: the window keeps it in Screen.
-  void setScreenSize(int width, int height) { Screen::setSize(width, height); }
-  int screenWidth() const { return Screen::width(); }
-  int screenHeight() const { return Screen::height(); }
+  // The drawing surface's size in pixels: the render system keeps it from the window.
+  void setScreenSize(int width, int height) { screen_.setSize(width, height); }
+  int screenWidth() const { return screen_.width(); }
+  int screenHeight() const { return screen_.height(); }
 
  private:
+  Screen& screen_;
   void apply(const RawInputEvent& event);
 
   std::vector<RawInputEvent> queued_;

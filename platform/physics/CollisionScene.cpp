@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/Collider.hpp"
@@ -18,8 +19,6 @@ namespace {
 // that could never report a contact.
 constexpr int kSolidGroup = 1;
 constexpr int kTriggerGroup = 2;
-
-std::uint64_t nextColliderId = 1;
 
 Collider& colliderOf(const btCollisionObject* o) {
   return *static_cast<Collider*>(o->getUserPointer());
@@ -74,7 +73,7 @@ struct BoxCandidates : btBroadphaseAabbCallback {
 
 std::uint64_t CollisionScene::idOf(const Collider& c) { return c.id_; }
 
-CollisionScene::CollisionScene() {
+CollisionScene::CollisionScene(const Engine& engine) : engine_(engine) {
   probeShape_.setMargin(kCollisionMargin);
   probe_.setCollisionShape(&probeShape_);
 }
@@ -91,7 +90,7 @@ CollisionScene::~CollisionScene() {
 
 void CollisionScene::add(Collider& c) {
   c.scene_ = this;
-  c.id_ = nextColliderId++;
+  c.id_ = nextColliderId_++;
   c.body_ = std::make_unique<btCollisionObject>();
   c.body_->setUserPointer(&c);
   c.shapeDirty_ = true;
@@ -117,7 +116,7 @@ void CollisionScene::refilter(Collider& c) {
 }
 
 void CollisionScene::sync() {
-  const std::uint64_t epoch = Transform::changeEpoch();
+  const std::uint64_t epoch = engine_.transformChanges();
   if (epoch == syncedEpoch_ && !dirty_) return;
   syncedEpoch_ = epoch;
   dirty_ = false;
@@ -138,6 +137,7 @@ void CollisionScene::syncCollider(Collider& c) {
   }
   const btTransform t(toBullet(pose.rotation), toBullet(pose.origin));
   if (moved || !(t == c.body_->getWorldTransform())) {
+    c.movedAt_ = ++moves_;
     c.body_->setWorldTransform(t);
     // Only objects in the world have a broadphase entry; add() sets the first box itself.
     if (btBroadphaseProxy* proxy = c.body_->getBroadphaseHandle()) {
@@ -182,6 +182,17 @@ void CollisionScene::overlapBox(const Vec3& centre, const Vec3& halfExtents, con
   std::erase_if(out, [&](const Collider* c) { return !shapesOverlap(world_, probe_, *c->body_); });
 }
 
+// The narrow test is most of a step's cost, and at rest nothing moves: a pair's answer is kept in
+// its broadphase entry (which lives while the boxes overlap) until either side moves again.
+bool CollisionScene::shapesOverlapNow(btBroadphasePair& pair, const Collider& a, const Collider& b) {
+  const auto kept = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
+  const std::uint64_t testedAt = kept >> 1;
+  if (testedAt != 0 && a.movedAt_ <= testedAt && b.movedAt_ <= testedAt) return (kept & 1) != 0;
+  const bool overlap = shapesOverlap(world_, *a.body_, *b.body_);
+  pair.m_internalInfo1 = reinterpret_cast<void*>(std::uintptr_t(moves_ << 1) | std::uintptr_t(overlap));
+  return overlap;
+}
+
 void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
   out.clear();
   world_.computeOverlappingPairs();
@@ -193,7 +204,7 @@ void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
     Collider* b = &colliderOf(ob);
     if (&a->gameObject() == &b->gameObject()) continue;
     if (!counts(*a, kAllLayers) || !counts(*b, kAllLayers)) continue;
-    if (!shapesOverlap(world_, *oa, *ob)) continue;
+    if (!shapesOverlapNow(pairs[i], *a, *b)) continue;
     if (a->id_ > b->id_) std::swap(a, b);
     out.emplace_back(a, b);
   }

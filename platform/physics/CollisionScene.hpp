@@ -12,13 +12,15 @@
 
 namespace platform {
 
+class Engine;
+
 class Collider;
 
 class CollisionScene {
  public:
   using ColliderPair = std::pair<Collider*, Collider*>;
 
-  CollisionScene();
+  explicit CollisionScene(const Engine& engine);
   CollisionScene(const CollisionScene&) = delete;
   CollisionScene& operator=(const CollisionScene&) = delete;
   ~CollisionScene();
@@ -46,6 +48,7 @@ class CollisionScene {
 
  private:
   void syncCollider(Collider& c);
+  bool shapesOverlapNow(btBroadphasePair& pair, const Collider& a, const Collider& b);
   void insert(Collider& c);
 
   btDefaultCollisionConfiguration config_;
@@ -55,6 +58,9 @@ class CollisionScene {
   btBoxShape probeShape_{btVector3(0.5f, 0.5f, 0.5f)};
   btCollisionObject probe_;
   std::uint64_t syncedEpoch_ = ~std::uint64_t{0};
+  const Engine& engine_;
+  std::uint64_t nextColliderId_ = 1;
+  std::uint64_t moves_ = 0;  // counts every collider's moves and shape changes
   bool dirty_ = false;
 };
 

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-PhysicsWorld::PhysicsWorld()
-    : scene_(std::make_unique<CollisionScene>()), triggers_(std::make_unique<TriggerContacts>()) {}
+PhysicsWorld::PhysicsWorld(const Engine& engine)
+    : scene_(std::make_unique<CollisionScene>(engine)), triggers_(std::make_unique<TriggerContacts>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -29,7 +29,7 @@ class PhysicsWorld : public EngineSystem {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  PhysicsWorld();
+  explicit PhysicsWorld(const Engine& engine);
   ~PhysicsWorld() override;
 
   // Every hit along the ray, nearest first, triggers included. `direction` need not be unit.

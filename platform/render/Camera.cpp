@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 
@@ -13,13 +13,13 @@ float tanHalfFov(float degrees) { return std::tan(glm::radians(degrees) * 0.5f);
 }  // namespace
 
 Camera* Camera::main(const Engine& engine) {
-  for (Camera* c : engine.findAll<Camera>())
+  for (Camera* c : engine.all<Camera>())
     if (c->isMain && c->isActiveAndEnabled()) return c;
   return nullptr;
 }
 
 Rect Camera::pixelRect() const {
-  const Vec2 s = Screen::size();
+  const Vec2 s = engine().screen().size();
   return {viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
 }
 

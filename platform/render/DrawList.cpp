@@ -8,10 +8,10 @@
 
 namespace platform {
 
-std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera) {
+void collectDrawList(const Engine& engine, const Camera& camera, std::vector<DrawItem>& items) {
   const Mat4 view = camera.worldToCameraMatrix();
-  std::vector<DrawItem> items;
-  for (MeshRenderer* r : engine.findAll<MeshRenderer>()) {
+  items.clear();
+  for (MeshRenderer* r : engine.all<MeshRenderer>()) {
     if (!r->isVisible()) continue;
     const Mat4 model = r->gameObject().transform().localToWorldMatrix();
     const bool transparent = r->sharedMaterial()->transparent();
@@ -21,13 +21,14 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
       const Vec3 centre = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
       depth = (view * model * Vec4(centre, 1)).z;
     }
-    items.push_back({r, model, depth, transparent});
+    items.push_back({r, model, depth, transparent, static_cast<int>(items.size())});
   }
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+  // A plain sort with the hierarchy order as the last key: a stable sort would take a buffer.
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.transparent != b.transparent) return !a.transparent;
-    return a.transparent && a.depth > b.depth;
+    if (a.transparent && a.depth != b.depth) return a.depth > b.depth;
+    return a.order < b.order;
   });
-  return items;
 }
 
 }  // namespace platform

@@ -15,10 +15,12 @@ struct DrawItem {
   Mat4 model;
   float depth;  // of the mesh's centre along the camera's forward; sorts transparent ones
   bool transparent;
+  int order;  // in the hierarchy
 };
 
 // The visible renderers of the loaded scenes in drawing order: opaque ones in hierarchy order,
 // then transparent ones from the farthest to the nearest (ties keep hierarchy order).
-std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera);
+// Fills `items`, whose room is kept from frame to frame.
+void collectDrawList(const Engine& engine, const Camera& camera, std::vector<DrawItem>& items);
 
 }  // namespace platform

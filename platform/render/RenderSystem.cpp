@@ -8,7 +8,7 @@
 
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/render/gl/RenderBackend.hpp"
 
@@ -41,21 +41,27 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 RenderSystem::RenderSystem(Engine& engine, Window* window)
     : engine_(engine),
       window_(window),
-      backend_(window ? std::make_unique<Backend>(*window) : nullptr) {}
+      backend_(window ? std::make_unique<Backend>(*window) : nullptr) {
+  if (window_) engine_.screen().setSize(window_->drawableWidth(), window_->drawableHeight());
+}
 
 RenderSystem::~RenderSystem() = default;
 
 std::uint64_t RenderSystem::prepareFrame() {
-  if (window_) Screen::setSize(window_->drawableWidth(), window_->drawableHeight());
+  if (window_) engine_.screen().setSize(window_->drawableWidth(), window_->drawableHeight());
   camera_ = Camera::main(engine_);
-  items_ = camera_ ? collectDrawList(engine_, *camera_) : std::vector<DrawItem>{};
+  if (camera_) {
+    collectDrawList(engine_, *camera_, items_);
+  } else {
+    items_.clear();
+  }
   painter_.clear();
   if (overlay_) overlay_(painter_);
 
   Signature s;
-  s.add(Transform::changeEpoch());
-  s.add(std::uint64_t(Screen::width()));
-  s.add(std::uint64_t(Screen::height()));
+  s.add(engine_.transformChanges());
+  s.add(std::uint64_t(engine_.screen().width()));
+  s.add(std::uint64_t(engine_.screen().height()));
   s.add(requests_);
   s.add(camera_);
   if (camera_) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 
@@ -65,7 +65,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &w->samples_);
     w->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
-    Screen::setSize(w->drawableWidth(), w->drawableHeight());
     log::info(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               ", " + std::to_string(w->drawableWidth()) + "x" +
               std::to_string(w->drawableHeight()) + " pixels, " + std::to_string(w->samples_) +

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/ui/UiChanges.hpp"
 
 namespace platform {
 
 void Canvas::setReferenceResolution(Vec2 size) {
   reference_ = size;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void Canvas::setMatchWidthOrHeight(float match) {
   match_ = match;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 float Canvas::scaleFactorFor(Vec2 screenSize) const {
@@ -24,6 +24,6 @@ float Canvas::scaleFactorFor(Vec2 screenSize) const {
   return std::exp2(byWidth + (byHeight - byWidth) * match_);
 }
 
-float Canvas::scaleFactor() const { return scaleFactorFor(Screen::size()); }
+float Canvas::scaleFactor() const { return scaleFactorFor(engine().screen().size()); }
 
 }  // namespace platform

@@ -6,14 +6,14 @@ namespace platform {
 
 void UiButton::setInteractable(bool on) {
   interactable_ = on;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiButton::setTints(const Color& normal, const Color& pressed, const Color& disabled) {
   normalTint_ = normal;
   pressedTint_ = pressed;
   disabledTint_ = disabled;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 Color UiButton::tint() const {
@@ -30,7 +30,7 @@ void UiButton::click() {
 
 void UiButton::setPressed(bool on) {
   pressed_ = on;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 }  // namespace platform

@@ -1,17 +1,15 @@
 #pragma once
-#include <cstdint>
+#include "platform/core/Component.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 
 namespace platform {
 
-// A process-wide counter bumped by every UI setter, so the UI system can tell in one compare
+// Called by every UI setter, so the UI system can tell in one compare of its engine's counter
 // whether anything it shows changed since the last frame (and ask for a redraw only then).
-class UiChanges {
- public:
-  static std::uint64_t version() { return version_; }
-  static void bump() { ++version_; }
-
- private:
-  static inline std::uint64_t version_ = 0;
-};
+// A component not yet on an object is seen when it is added.
+inline void noteUiChange(const Component& c) {
+  if (c.hasObject()) c.engine().noteUiChange();
+}
 
 }  // namespace platform

@@ -6,17 +6,17 @@ namespace platform {
 
 void UiGraphic::setColor(const Color& c) {
   color_ = c;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiGraphic::setAlpha(float a) {
   color_.a = a;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiGraphic::setRaycastTarget(bool on) {
   raycastTarget_ = on;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 std::optional<Color> UiGraphic::drawColor(const Color& tint) const {

@@ -10,7 +10,7 @@ namespace platform {
 void UiImage::setPicture(std::shared_ptr<Texture> picture) {
   picture_ = std::move(picture);
   picturePath_.clear();
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiImage::setPicturePath(const std::string& path) {

@@ -10,23 +10,25 @@ namespace {
 
 constexpr float kDegenerate = 1e-9f;
 
+// Setting the value a field already has changes nothing on screen.
 template <class T>
-void assign(T& field, const T& value) {
+void assign(const UiRect& rect, T& field, const T& value) {
+  if (field == value) return;
   field = value;
-  UiChanges::bump();
+  noteUiChange(rect);
 }
 
 }  // namespace
 
 void UiRect::setAnchors(Vec2 min, Vec2 max) {
-  anchorMin_ = min;
-  assign(anchorMax_, max);
+  assign(*this, anchorMin_, min);
+  assign(*this, anchorMax_, max);
 }
-void UiRect::setAnchorMin(Vec2 v) { assign(anchorMin_, v); }
-void UiRect::setAnchorMax(Vec2 v) { assign(anchorMax_, v); }
-void UiRect::setPivot(Vec2 v) { assign(pivot_, v); }
-void UiRect::setAnchoredPosition(Vec2 v) { assign(anchoredPosition_, v); }
-void UiRect::setSize(Vec2 v) { assign(size_, v); }
+void UiRect::setAnchorMin(Vec2 v) { assign(*this, anchorMin_, v); }
+void UiRect::setAnchorMax(Vec2 v) { assign(*this, anchorMax_, v); }
+void UiRect::setPivot(Vec2 v) { assign(*this, pivot_, v); }
+void UiRect::setAnchoredPosition(Vec2 v) { assign(*this, anchoredPosition_, v); }
+void UiRect::setSize(Vec2 v) { assign(*this, size_, v); }
 
 Rect UiRect::screenRect() const {
   Vec2 lo(INFINITY), hi(-INFINITY);

@@ -8,7 +8,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiChanges.hpp"
@@ -43,8 +43,8 @@ void UiSystem::installOverlay() {
     paint(painter);
     // The render system also compares the quads; this covers what they cannot show, such as
     // a texture swapped for another with equal pixels.
-    if (UiChanges::version() != paintedVersion_) render->requestRedraw();
-    paintedVersion_ = UiChanges::version();
+    if (engine_.uiChanges() != paintedVersion_) render->requestRedraw();
+    paintedVersion_ = engine_.uiChanges();
   });
 }
 
@@ -64,8 +64,8 @@ void UiSystem::draw() {
 
 void UiSystem::layout() {
   rects_.clear();
-  for (const Canvas* canvas : engine_.findAll<Canvas>())
-    if (canvas->isActiveAndEnabled()) UiLayout::layoutCanvas(*canvas, Screen::size(), rects_);
+  for (const Canvas* canvas : engine_.all<Canvas>())
+    if (canvas->isActiveAndEnabled()) UiLayout::layoutCanvas(*canvas, engine_.screen().size(), rects_);
 }
 
 void UiSystem::paint(Painter2D& painter) {

@@ -20,25 +20,25 @@ void UiText::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   textureCurrent_ = false;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiText::setFontSize(float size) {
   if (size == fontSize_) return;
   fontSize_ = size;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiText::setAlignment(TextAlignment a) {
   alignment_ = a;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 void UiText::setFontPath(std::string path) {
   if (path == fontPath_) return;
   fontPath_ = std::move(path);
   textureCurrent_ = false;
-  UiChanges::bump();
+  noteUiChange(*this);
 }
 
 std::shared_ptr<Texture> UiText::texture(float pixelSize) {

@@ -18,7 +18,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/Screen.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace {
@@ -73,8 +72,7 @@ class LevelFraming : public ::testing::TestWithParam<Framed> {
         << "{\"current\": " << f.position << ", \"max\": " << order().size() << "}";
     runtime = app::Runtime::create(config);
     ASSERT_TRUE(runtime);
-    platform::Screen::setSize(f.width, f.height);
-    engine().system<platform::Input>().setScreenSize(f.width, f.height);
+    engine().screen().setSize(f.width, f.height);
     engine().loadSceneAsync("Main");
     // The load, the framing and the fade in.
     seconds(1.5f);
@@ -86,7 +84,6 @@ class LevelFraming : public ::testing::TestWithParam<Framed> {
     ASSERT_NE(level, nullptr);
     arcBall = camera->gameObject().getComponent<game::ArcBall>();
   }
-  void TearDown() override { platform::Screen::setSize(1280, 720); }
 
   platform::Engine& engine() { return runtime->engine(); }
   void seconds(float s) {

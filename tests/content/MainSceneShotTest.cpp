@@ -11,24 +11,19 @@
 #include "content/mainscene/MainScenePalette.hpp"
 #include "content/prefabs/ButtonPrefab.hpp"
 #include "content/prefabs/HookPrefab.hpp"
+#include "game/GameEngine.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
-#include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/services/DesktopPublisherSdk.hpp"
-#include "platform/services/RecordingSystemServices.hpp"
-#include "platform/services/Settings.hpp"
 #include "platform/services/TempFolder.hpp"
-#include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiRect.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace content {
 namespace {
@@ -76,17 +71,14 @@ class MainSceneShot : public ::testing::TestWithParam<Screen> {
     settings.vsync = false;
     window = platform::Window::open(settings);
     if (!window) GTEST_SKIP() << "no display and no offscreen GL driver";
-    auto& queue = engine.addSystem<platform::MainThreadQueue>();
-    engine.addSystem<platform::Settings>(folder.path());
-    input = &engine.addSystem<platform::Input>();
+    game::EngineSetup setup;
+    setup.dataDir = folder.path();
+    setup.window = window.get();
+    setup.silent = true;
+    const game::GameSystems systems = game::addGameSystems(engine, setup);
+    input = &systems.input;
     input->setScreenSize(window->drawableWidth(), window->drawableHeight());
-    engine.addSystem<platform::RecordingAudio>();
-    render = &engine.addSystem<platform::RenderSystem>(engine, window.get());
-    engine.addSystem<platform::UiSystem>(engine);
-    engine.addSystem<platform::TweenEngine>();
-    engine.addSystem<platform::PhysicsWorld>();
-    engine.addSystem<platform::RecordingSystemServices>();
-    engine.addSystem<platform::DesktopPublisherSdk>(engine, queue);
+    render = &systems.render;
     engine.setSceneSource(buildDemoLevel);
     platform::Scene& main = engine.newScene("Main");
     buildMainScene(main, {{"Demo"}});

@@ -1,5 +1,5 @@
 #pragma once
-// A headless game world for tests: an engine with input, recording audio, tweens and physics;
+// A headless game world for tests: the game's engine setup (recording audio, fake publisher);
 // a main scene with the camera object (controller and orbit camera) and, when asked, the audio
 // manager's object and a level manager; and a level scene to fill with prefabs before startLevel().
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/levels/LevelManager.hpp"
 #include "game/ui/MusicPlayer.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
+#include "tests/game/HeadlessGame.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -21,7 +22,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -34,6 +35,8 @@ struct WorldOptions {
   bool mainScene = true;
   bool levelManager = true;
   int currentLevel = 0;
+  // The desktop build's publisher instead of the fake one.
+  bool desktopPublisher = false;
 };
 
 // The level scene opened alone: no main scene, no level manager.
@@ -68,13 +71,13 @@ class GameWorld {
   static constexpr int kScreen = 1000;
 
   explicit GameWorld(WorldOptions options = {})
-      : input(engine.addSystem<platform::Input>()),
-        audio(engine.addSystem<platform::RecordingAudio>()),
-        tweens(engine.addSystem<platform::TweenEngine>()),
-        physics(engine.addSystem<platform::PhysicsWorld>()),
+      : systems(addHeadlessSystems(engine, dataFolder.path(), !options.desktopPublisher)),
+        input(systems.all.input),
+        audio(systems.audio),
+        tweens(systems.all.tweens),
+        physics(systems.all.physics),
         main(engine.newScene("Main")),
         level(engine.newScene("Level")) {
-    platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     // Alone, the level scene carries its own camera object; otherwise the main scene does.
     platform::Scene& cameraScene = options.mainScene ? main : level;
@@ -91,7 +94,6 @@ class GameWorld {
     if (options.mainScene && options.levelManager) {
       // The level manager stores its progress; with no levels listed at creation it loads none,
       // and the level scene below is created and prepared by startLevel() instead.
-      engine.addSystem<platform::Settings>(dataFolder.path());
       levelManager = &main.createObject("LevelManager").addComponent<LevelManager>();
       lifesUI = &buildLifesRow();
       main.createObject("Music").addComponent<MusicPlayer>().songs = {"1", "2"};
@@ -149,6 +151,7 @@ class GameWorld {
 
   TempFolder dataFolder;
   platform::Engine engine;
+  HeadlessSystems systems;
   platform::Input& input;
   platform::RecordingAudio& audio;
   platform::TweenEngine& tweens;

@@ -12,7 +12,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/render/Screen.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
@@ -33,7 +32,7 @@ constexpr int kScreen = 1000;
 
 // Every engine system the game runs with, but no publisher SDK; scenes come from scene files.
 struct BareWorld {
-  BareWorld() : input(engine.addSystem<platform::Input>()) {
+  BareWorld() : input(engine.addSystem<platform::Input>(engine.screen())) {
     platform::registerPlatformComponents(registry);
     RegisterGameComponents(registry);
     engine.addSystem<platform::MainThreadQueue>();
@@ -41,10 +40,9 @@ struct BareWorld {
     engine.addSystem<platform::RecordingAudio>();
     engine.addSystem<platform::UiSystem>(engine);
     engine.addSystem<platform::TweenEngine>();
-    engine.addSystem<platform::PhysicsWorld>();
+    engine.addSystem<platform::PhysicsWorld>(engine);
     engine.addSystem<platform::RecordingSystemServices>();
     engine.setSceneSource(loader.source());
-    platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
   }
 

@@ -19,6 +19,7 @@
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
+#include "tests/game/HeadlessGame.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -26,7 +27,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneLoader.hpp"
@@ -60,20 +61,18 @@ class LevelWorld {
   static constexpr int kLongestDrag = 600;
 
   LevelWorld(const std::vector<std::string>& order, int position, const std::filesystem::path& store)
-      : input(engine.addSystem<platform::Input>()),
-        audio(engine.addSystem<platform::RecordingAudio>()),
-        tweens(engine.addSystem<platform::TweenEngine>()),
-        physics(engine.addSystem<platform::PhysicsWorld>()),
-        settings(engine.addSystem<platform::Settings>(store)),
-        main(engine.newScene("Main")),
-        resources(platform::makeSceneResources()),
-        loader(registry(), resources) {
-    platform::Screen::setSize(kScreen, kScreen);
+      : systems(game::testing::addHeadlessSystems(engine, store)),
+        input(systems.all.input),
+        audio(systems.audio),
+        tweens(systems.all.tweens),
+        physics(systems.all.physics),
+        settings(systems.all.settings),
+        main(engine.newScene("Main")) {
     input.setScreenSize(kScreen, kScreen);
     // Past the tutorial hint: the level is not the furthest reached.
     settings.set("current", position);
     settings.set("max", static_cast<int>(order.size()));
-    engine.setSceneSource(loader.source());
+    files.attach(engine);
     platform::GameObject& cameraObject = main.createObject("MainCamera");
     camera = &cameraObject.addComponent<platform::Camera>();
     camera->isMain = true;
@@ -172,25 +171,15 @@ class LevelWorld {
     return best;
   }
 
-  static const platform::ComponentRegistry& registry() {
-    static const platform::ComponentRegistry types = [] {
-      platform::ComponentRegistry r;
-      platform::registerPlatformComponents(r);
-      game::RegisterGameComponents(r);
-      return r;
-    }();
-    return types;
-  }
-
+  game::SceneFiles files;
   platform::Engine engine;
+  game::testing::HeadlessSystems systems;
   platform::Input& input;
   platform::RecordingAudio& audio;
   platform::TweenEngine& tweens;
   platform::PhysicsWorld& physics;
   platform::Settings& settings;
   platform::Scene& main;
-  platform::SceneResources resources;
-  platform::SceneLoader loader;
   platform::Camera* camera = nullptr;
   game::GameControler* controler = nullptr;
   game::ArcBall* arcBall = nullptr;

@@ -20,8 +20,7 @@ class HintGame {
                     void (*level)(platform::Scene&) = buildWiredLevel)
       : world(folder.path(), levelNames(3)) {
     world.builders["Level2"] = level;
-    world.engine.addSystem<platform::InlineWorker>(world.queue);
-    world.engine.addSystem<platform::RecordingSystemServices>().setPhone(phone);
+    world.engine.system<platform::RecordingSystemServices>().setPhone(phone);
     world.engine.addSystem<HintSolver>([this, answer](const HintRequest& request) {
       requests.push_back(request);
       return answer;

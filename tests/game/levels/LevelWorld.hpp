@@ -22,6 +22,7 @@
 #include "game/levels/LevelManager.hpp"
 #include "game/levels/RestartButton.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
+#include "tests/game/HeadlessGame.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -29,7 +30,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/Settings.hpp"
@@ -78,15 +79,15 @@ class LevelWorld {
 
   // `folder` holds the stored settings; a second world on the same folder is the next run.
   LevelWorld(const std::filesystem::path& folder, std::vector<std::string> levels)
-      : input(engine.addSystem<platform::Input>()),
-        audio(engine.addSystem<platform::RecordingAudio>()),
-        tweens(engine.addSystem<platform::TweenEngine>()),
-        physics(engine.addSystem<platform::PhysicsWorld>()),
-        queue(engine.addSystem<platform::MainThreadQueue>()),
-        sdk(engine.addSystem<platform::FakePublisherSdk>(queue)),
-        settings(engine.addSystem<platform::Settings>(folder)),
+      : systems(addHeadlessSystems(engine, folder)),
+        input(systems.all.input),
+        audio(systems.audio),
+        tweens(systems.all.tweens),
+        physics(systems.all.physics),
+        queue(systems.all.queue),
+        sdk(*systems.sdk),
+        settings(systems.all.settings),
         main(engine.newScene("Main")) {
-    platform::Screen::setSize(kScreen, kScreen);
     input.setScreenSize(kScreen, kScreen);
     for (const auto& name : levels) builders[name] = buildWiredLevel;
     engine.setSceneSource([this](platform::Scene& scene, const std::string& name) {
@@ -175,6 +176,7 @@ class LevelWorld {
   };
 
   platform::Engine engine;
+  HeadlessSystems systems;
   platform::Input& input;
   platform::RecordingAudio& audio;
   platform::TweenEngine& tweens;

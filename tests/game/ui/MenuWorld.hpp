@@ -15,6 +15,7 @@
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/audio/RecordingAudio.hpp"
+#include "tests/game/HeadlessGame.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -22,7 +23,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/core/Assets.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/SceneLoader.hpp"
@@ -53,17 +54,15 @@ class MenuWorld {
       platform::Settings before(folder.path());
       for (const auto& [key, value] : stored) before.set(key, value);
     }
-    platform::Screen::setSize(kWidth, kHeight);
-    queue = &engine.addSystem<platform::MainThreadQueue>();
-    settings = &engine.addSystem<platform::Settings>(folder.path());
-    input = &engine.addSystem<platform::Input>();
+    const HeadlessSystems systems = addHeadlessSystems(engine, folder.path());
+    queue = &systems.all.queue;
+    settings = &systems.all.settings;
+    input = &systems.all.input;
     input->setScreenSize(kWidth, kHeight);
-    audio = &engine.addSystem<platform::RecordingAudio>();
-    engine.addSystem<platform::UiSystem>(engine);
-    tweens = &engine.addSystem<platform::TweenEngine>();
-    engine.addSystem<platform::PhysicsWorld>();
-    services = &engine.addSystem<platform::RecordingSystemServices>();
-    sdk = &engine.addSystem<platform::FakePublisherSdk>(*queue);
+    audio = &systems.audio;
+    tweens = &systems.all.tweens;
+    services = &systems.services;
+    sdk = systems.sdk;
     main = &engine.newScene("Main");
     if (from == MainFrom::Builder) {
       content::MainSceneOptions options;
@@ -74,14 +73,12 @@ class MenuWorld {
         return true;
       });
     } else {
-      platform::registerPlatformComponents(registry);
-      RegisterGameComponents(registry);
-      // The scene source reads through the loader, so the loader lives as long as the world.
-      loader.emplace(registry, resources);
+      // The scene source reads through the loader, so the files live as long as the world.
+      files.emplace();
       std::string error;
-      if (!loader->load(*main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
+      if (!files->loader().load(*main, (platform::assetsRoot() / "scenes" / "Main.json").string(), &error))
         ADD_FAILURE() << error;
-      engine.setSceneSource(loader->source());
+      files->attach(engine);
     }
     engine.finishScene(*main);
     menu = engine.findFirst<UIManager>();
@@ -120,9 +117,7 @@ class MenuWorld {
   }
 
   TempFolder folder;
-  platform::ComponentRegistry registry;
-  std::optional<platform::SceneLoader> loader;
-  platform::SceneResources resources = platform::makeSceneResources();
+  std::optional<SceneFiles> files;
   platform::Engine engine;
   platform::MainThreadQueue* queue = nullptr;
   platform::Settings* settings = nullptr;

@@ -28,9 +28,15 @@ bool clicked(const GameObject& button) {
 // The game with the desktop build's publisher, whose overlays are UI drawn over the level.
 struct OverlayWorld {
   OverlayWorld()
-      : queue(world.engine.addSystem<platform::MainThreadQueue>()),
-        ui(world.engine.addSystem<platform::UiSystem>(world.engine)),
-        sdk(world.engine.addSystem<DesktopPublisherSdk>(world.engine, queue)) {}
+      : world(desktopPublisher()),
+        queue(world.engine.system<platform::MainThreadQueue>()),
+        ui(world.engine.system<platform::UiSystem>()),
+        sdk(static_cast<DesktopPublisherSdk&>(world.engine.system<platform::PublisherSdk>())) {}
+  static WorldOptions desktopPublisher() {
+    WorldOptions options;
+    options.desktopPublisher = true;
+    return options;
+  }
 
   // Where a dialog's close button sits on this screen.
   Vec2 closeButtonCentre() {

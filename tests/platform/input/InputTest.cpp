@@ -18,7 +18,8 @@ TEST(Input, PointerDownHeldUpFollowTheFrames) {
       {{release}, false, false, true},       {{}, false, false, false},
       {{press, release}, true, false, true}, {{}, false, false, false},
   };
-  Input input;
+  Screen screen;
+  Input input(screen);
   for (std::size_t i = 0; i < frames.size(); ++i) {
     for (const auto& e : frames[i].events) input.inject(e);
     input.beginFrame(1.f / 60);
@@ -29,7 +30,8 @@ TEST(Input, PointerDownHeldUpFollowTheFrames) {
 }
 
 TEST(Input, AxesAreThisFramesMovementAtTheScale) {
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.inject(RawInputEvent::pointerMove({100, 100}));
   input.beginFrame(0);
   input.inject(RawInputEvent::pointerMove({110, 95}));
@@ -46,7 +48,8 @@ TEST(Input, AxesAreThisFramesMovementAtTheScale) {
 }
 
 TEST(Input, APressLandingElsewhereIsNotMovement) {
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.inject(RawInputEvent::pointerDown({10, 10}));
   input.inject(RawInputEvent::pointerUp({10, 10}));
   input.beginFrame(0);
@@ -59,7 +62,8 @@ TEST(Input, APressLandingElsewhereIsNotMovement) {
 }
 
 TEST(Input, KeyDownLastsOneFrame) {
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.inject(RawInputEvent::keyDown(Key::Escape));
   input.beginFrame(0);
   EXPECT_TRUE(input.keyDown(Key::Escape));
@@ -68,7 +72,8 @@ TEST(Input, KeyDownLastsOneFrame) {
 }
 
 TEST(Input, ViewportPositionIsAFractionOfTheScreen) {
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.setScreenSize(800, 600);
   input.inject(RawInputEvent::pointerMove({200, 450}));
   input.beginFrame(0);
@@ -77,7 +82,7 @@ TEST(Input, ViewportPositionIsAFractionOfTheScreen) {
 
 TEST(Input, IsReadAtTheStartOfTheEnginesFrame) {
   Engine engine;
-  auto& input = engine.addSystem<Input>();
+  auto& input = engine.addSystem<Input>(engine.screen());
   input.inject(RawInputEvent::pointerDown({1, 2}));
   engine.runFrame(1.f / 60);
   EXPECT_TRUE(engine.system<Input>().pointerDown());

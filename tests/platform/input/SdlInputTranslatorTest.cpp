@@ -61,7 +61,8 @@ class SdlInputTranslatorTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SdlInputTranslatorTest, Translates) {
   const Case& c = GetParam();
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.setScreenSize(kWidth, kHeight);
   SdlInputTranslator translator(input);
   for (const auto& e : c.earlier) translator.handle(e);
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SdlInputTranslator, FirstFingerUpReleasesThePointerWhereItLifts) {
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.setScreenSize(kWidth, kHeight);
   SdlInputTranslator translator(input);
   translator.handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
@@ -125,7 +127,8 @@ TEST(SdlInputTranslator, FirstFingerUpReleasesThePointerWhereItLifts) {
 }
 
 TEST(SdlInputTranslator, HighDpiPointsBecomePixels) {
-  Input input;
+  Screen screen;
+  Input input(screen);
   input.setScreenSize(kWidth * 2, kHeight * 2);
   SdlInputTranslator translator(input);
   translator.setPointScale(2);

@@ -37,7 +37,7 @@ class PhysicsFixture : public ::testing::Test {
   }
 
   Engine engine;
-  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>();
+  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>(engine);
   Scene& scene = engine.newScene("physics");
 };
 

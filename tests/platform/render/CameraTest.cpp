@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 namespace {
@@ -20,7 +20,7 @@ void expectNear(const Vec3& a, const Vec3& b, float eps = kEps) {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Screen::setSize(1280, 720);
+    engine.screen().setSize(1280, 720);
     GameObject& o = scene.createObject("Main Camera");
     camera = &o.addComponent<Camera>();
     camera->isMain = true;
@@ -126,17 +126,16 @@ TEST(CameraFit, ATallScreenKeepsTheHorizontalViewOfAWideOne) {
   Scene& scene = engine.newScene("s");
   auto& camera = scene.createObject("camera").addComponent<Camera>();
   camera.fieldOfView = 60;
-  Screen::setSize(1280, 720);
+  engine.screen().setSize(1280, 720);
   camera.fitWidthWhenTall = true;
   EXPECT_FLOAT_EQ(camera.verticalFieldOfView(), 60);  // wide: untouched
-  Screen::setSize(540, 960);
+  engine.screen().setSize(540, 960);
   camera.fitWidthWhenTall = false;
   EXPECT_FLOAT_EQ(camera.verticalFieldOfView(), 60);
   camera.fitWidthWhenTall = true;
   // The ray through the right edge's middle leaves at 30 degrees, as the top edge's did.
   const Ray right = camera.screenPointToRay({540, 480, 0});
   EXPECT_NEAR(glm::degrees(std::atan2(right.direction.x, right.direction.z)), 30.f, 0.01f);
-  Screen::setSize(1280, 720);
 }
 
 }  // namespace

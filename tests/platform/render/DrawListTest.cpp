@@ -20,7 +20,9 @@ class DrawListTest : public ::testing::Test {
   }
   std::vector<std::string> order() const {
     std::vector<std::string> names;
-    for (const DrawItem& item : collectDrawList(engine, *camera))
+    std::vector<DrawItem> items;
+    collectDrawList(engine, *camera, items);
+    for (const DrawItem& item : items)
       names.push_back(item.renderer->gameObject().name());
     return names;
   }

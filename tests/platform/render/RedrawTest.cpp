@@ -6,7 +6,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 namespace platform {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // A headless engine with a camera, a box and a UI rect, one frame drawn.
 struct RedrawScene {
   RedrawScene() {
-    Screen::setSize(640, 480);
+    engine.screen().setSize(640, 480);
     camera.isMain = true;
     box.setSharedMesh(Mesh::box());
     box.setSharedMaterial(std::make_shared<Material>("m", Color{1, 1, 1, 1}));
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.camera.backgroundColor = {0, 0, 0, 1};
                    }},
         ChangeCase{"field of view", [](RedrawScene& s) { s.camera.fieldOfView = 40; }},
-        ChangeCase{"screen resized", [](RedrawScene&) { Screen::setSize(800, 600); }},
+        ChangeCase{"screen resized", [](RedrawScene& s) { s.engine.screen().setSize(800, 600); }},
         ChangeCase{"UI colour", [](RedrawScene& s) { s.uiColor.a = 0.5f; }},
         ChangeCase{"asked for", [](RedrawScene& s) { s.render.requestRedraw(); }}));
 

@@ -7,7 +7,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiRect.hpp"
@@ -28,7 +28,7 @@ struct RectPlacement {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    Screen::setSize(1080, 1920);
+    engine.screen().setSize(1080, 1920);
     canvasObject.setLayer(kUiLayer);
     canvas.setMatchWidthOrHeight(1);
     engine.finishScene(scene);
@@ -65,8 +65,8 @@ class UiFixture : public ::testing::Test {
   }
 
   Engine engine;
-  Input& input = engine.addSystem<Input>();
-  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>();
+  Input& input = engine.addSystem<Input>(engine.screen());
+  PhysicsWorld& physics = engine.addSystem<PhysicsWorld>(engine);
   RenderSystem& render = engine.addSystem<RenderSystem>(engine);
   UiSystem& ui = engine.addSystem<UiSystem>(engine);
   Scene& scene = engine.newScene("ui");

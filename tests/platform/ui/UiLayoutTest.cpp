@@ -59,7 +59,7 @@ TEST_F(UiLayout, AnchorsPivotAndSizeFollowTheScreen) {
   for (const LayoutCase& c : cases) rect(c.name, c.placement);
   for (const auto& [screen, pick] :
        {std::pair{Vec2(1080, 1920), &LayoutCase::portrait}, std::pair{Vec2(1280, 720), &LayoutCase::desktop}}) {
-    Screen::setSize(int(screen.x), int(screen.y));
+    engine.screen().setSize(int(screen.x), int(screen.y));
     frame();
     for (const LayoutCase& c : cases)
       expectRect(canvasObject.find(c.name)->getComponent<UiRect>()->screenRect(), c.*pick,

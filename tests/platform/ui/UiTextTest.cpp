@@ -37,7 +37,7 @@ TEST_F(UiTextTest, GlyphsAreRenderedAgainOnlyWhenTheTextChanges) {
 
 TEST_F(UiTextTest, ANewCanvasScaleRendersAtTheNewPixelSize) {
   const std::shared_ptr<Texture> phone = drawnTexture();
-  Screen::setSize(1280, 720);  // scale 0.375
+  engine.screen().setSize(1280, 720);  // scale 0.375
   const std::shared_ptr<Texture> desktop = drawnTexture();
   ASSERT_TRUE(phone && desktop);
   EXPECT_LT(desktop->height(), phone->height() / 2);

@@ -1,4 +1,4 @@
-#include "platform/render/Screen.hpp"
+#include "platform/core/Screen.hpp"
 
 #include <algorithm>
 

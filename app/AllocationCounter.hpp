@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace app {
+
+// Heap allocations made by the whole process so far: malloc, calloc, realloc and the aligned
+// forms (operator new ends up in malloc). None under the address sanitizer, which owns those
+// functions itself.
+std::optional<std::uint64_t> allocationCount();
+
+}  // namespace app

@@ -1,0 +1,266 @@
+// The game as players run it: the program's own runtime (headless), the shipped main scene and
+// the three largest shipped levels, reached through stored progress. Each figure is also given
+// as a share of the 16.7 ms a frame has at 60 frames per second, with the heap allocations made
+// during the measured frames (every allocation function counted).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/AllocationCounter.hpp"
+#include "app/Runtime.hpp"
+#include "content/levels/LevelBuilder.hpp"
+#include "content/levels/LevelParser.hpp"
+#include "game/core/GameControler.hpp"
+#include "game/levels/LevelContainer.hpp"
+#include "game/levels/LevelCounter.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/RenderSystem.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr double kBudget = 1.0 / 60;
+
+// The three largest shipped levels, by their place in the level list.
+constexpr int kChainmail = 42;
+constexpr int kCitadel = 46;
+constexpr int kVault = 48;
+// Generated levels take the place of the level at kChainmail.
+const char* const kStoodIn = "Chainmail";
+
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+std::uint64_t allocations() { return app::allocationCount().value_or(0); }
+
+// A level of `hooks` straight hooks in rows of 20, neighbours touching, each with its starter
+// button behind it: the cost per hook with nothing else in the level.
+std::string straightHooks(int hooks) {
+  std::string text, solution = "solution";
+  for (int i = 0; i < hooks; ++i) {
+    const std::string at = std::to_string(i % 20) + " " + std::to_string(i / 20);
+    const std::string n = std::to_string(i);
+    text += "hook H" + n + " " + at + " 0 -z 2\n";
+    text += "starter s" + n + " " + at + " -3 -z\n";
+    text += "cable s" + n + " H" + n + "\n";
+    solution += " s" + n;
+  }
+  return text + solution + "\n";
+}
+
+// The program headless, started with `current` stored, and run until that level takes taps.
+// A level source given in `generated` stands in for the shipped level at kChainmail.
+class ShippedGame {
+ public:
+  ShippedGame(int current, int reached, const std::string& generated = {})
+      : folder_(std::filesystem::temp_directory_path() / ("tether-game-bench-" + std::to_string(current))) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "settings.json") << "{\"current\": " << current << ", \"max\": " << reached << "}\n";
+    app::RuntimeConfig config;
+    config.dataDir = folder_;
+    runtime_ = app::Runtime::create(config);
+    if (!generated.empty()) standIn(kStoodIn, generated);
+    engine().loadSceneAsync("Main");
+    settle();
+  }
+  ~ShippedGame() {
+    runtime_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  platform::Engine& engine() { return runtime_->engine(); }
+  // The level scene `levelName` is built from `source` instead of read from its file.
+  void standIn(const std::string& levelName, const std::string& source) {
+    content::LevelSource level;
+    try {
+      level = content::parseLevel(source, "generated");
+    } catch (const content::LevelSourceError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      std::abort();
+    }
+    platform::SceneSource files = engine().sceneSource();
+    engine().setSceneSource([files, level, levelName](platform::Scene& scene, const std::string& name) {
+      if (name != levelName) return files(scene, name);
+      content::buildLevel(scene, level);
+      return true;
+    });
+  }
+  game::GameControler& controler() { return *engine().findFirst<game::GameControler>(); }
+  void frame() { engine().runFrame(kFrame); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // The level's load, its fade-in, the controller's input block and the camera's glide to the
+  // level's centre: until nothing has been drawn for half a second.
+  void settle() {
+    frames(30);
+    for (int i = 0; i < 600 && (!engine().findFirst<game::LevelContainer>() || controler().IsBlocked()); ++i) frame();
+    auto& render = engine().system<platform::RenderSystem>();
+    for (int i = 0, still = 0; i < 6000 && still < 30; ++i) {
+      frame();
+      still = render.lastFrame().drawn ? 0 : still + 1;
+    }
+  }
+
+  // A press and a release on the named object's collider, as a player's tap, a frame each.
+  bool tap(const std::string& name) {
+    platform::GameObject* object = nullptr;
+    for (platform::Scene* scene : engine().loadedScenes())
+      for (const auto& root : scene->roots())
+        if (!object) object = root->find(name);
+    const platform::Camera* camera = platform::Camera::main(engine());
+    if (!object || !camera) return false;
+    const auto* collider = object->getComponentInChildren<platform::Collider>();
+    const platform::Vec3 at = camera->worldToScreenPoint(collider->bounds().centre);
+    auto& input = engine().system<platform::Input>();
+    input.inject(platform::RawInputEvent::pointerDown({at.x, at.y}));
+    frame();
+    input.inject(platform::RawInputEvent::pointerUp({at.x, at.y}));
+    frame();
+    return true;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<app::Runtime> runtime_;
+};
+
+// Per-frame figures of a run of frames: mean and worst CPU time, allocations.
+class FrameFigures {
+ public:
+  void begin() {
+    allocationsAtStart_ = allocations();
+    start_ = cpuSeconds();
+  }
+  void end() {
+    const double spent = cpuSeconds() - start_;
+    allocations_ += allocations() - allocationsAtStart_;
+    total_ += spent;
+    worst_ = std::max(worst_, spent);
+    ++frames_;
+  }
+  void report(benchmark::State& state) const {
+    const double n = std::max(1.0, double(frames_));
+    state.counters["frame_us"] = total_ / n * 1e6;
+    state.counters["worst_us"] = worst_ * 1e6;
+    state.counters["budget_%"] = total_ / n / kBudget * 100;
+    state.counters["worst_budget_%"] = worst_ / kBudget * 100;
+    state.counters["allocs/frame"] = double(allocations_) / n;
+  }
+
+ private:
+  double start_ = 0, total_ = 0, worst_ = 0;
+  std::uint64_t allocationsAtStart_ = 0, allocations_ = 0;
+  int frames_ = 0;
+};
+
+// A frame with nothing moving: the level waits for the player.
+void ShippedLevelAtRest(benchmark::State& state) {
+  ShippedGame game(int(state.range(0)), int(state.range(0)));
+  FrameFigures figures;
+  for (auto _ : state) {
+    figures.begin();
+    game.frame();
+    figures.end();
+  }
+  figures.report(state);
+}
+BENCHMARK(ShippedLevelAtRest)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMicrosecond);
+
+// Frames while the level's trap plays out: its first hook retracts into another, bounces and a
+// life is lost. One iteration is the tap and the 1.5 s after it; the game restarts (untimed)
+// before the last life goes.
+void ShippedLevelCollide(benchmark::State& state) {
+  const int position = int(state.range(0));
+  auto game = std::make_unique<ShippedGame>(position, position);
+  FrameFigures figures;
+  for (auto _ : state) {
+    if (!game->tap("Button a")) {
+      state.SkipWithError("no button a");
+      break;
+    }
+    for (int i = 0; i < 90; ++i) {
+      figures.begin();
+      game->frame();
+      figures.end();
+    }
+    state.PauseTiming();
+    game->frames(60);
+    if (game->controler().GetLifes() <= 1) game = std::make_unique<ShippedGame>(position, position);
+    state.ResumeTiming();
+  }
+  figures.report(state);
+}
+BENCHMARK(ShippedLevelCollide)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMillisecond);
+
+// The level counter's arrow from the level before to this one: the old level unloaded, this one
+// loaded and prepared under the fader. One iteration is the 2 s after the click; the way back
+// is untimed.
+void ShippedLevelChange(benchmark::State& state) {
+  const int position = int(state.range(0));
+  ShippedGame game(position - 1, position);
+  FrameFigures figures;
+  for (auto _ : state) {
+    game.engine().findFirst<game::LevelCounter>()->ClickDown(true);
+    for (int i = 0; i < 120; ++i) {
+      figures.begin();
+      game.frame();
+      figures.end();
+    }
+    state.PauseTiming();
+    game.engine().findFirst<game::LevelCounter>()->ClickDown(false);
+    game.frames(120);
+    state.ResumeTiming();
+  }
+  figures.report(state);
+}
+BENCHMARK(ShippedLevelChange)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMillisecond);
+
+constexpr int kGenerated[] = {10, 50, 200, 500};
+
+void GeneratedLevelAtRest(benchmark::State& state) {
+  ShippedGame game(kChainmail, kChainmail, straightHooks(int(state.range(0))));
+  FrameFigures figures;
+  for (auto _ : state) {
+    figures.begin();
+    game.frame();
+    figures.end();
+  }
+  figures.report(state);
+}
+BENCHMARK(GeneratedLevelAtRest)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMicrosecond);
+
+void GeneratedLevelChange(benchmark::State& state) {
+  ShippedGame game(kChainmail - 1, kChainmail, straightHooks(int(state.range(0))));
+  FrameFigures figures;
+  for (auto _ : state) {
+    game.engine().findFirst<game::LevelCounter>()->ClickDown(true);
+    for (int i = 0; i < 120; ++i) {
+      figures.begin();
+      game.frame();
+      figures.end();
+    }
+    state.PauseTiming();
+    game.engine().findFirst<game::LevelCounter>()->ClickDown(false);
+    game.frames(120);
+    state.ResumeTiming();
+  }
+  figures.report(state);
+}
+BENCHMARK(GeneratedLevelChange)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "game/GameEngine.hpp"
+
+#include "game/GameComponents.hpp"
+#include "platform/audio/MixerAudio.hpp"
+#include "platform/audio/RecordingAudio.hpp"
+#include "platform/core/Assets.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/Window.hpp"
+#include "platform/scene/DefaultSceneResources.hpp"
+#include "platform/scene/PlatformComponents.hpp"
+#include "platform/services/DesktopPublisherSdk.hpp"
+#include "platform/services/FakePublisherSdk.hpp"
+#include "platform/services/MainThreadQueue.hpp"
+#include "platform/services/RecordingSystemServices.hpp"
+#include "platform/services/SdlSystemServices.hpp"
+#include "platform/services/Settings.hpp"
+#include "platform/services/Worker.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+AudioManager& addAudio(Engine& e, const EngineSetup& setup) {
+  if (setup.window && !setup.silent) return e.addSystem<MixerAudio>((assetsRoot() / "audio" / "manifest.json").string());
+  return e.addSystem<RecordingAudio>();
+}
+
+SystemServices& addServices(Engine& e, const EngineSetup& setup) {
+  if (!setup.window || setup.silent) return e.addSystem<RecordingSystemServices>();
+  auto& services = e.addSystem<SdlSystemServices>();
+  services.setWindow(setup.window->sdlWindow());
+  return services;
+}
+
+PublisherSdk& addPublisher(Engine& e, const EngineSetup& setup, MainThreadQueue& queue) {
+  if (setup.fakePublisher) return e.addSystem<FakePublisherSdk>(queue);
+  // The Android build puts its bridge to the publisher's SDK here instead.
+  return e.addSystem<DesktopPublisherSdk>(e, queue);
+}
+
+}  // namespace
+
+GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
+  auto& queue = e.addSystem<MainThreadQueue>();
+  auto& settings = e.addSystem<Settings>(setup.dataDir);
+  auto& input = e.addSystem<Input>(e.screen());
+  AudioManager& audio = addAudio(e, setup);
+  auto& render = e.addSystem<RenderSystem>(e, setup.window);
+  render.setAlwaysRedraw(setup.drawEveryFrame);
+  auto& ui = e.addSystem<UiSystem>(e);
+  // Per-step tweens run before colliders move and contacts are found.
+  auto& tweens = e.addSystem<TweenEngine>();
+  auto& physics = e.addSystem<PhysicsWorld>(e);
+  SystemServices& services = addServices(e, setup);
+  // Headless runs keep their replays frame-exact with work done at once.
+  if (setup.window)
+    e.addSystem<ThreadWorker>(queue);
+  else
+    e.addSystem<InlineWorker>(queue);
+  PublisherSdk& publisher = addPublisher(e, setup, queue);
+  e.setTargetFrameRate(60);
+  return {queue, settings, input, audio, render, ui, tweens, physics, services, publisher};
+}
+
+SceneFiles::SceneFiles() : resources_(makeSceneResources()), loader_(registry_, resources_) {
+  registerPlatformComponents(registry_);
+  RegisterGameComponents(registry_);
+}
+
+}  // namespace game
