@@ -85,12 +85,10 @@ void LevelCounter::UpdateSoundArrow() {
 void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
   auto* button = arrow.getComponent<platform::UiButton>();
   if (!button) return;
-  // The arrow may outlive the counter.
-  button->onClick.push_back([self = platform::refTo(this), nex] {
-    if (!self) return;
-    self->ClickSound(nex);
-    self->ClickDown(nex);
-    self->ClickUp();
+  (nex ? rightClick : leftClick) = button->onClick.connect([this, nex] {
+    ClickSound(nex);
+    ClickDown(nex);
+    ClickUp();
   });
 }
 
@@ -171,14 +169,15 @@ void LevelCounter::ClickDown(bool nex) {
 void LevelCounter::UnlockByAdvert(bool nex) {
   platform::PublisherSdk::RewardedListener listener;
   listener.loaded = [] { platform::log::info("加载广告"); };
-  listener.completed = [this, nex] {
+  // The advert may end after the counter has gone.
+  listener.completed = advertWatched.guard([this, nex] {
     // Raised before the step, so that unlocking the last level wraps to the first as a step
     // past the end does once every level is finished.
     ++levelManager->reachedLevel;
     engine().system<platform::Settings>().set("max", levelManager->reachedLevel);
     NextLevel(nex, false);
     platform::log::info("激励");
-  };
+  });
   engine().system<platform::PublisherSdk>().showRewardedVideo(std::move(listener));
 }
 

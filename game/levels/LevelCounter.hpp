@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/tween/TweenHandle.hpp"
 
 namespace platform {
@@ -91,6 +92,9 @@ class LevelCounter : public platform::Component {
   platform::Ref<platform::MeshRenderer> fader;
   platform::Ref<LifesUI> lifesUI;
   platform::Ref<NightModeManager> nightModeManager;
+  platform::Connection leftClick;
+  platform::Connection rightClick;
+  platform::Connection advertWatched;
 };
 
 }  // namespace game

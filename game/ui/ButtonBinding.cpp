@@ -5,10 +5,10 @@
 
 namespace game {
 
-platform::UiButton* ButtonBinding::Bind(platform::GameObject& object, std::function<void()> operation) {
+platform::Connection ButtonBinding::Bind(platform::GameObject& object, std::function<void()> operation) {
   auto* button = object.getComponent<platform::UiButton>();
-  if (button) button->onClick.push_back(std::move(operation));
-  return button;
+  if (!button) return {};
+  return button->onClick.connect(std::move(operation));
 }
 
 }  // namespace game

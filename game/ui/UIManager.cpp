@@ -22,9 +22,9 @@ void show(const platform::Ref<platform::GameObject>& object, bool on) {
 
 void UIManager::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
-  if (button_Menu) ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); });
-  if (sound) ButtonBinding::Bind(*sound, [this] { SoundClick(); });
-  if (nightMode) ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); });
+  if (button_Menu) clicks.push_back(ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); }));
+  if (sound) clicks.push_back(ButtonBinding::Bind(*sound, [this] { SoundClick(); }));
+  if (nightMode) clicks.push_back(ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); }));
 }
 
 void UIManager::onFrame() {

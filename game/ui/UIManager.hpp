@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace platform {
 class Engine;
@@ -45,6 +48,7 @@ class UIManager : public platform::Component {
   void ShowOptional(bool show);
 
   platform::Ref<LevelCounter> levelCounter;
+  std::vector<platform::Connection> clicks;
 };
 
 }  // namespace game

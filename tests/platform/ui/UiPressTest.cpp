@@ -28,12 +28,13 @@ class UiPress : public UiFixture {
 
   UiButton& button(const std::string& name = "Button", Vec2 position = {0, 0}) {
     UiButton& b = image(name, {.position = position, .size = {300, 150}}).gameObject().addComponent<UiButton>();
-    b.onClick.push_back([this] { ++clicks; });
+    clickConnections.push_back(b.onClick.connect([this] { ++clicks; }));
     return b;
   }
 
   PressCounter* target = nullptr;
   int clicks = 0;
+  std::vector<Connection> clickConnections;
 };
 
 TEST_F(UiPress, APressGoesToTheUiOrElseToTheColliderUnderIt) {
