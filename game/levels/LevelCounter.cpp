@@ -4,7 +4,9 @@
 
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
+#include "game/core/TweenIds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/ui/NightModeManager.hpp"
@@ -24,7 +26,6 @@ namespace game {
 
 namespace {
 constexpr float kTimerSeconds = 0.6f;
-constexpr const char* kTutorialId = "Tutorial";
 }  // namespace
 
 void LevelCounter::onCreate() {
@@ -55,28 +56,28 @@ void LevelCounter::onCreate() {
 void LevelCounter::ReadSettings() {
   auto* settings = engine().findSystem<platform::Settings>();
   if (!settings) return;
-  if (settings->has("darkmode")) {
-    darkmode = settings->get("darkmode");
+  if (settings->has(SettingKeys::kDarkMode)) {
+    darkmode = settings->get(SettingKeys::kDarkMode);
     SetDarkMode(darkmode == 1, true);
   } else {
-    settings->set("darkmode", 0);
+    settings->set(SettingKeys::kDarkMode, 0);
   }
-  if (settings->has("sound")) {
-    sound = settings->get("sound");
+  if (settings->has(SettingKeys::kSound)) {
+    sound = settings->get(SettingKeys::kSound);
     if (auto* audio = engine().findSystem<platform::AudioManager>()) audio->setMuted(sound != 1);
   } else {
-    settings->set("sound", 1);
+    settings->set(SettingKeys::kSound, 1);
   }
 }
 
 void LevelCounter::SetDarkMode(bool on, bool firstTime) {
   if (nightModeManager) nightModeManager->SetNightMode(on, firstTime);
   darkmode = on ? 1 : 0;
-  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("darkmode", darkmode);
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set(SettingKeys::kDarkMode, darkmode);
 }
 
 void LevelCounter::UpdateSoundArrow() {
-  if (auto* settings = engine().findSystem<platform::Settings>()) sound = settings->get("sound");
+  if (auto* settings = engine().findSystem<platform::Settings>()) sound = settings->get(SettingKeys::kSound);
   if (!soundButton) return;
   if (auto* image = soundButton->getComponent<platform::UiImage>()) image->setAlpha(sound == 1 ? 1.f : 0.5f);
 }
@@ -98,7 +99,7 @@ void LevelCounter::NextLevel(bool next, bool levelFinished) {
   StopTimerAndFaderTweens();
   auto& tweens = engine().system<platform::TweenEngine>();
   // Leaving the level ends the tutorial hint in its final state.
-  if (tweens.isTweening(kTutorialId)) tweens.complete(kTutorialId);
+  if (tweens.isTweening(TweenIds::kTutorial)) tweens.complete(TweenIds::kTutorial);
   if (lifesUI) lifesUI->HideLifes();
 
   const bool firstLevel = levelManager->currentLevel == 0;
@@ -173,8 +174,7 @@ void LevelCounter::UnlockByAdvert(bool nex) {
   listener.completed = advertWatched.guard([this, nex] {
     // Raised before the step, so that unlocking the last level wraps to the first as a step
     // past the end does once every level is finished.
-    ++levelManager->reachedLevel;
-    engine().system<platform::Settings>().set("max", levelManager->reachedLevel);
+    levelManager->UnlockNextLevel();
     NextLevel(nex, false);
     platform::log::info("激励");
   });

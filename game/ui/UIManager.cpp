@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.hpp"
 
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ButtonBinding.hpp"
@@ -95,7 +96,7 @@ void UIManager::SoundClick() {
     // Heard only when sound comes on.
     ClickSound();
   }
-  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("sound", levelCounter->sound);
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set(SettingKeys::kSound, levelCounter->sound);
   levelCounter->UpdateSoundArrow();
 }
 
