@@ -57,7 +57,7 @@ class ReplayWorld {
   ReplayWorld& operator=(const ReplayWorld&) = delete;
 
   // Loads the level and waits until it takes taps. False with `error` when it cannot be played.
-  bool start(std::string* error);
+  [[nodiscard]] bool start(std::string* error);
   MoveOutcome play(const Action& action);
 
   int lives() const;
@@ -80,11 +80,11 @@ class ReplayWorld {
   std::string describe(const Action& action) const;
 
  private:
-  bool settle();
+  [[nodiscard]] bool settle();
   void watchSends();
   bool atRest() const;
   bool canTap(const game::MyButton& button) const;
-  bool placeCamera(const AntennaView& view);
+  [[nodiscard]] bool placeCamera(const AntennaView& view);
   void findPieces();
 
   const SolverLevel& level_;

@@ -59,7 +59,7 @@ class Engine {
   template <class T, class... Args>
   T& addSystem(Args&&... args);
   template <class T>
-  T* findSystem() const;
+  [[nodiscard]] T* findSystem() const;
   template <class T>
   T& system() const { return *findSystem<T>(); }
 
@@ -71,14 +71,14 @@ class Engine {
   void setSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
   // Destroys every object of the scene; it is dropped at the end of the frame.
   void unloadScene(Scene& scene);
-  Scene* findScene(std::string_view name) const;
+  [[nodiscard]] Scene* findScene(std::string_view name) const;
   std::vector<Scene*> loadedScenes() const;
 
   // Lookups across the loaded scenes, in load order then hierarchy order.
   template <class T>
-  T* findFirst(bool includeInactive = false) const;
+  [[nodiscard]] T* findFirst(bool includeInactive = false) const;
   template <class T>
-  std::vector<T*> findAll(bool includeInactive = false) const;
+  [[nodiscard]] std::vector<T*> findAll(bool includeInactive = false) const;
 
   // Lets trace and tests hear about objects and scenes coming and going.
   struct Listener {
