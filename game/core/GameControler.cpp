@@ -11,6 +11,7 @@
 #include "game/signals/Antena.hpp"
 #include "game/ui/MusicPlayer.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
+#include "platform/core/Contract.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
@@ -57,7 +58,9 @@ void GameControler::onCreate() {
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   if (levelManager) lifesUI = platform::refTo(engine().findFirst<LifesUI>());
   cam = platform::refTo(platform::Camera::main(engine()));
+  platform::expects(cam.get() != nullptr, gameObject(), "no main camera in the loaded scenes");
   arcBall = platform::refTo(gameObject().getComponent<ArcBall>());
+  platform::expects(arcBall.get() != nullptr, gameObject(), "no ArcBall on the controller's object");
   // A child, so that the timer goes with the controller and its callback never outlives it.
   unblockTimer = platform::refTo(&gameObject().scene().createObject("UnblockTimer", &gameObject()));
   musicPlayer = platform::refTo(engine().findFirst<MusicPlayer>());

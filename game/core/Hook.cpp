@@ -12,6 +12,7 @@
 #include "game/core/Part_Element.hpp"
 #include "game/core/Parts.hpp"
 #include "game/core/Sounds.hpp"
+#include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -38,14 +39,20 @@ platform::TweenId Hook::EndTag() const { return &end->gameObject(); }
 void Hook::onCreate() {
   end_Cylinder = gameObject().getComponentInChildren<End_Cylinder>();
   this_elementColors = gameObject().getComponentsInChildren<ElementColor>();
-  partsParent = &gameObject().getComponentInChildren<Parts>()->gameObject();
+  const Parts* parts = gameObject().getComponentInChildren<Parts>();
+  platform::expects(parts != nullptr, gameObject(), "no Parts in the hook's prefab");
+  partsParent = &parts->gameObject();
   GameControler* controler = GameControler::Get(engine());
+  platform::expects(controler != nullptr, gameObject(), "no GameControler in the loaded scenes");
   gameControler = platform::refTo(controler);
   isItMain = controler->IsItMain();
   materialFade = controler->GetFade();
   partElements = gameObject().getComponentsInChildren<Part_Element>();
   end = gameObject().getComponentInChildren<End>();
-  endLook = &gameObject().getComponentInChildren<End_Look>()->transform();
+  platform::expects(end != nullptr, gameObject(), "no End in the hook's prefab");
+  const End_Look* look = gameObject().getComponentInChildren<End_Look>();
+  platform::expects(look != nullptr, gameObject(), "no End_Look in the hook's prefab");
+  endLook = &look->transform();
   hookLength = CalculateHookLength();
   endLookRenderers = endLook->gameObject().getComponentsInChildren<platform::MeshRenderer>();
   endSticks = gameObject().getComponentsInChildren<EndStick>();

@@ -2,6 +2,7 @@
 
 #include "game/core/GameControler.hpp"
 #include "game/core/TweenIds.hpp"
+#include "platform/core/Contract.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
 
@@ -27,6 +28,7 @@ platform::TweenHandle alphaTo(platform::TweenEngine& tweens, platform::GameObjec
 
 void LifesUI::onCreate() {
   GameControler* controler = engine().findFirst<GameControler>();
+  platform::expects(controler != nullptr, gameObject(), "no GameControler in the loaded scenes");
   gameControler = platform::refTo(controler);
   basic = platform::Color::from(controler->GetBasicColor());
   red = platform::Color::from(controler->GetRedColor());

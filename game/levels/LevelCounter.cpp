@@ -11,6 +11,7 @@
 #include "game/levels/LevelManager.hpp"
 #include "game/ui/NightModeManager.hpp"
 #include "platform/audio/AudioManager.hpp"
+#include "platform/core/Contract.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -33,7 +34,9 @@ void LevelCounter::onCreate() {
   if (Fader* marker = engine().findFirst<Fader>())
     fader = platform::refTo(marker->gameObject().getComponent<platform::MeshRenderer>());
   gameControler = platform::refTo(GameControler::Get(engine()));
+  platform::expects(gameControler.get() != nullptr, gameObject(), "no GameControler in the loaded scenes");
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
+  platform::expects(levelManager.get() != nullptr, gameObject(), "no LevelManager in the loaded scenes");
   timer = platform::refTo(&gameObject().scene().createObject("Timer", &gameObject()));
   if (textObject) text = platform::refTo(textObject->getComponent<platform::UiText>());
   // Transitions still run their timelines without these; the player just sees less.

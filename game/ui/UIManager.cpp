@@ -5,6 +5,7 @@
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/audio/AudioManager.hpp"
+#include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/services/Settings.hpp"
@@ -23,6 +24,7 @@ void show(const platform::Ref<platform::GameObject>& object, bool on) {
 
 void UIManager::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
+  platform::expects(levelCounter.get() != nullptr, gameObject(), "no LevelCounter in the loaded scenes");
   if (button_Menu) clicks.push_back(ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); }));
   if (sound) clicks.push_back(ButtonBinding::Bind(*sound, [this] { SoundClick(); }));
   if (nightMode) clicks.push_back(ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); }));

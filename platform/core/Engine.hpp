@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Contract.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -60,8 +61,9 @@ class Engine {
   T& addSystem(Args&&... args);
   template <class T>
   [[nodiscard]] T* findSystem() const;
+  // A system the caller cannot do without.
   template <class T>
-  T& system() const { return *findSystem<T>(); }
+  T& system() const;
 
   // A scene to fill by hand; `finishScene` loads it (runs creation over it).
   Scene& newScene(std::string name);
@@ -154,6 +156,14 @@ T* Engine::findSystem() const {
   for (const auto& s : systems_)
     if (auto* t = dynamic_cast<T*>(s.get())) return t;
   return nullptr;
+}
+
+template <class T>
+T& Engine::system() const {
+  T* found = findSystem<T>();
+  if constexpr (kContracts)
+    if (!found) contractBroken("engine", "no " + typeName(typeid(T)) + " system");
+  return *found;
 }
 
 template <class T>
