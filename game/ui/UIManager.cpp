@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.hpp"
 
+#include <algorithm>
+
 #include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/LevelCounter.hpp"
@@ -44,11 +46,10 @@ void UIManager::onFrame() {
 
 bool UIManager::IsPointerOverUIObject(const platform::Engine& engine) {
   const auto* ui = engine.findSystem<platform::UiSystem>();
-  if (!ui) return false;
-  const platform::Vec2 pointer = engine.system<platform::Input>().pointerPosition();
-  for (const platform::GameObject* hit : ui->raycastUi(pointer))
-    if (hit->layer() == platform::kUiLayer) return true;
-  return false;
+  const platform::PointerPress* press = ui ? ui->press() : nullptr;
+  if (!press) return false;
+  return std::ranges::any_of(press->uiHits,
+                             [](const platform::GameObject* hit) { return hit->layer() == platform::kUiLayer; });
 }
 
 void UIManager::MenuOn() {

@@ -37,7 +37,7 @@ class UIManager : public platform::Component {
   void MenuOff();
   void SoundClick();
   void SwitchDarkMode();
-  // Whether the pointer is over a UI element that takes hits.
+  // Whether this frame's press is over a UI element (on the UI layer) that takes hits.
   static bool IsPointerOverUIObject(const platform::Engine& engine);
 
   void onCreate() override;
