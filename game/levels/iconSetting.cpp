@@ -3,7 +3,6 @@
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "platform/core/Assets.hpp"
-#include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -18,7 +17,6 @@ std::shared_ptr<platform::Texture> loadPicture(const std::string& path) {
 }  // namespace
 
 void iconSetting::onCreate() {
-  platform::expects(levelCounter && levelManager, gameObject(), "levelCounter and levelManager must be set");
   myImage = platform::refTo(gameObject().getComponent<platform::UiImage>());
   noAdsPicture = loadPicture(noAds);
   adsPicture = loadPicture(ads);
