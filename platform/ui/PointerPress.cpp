@@ -12,8 +12,9 @@ namespace platform {
 
 std::vector<RayHit> PointerPress::worldHitsOn(LayerMask mask) const {
   std::vector<RayHit> hits;
-  std::ranges::copy_if(worldHits, std::back_inserter(hits),
-                       [mask](const RayHit& hit) { return (mask & layerBit(hit.collider->layer())) != 0; });
+  std::ranges::copy_if(worldHits, std::back_inserter(hits), [mask](const RayHit& hit) {
+    return (mask & layerBit(hit.collider->layer())) != 0;
+  });
   return hits;
 }
 
@@ -25,7 +26,8 @@ PointerPress PointerPress::at(const Engine& engine, Vec2 position) {
   PhysicsWorld* physics = engine.findSystem<PhysicsWorld>();
   if (press.camera && physics) {
     const Ray ray = press.camera->screenPointToRay(Vec3(position, 0));
-    press.worldHits = physics->raycastAll(ray.origin, ray.direction, PhysicsWorld::kInfinity, kAllLayers);
+    press.worldHits =
+        physics->raycastAll(ray.origin, ray.direction, PhysicsWorld::kInfinity, kAllLayers);
   }
   return press;
 }

@@ -18,13 +18,15 @@ TEST(OwnerGone, ClicksAndPublisherCallbacksAfterTheirOwnersAreDestroyedDoNothing
   MenuWorld world;
   world.frame();
   world.tap("Menu");
-  world.object("Right").getComponent<platform::UiButton>()->click();  // past the last level: an advert
+  // Past the last level the right arrow asks for an advert.
+  world.object("Right").getComponent<platform::UiButton>()->click();
   world.frame();
   ASSERT_EQ(world.sdk->calls().back(), "showRewardedVideo");
 
   // The arrow's picture follows the counter every frame; it has no part in this.
   world.object("Right").getComponent<iconSetting>()->setEnabled(false);
-  for (const char* owner : {"UIManager", "LevelCounter", "Publisher"}) world.main->find(owner)->destroy();
+  for (const char* owner : {"UIManager", "LevelCounter", "Publisher"})
+    world.main->find(owner)->destroy();
   world.frame();
   ASSERT_EQ(world.main->find("UIManager"), nullptr);
   world.audio->clear();
@@ -33,7 +35,8 @@ TEST(OwnerGone, ClicksAndPublisherCallbacksAfterTheirOwnersAreDestroyedDoNothing
   const int soundBefore = world.settings->get("sound");
   const int darkBefore = world.settings->get("darkmode");
 
-  for (const char* name : {"Menu", "Sound", "Night Mode", "Left", "Right", "Customer Service", "Privacy Policy"})
+  for (const char* name :
+       {"Menu", "Sound", "Night Mode", "Left", "Right", "Customer Service", "Privacy Policy"})
     world.object(name).getComponent<platform::UiButton>()->click();
   world.sdk->fireRewardedCompleted();
   world.frames(2);

@@ -20,7 +20,8 @@ TEST(ContractDeathTest, BrokenContractStopsDebugBuildsNamingTheObjectAndWhatIsMi
   GameObject& hook = scene.createObject("Hook", &scene.createObject("Level"));
   EXPECT_DEATH(expects(false, hook, "no Parts in the hook's prefab"),
                "contract broken: \"Level/Hook\": no Parts in the hook's prefab");
-  EXPECT_DEATH(static_cast<void>(engine.system<Missing>()), "contract broken: engine: no .*Missing system");
+  EXPECT_DEATH(static_cast<void>(engine.system<Missing>()),
+               "contract broken: engine: no .*Missing system");
 }
 
 TEST(Contract, KeptContractDoesNothing) {

@@ -16,7 +16,8 @@ TEST(Signal, CallsInConnectionOrderUntilEachConnectionEnds) {
   Signal<int> signal;
   std::vector<std::string> heard;
   Connection a = signal.connect([&](int v) { heard.push_back("a" + std::to_string(v)); });
-  std::optional<Connection> b = signal.connect([&](int v) { heard.push_back("b" + std::to_string(v)); });
+  std::optional<Connection> b =
+      signal.connect([&](int v) { heard.push_back("b" + std::to_string(v)); });
   Connection c = signal.connect([&](int v) { heard.push_back("c" + std::to_string(v)); });
   signal.emit(1);
   b.reset();       // destroyed
