@@ -30,7 +30,7 @@ struct ParseResult {
   std::string error;  // one line, set when options is empty
 };
 
-ParseResult parseOptions(const std::vector<std::string>& args);
+[[nodiscard]] ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
 
 }  // namespace app

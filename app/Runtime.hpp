@@ -24,7 +24,7 @@ struct RuntimeConfig {
 class Runtime {
  public:
   // nullptr and one error line when the window cannot be opened.
-  static std::unique_ptr<Runtime> create(const RuntimeConfig& config);
+  [[nodiscard]] static std::unique_ptr<Runtime> create(const RuntimeConfig& config);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;

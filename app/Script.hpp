@@ -32,6 +32,6 @@ struct ScriptParse {
   std::vector<ScriptStep> steps;
   std::string error;  // "<file>:<line>: <what>" when the script is refused
 };
-ScriptParse parseScript(const std::string& text, const std::string& fileName);
+[[nodiscard]] ScriptParse parseScript(const std::string& text, const std::string& fileName);
 
 }  // namespace app

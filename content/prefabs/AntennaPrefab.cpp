@@ -10,6 +10,7 @@
 #include "content/prefabs/MeshParts.hpp"
 #include "content/prefabs/PieceMesh.hpp"
 #include "content/prefabs/PiecePalette.hpp"
+#include "game/core/Layers.hpp"
 #include "game/core/Look.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/signals/Backer.hpp"
@@ -98,7 +99,7 @@ platform::GameObject& buildAntenna(platform::Scene& scene, platform::GameObject*
   addBackerPieces(scene, root, layout.backerPoints, 0);
   if (layout.type == game::AntenaType::Perspective) {
     auto& sight = scene.createObject("Sight", &root);
-    addBoxCollider(sight, kPerspectiveAntennaLayer, platform::Vec3(kBodyRadius * 2));
+    addBoxCollider(sight, game::Layers::kPerspectiveAntenna, platform::Vec3(kBodyRadius * 2));
   }
   return root;
 }

@@ -12,9 +12,6 @@ class Scene;
 
 namespace content {
 
-// Layer of the perspective antennas' colliders.
-inline constexpr int kPerspectiveAntennaLayer = 11;
-
 struct AntennaLayout {
   game::AntenaType type = game::AntenaType::Zero;
   platform::Vec3 position{0};

@@ -6,6 +6,7 @@
 #include "content/prefabs/MeshParts.hpp"
 #include "content/prefabs/PieceMesh.hpp"
 #include "content/prefabs/PiecePalette.hpp"
+#include "game/core/Layers.hpp"
 #include "game/signals/Backer.hpp"
 #include "game/signals/BackerTransmitter.hpp"
 #include "platform/core/Scene.hpp"
@@ -52,7 +53,7 @@ void addBackerPieces(platform::Scene& scene, platform::GameObject& plate,
     auto& point = scene.createObject("BackerTransmitter " + std::to_string(i), &plate);
     point.transform().setLocalPosition(contactPoints[i]);
     point.addComponent<game::BackerTransmitter>();
-    addBoxCollider(point, kBackerContactLayer);
+    addBoxCollider(point, game::Layers::kBackerContact);
   }
 }
 

@@ -11,9 +11,6 @@ class Scene;
 
 namespace content {
 
-// Layer of the back-plates' contact points.
-inline constexpr int kBackerContactLayer = 10;
-
 // A back-plate at `position` waiting for `numbers`: a `Backer` with a plate mesh and one
 // `BackerTransmitter` child per point of `contactPoints` (local), each with a layer-10 collider.
 platform::GameObject& buildBacker(platform::Scene& scene, platform::GameObject* parent,

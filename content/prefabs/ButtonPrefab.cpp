@@ -5,6 +5,7 @@
 #include "content/prefabs/MeshParts.hpp"
 #include "content/prefabs/PieceMesh.hpp"
 #include "content/prefabs/PiecePalette.hpp"
+#include "game/core/Layers.hpp"
 #include "game/core/Look.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/Starter.hpp"
@@ -80,8 +81,8 @@ platform::GameObject& buildButton(platform::Scene& scene, platform::GameObject* 
   if (shape.kind != ButtonKind::Letter) buildCable(scene, &button, shape.cablePoints);
 
   // The controller measures and faces the colliders' parent: the button itself.
-  addBoxCollider(scene.createObject("Collider", &button), kButtonLayer, kColliderSize);
-  addBoxCollider(scene.createObject("Helper", &button), kButtonHelperLayer, kHelperSize);
+  addBoxCollider(scene.createObject("Collider", &button), game::Layers::kButton, kColliderSize);
+  addBoxCollider(scene.createObject("Helper", &button), game::Layers::kButtonHelper, kHelperSize);
   return button;
 }
 

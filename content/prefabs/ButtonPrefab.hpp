@@ -10,10 +10,6 @@ class Scene;
 
 namespace content {
 
-// Layers the controller's pointer ray tests: the button colliders, then the larger helpers.
-inline constexpr int kButtonLayer = 7;
-inline constexpr int kButtonHelperLayer = 8;
-
 enum class ButtonKind { Starter, Turner, Switcher, Letter };
 
 struct ButtonShape {

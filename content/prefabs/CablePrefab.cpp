@@ -6,6 +6,7 @@
 #include "content/prefabs/ContactCollider.hpp"
 #include "content/prefabs/PieceMesh.hpp"
 #include "content/prefabs/PiecePalette.hpp"
+#include "game/core/Layers.hpp"
 #include "game/signals/Cable.hpp"
 #include "game/signals/Transmitter.hpp"
 #include "platform/core/Scene.hpp"
@@ -42,7 +43,7 @@ platform::GameObject& buildCable(platform::Scene& scene, platform::GameObject* p
     auto& point = scene.createObject("Transmitter " + std::to_string(i), &cable);
     point.transform().setLocalPosition(contactPoints[i]);
     point.addComponent<game::Transmitter>();
-    addBoxCollider(point, kContactLayer);
+    addBoxCollider(point, game::Layers::kContact);
     if (i > 0) addStretch(scene, cable, contactPoints[i - 1], contactPoints[i], static_cast<int>(i));
   }
   return cable;

@@ -10,9 +10,6 @@ class Scene;
 
 namespace content {
 
-// Layer of the contact colliders that cables probe.
-inline constexpr int kContactLayer = 6;
-
 // A cable through `contactPoints` (local to the cable, on grid nodes): a `Cable` with one
 // `Transmitter` child per point carrying a layer-6 contact collider, and a thin bar along each
 // stretch between consecutive points.

@@ -3,6 +3,7 @@
 #include "content/prefabs/ContactCollider.hpp"
 #include "content/prefabs/PieceMesh.hpp"
 #include "content/prefabs/PiecePalette.hpp"
+#include "game/core/Layers.hpp"
 #include "game/signals/ExtenderRemover.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Mesh.hpp"
@@ -26,7 +27,7 @@ platform::GameObject& buildExtender(platform::Scene& scene, platform::GameObject
   auto& end = scene.createObject("Tip", &piece);
   end.transform().setLocalPosition(tip);
   end.addComponent<game::ExtenderRemover>();
-  addBoxCollider(end, kExtenderTipLayer);
+  addBoxCollider(end, game::Layers::kExtenderTip);
   return piece;
 }
 

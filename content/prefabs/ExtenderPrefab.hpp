@@ -8,9 +8,6 @@ class Scene;
 
 namespace content {
 
-// Layer of the extender tips.
-inline constexpr int kExtenderTipLayer = 12;
-
 // An extender piece under a switcher's part: a bar from `from` to `tip` (local to `parent`) and
 // an `ExtenderRemover` tip with a layer-12 collider at `tip`. The piece hides itself at level
 // start unless the tip touches something beyond its switcher.

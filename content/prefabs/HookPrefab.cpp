@@ -14,6 +14,7 @@
 #include "game/core/End_Look.hpp"
 #include "game/core/Hole.hpp"
 #include "game/core/Hook.hpp"
+#include "game/core/Layers.hpp"
 #include "game/core/Part.hpp"
 #include "game/core/Part_Element.hpp"
 #include "game/core/Parts.hpp"
@@ -172,7 +173,7 @@ platform::GameObject& buildHook(platform::Scene& scene, platform::GameObject* pa
   for (const platform::Vec3& node : contactNodes) {
     platform::GameObject& contact = scene.createObject("Contact", &hook);
     contact.transform().setLocalPosition(node * kGridStep);
-    addBoxCollider(contact, kContactLayer);
+    addBoxCollider(contact, game::Layers::kContact);
   }
 
   buildEnd(scene, hook);

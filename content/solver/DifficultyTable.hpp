@@ -11,7 +11,7 @@ namespace content {
 std::string difficultyTable(const std::vector<SolveResult>& results);
 
 // Writes the table to `file` (through a temporary file, so a failed write loses nothing).
-bool writeDifficultyTable(const std::filesystem::path& file, const std::vector<SolveResult>& results,
+[[nodiscard]] bool writeDifficultyTable(const std::filesystem::path& file, const std::vector<SolveResult>& results,
                           std::string* error);
 
 }  // namespace content

@@ -19,19 +19,19 @@ struct LevelPlaces {
 };
 
 // The level manager's `scenes` in the main scene file; empty with one error line without one.
-std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::string* error);
+[[nodiscard]] std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::string* error);
 
 // The levels named in `names` (at their positions in the list), or the first `count` of the list
 // when `names` is empty (all of it for a negative count). False with one error line.
-bool readLevels(const LevelPlaces& places, LevelForm form, const std::vector<std::string>& names,
+[[nodiscard]] bool readLevels(const LevelPlaces& places, LevelForm form, const std::vector<std::string>& names,
                 int count, std::vector<SolverLevel>* levels, std::string* error);
 
 // A level loaded from its scene file for every replay (the text is read once).
-bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
+[[nodiscard]] bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
                    std::string* error);
 
 // A level built from its source for every replay (the source is read once).
-bool levelFromSource(const std::filesystem::path& sourceFile, int position, SolverLevel* level,
+[[nodiscard]] bool levelFromSource(const std::filesystem::path& sourceFile, int position, SolverLevel* level,
                      std::string* error);
 
 }  // namespace content

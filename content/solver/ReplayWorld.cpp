@@ -9,6 +9,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/Parts.hpp"
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Starter.hpp"
 #include "game/core/Switcher.hpp"
 #include "game/levels/LevelContainer.hpp"
@@ -63,8 +64,8 @@ ReplayWorld::ReplayWorld(const SolverLevel& level, ReplaySettings settings)
   tweens_ = &systems.tweens;
   platform::Settings& stored = systems.settings;
   // The level is the furthest reached, as for a player meeting it for the first time.
-  stored.set("current", level_.position);
-  stored.set("max", level_.position);
+  stored.set(game::SettingKeys::kCurrent, level_.position);
+  stored.set(game::SettingKeys::kMax, level_.position);
   engine_.setSceneSource([this](platform::Scene& scene, const std::string& name) {
     if (name != level_.name) {
       loadError_ = "no level scene \"" + name + "\"";

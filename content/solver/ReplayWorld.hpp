@@ -57,7 +57,7 @@ class ReplayWorld {
   ReplayWorld& operator=(const ReplayWorld&) = delete;
 
   // Loads the level and waits until it takes taps. False with `error` when it cannot be played.
-  bool start(std::string* error);
+  [[nodiscard]] bool start(std::string* error);
   MoveOutcome play(const Action& action);
   // False when `play` would find the action not possible before anything moves.
   bool canBegin(const Action& action) const;
@@ -82,13 +82,13 @@ class ReplayWorld {
   std::string describe(const Action& action) const;
 
  private:
-  bool settle();
+  [[nodiscard]] bool settle();
   void watchSends();
   bool atRest() const;
   bool canTap(const game::MyButton& button) const;
   // Where the camera stands for the view; false when no place on the orbit sphere gives it.
-  bool viewPosition(const AntennaView& view, platform::Vec3* position) const;
-  bool placeCamera(const AntennaView& view);
+  [[nodiscard]] bool viewPosition(const AntennaView& view, platform::Vec3* position) const;
+  [[nodiscard]] bool placeCamera(const AntennaView& view);
   void findPieces();
 
   const SolverLevel& level_;

@@ -108,7 +108,8 @@ WorldSnapshots::WorldSnapshots(const SolverLevel& level, const ReplaySettings& s
   settings_.endlessTweens = order.moves;
   auto* world = new ReplayWorld(level_, settings_);
   std::string startError;
-  world->start(&startError);
+  // The holder's report carries the failure, if any, to the search.
+  if (!world->start(&startError) && startError.empty()) startError = "the level did not start";
   pipes::writeRecord(reportWrite_, nlohmann::json{{"error", startError}}.dump());
   serve(*world, kStart);
 }

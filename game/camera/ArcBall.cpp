@@ -7,6 +7,7 @@
 #include "game/core/ElementColor.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/core/TweenIds.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -81,7 +82,7 @@ void ArcBall::TutorialTest() {
                   .setEase(platform::Ease::InOutSine))
       .append(tweens.rotateTo(container, e - swing, 2).setEase(platform::Ease::InOutSine))
       .append(tweens.rotateTo(container, e, 1).setEase(platform::Ease::InOutSine));
-  sequence.setId("Tutorial").onComplete([this] { TutorialEnd(); });
+  sequence.setId(TweenIds::kTutorial).onComplete([this] { TutorialEnd(); });
 }
 
 void ArcBall::onAfterFrame() {

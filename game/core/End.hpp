@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/Layers.hpp"
 #include "platform/core/Component.hpp"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 class End : public platform::Component {
  public:
   // Layers of back-plate contact points (layer 10).
-  int backerTransmittersLayer = 1024;
+  int backerTransmittersLayer = Layers::mask(Layers::kBackerContact);
 
   // Gives each touched back-plate holding a single number that number.
   void BackHit();

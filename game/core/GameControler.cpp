@@ -18,11 +18,11 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/services/PublisherSdk.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/PointerPress.hpp"
 
 namespace game {
 
@@ -172,13 +172,9 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  auto& physics = engine().system<platform::PhysicsWorld>();
-  const platform::Ray ray = cam->screenPointToRay(platform::Vec3(input.pointerPosition(), 0));
-  auto hits = physics.raycastAll(ray.origin, ray.direction, platform::PhysicsWorld::kInfinity,
-                                 static_cast<platform::LayerMask>(layerButtons));
-  if (hits.empty())
-    hits = physics.raycastAll(ray.origin, ray.direction, platform::PhysicsWorld::kInfinity,
-                              static_cast<platform::LayerMask>(layerButtonkHelpers));
+  const platform::PointerPress press = platform::PointerPress::of(engine());
+  auto hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtons));
+  if (hits.empty()) hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtonkHelpers));
 
   const platform::Transform& camera = cam->transform();
   float best = kNoButtonYet;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/Layers.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
@@ -93,8 +94,8 @@ class GameControler : public platform::Component {
   platform::Vec3 touchDownPosition{0};
   float minSwipeLength = 0.05f;
   platform::Ref<LifesUI> lifesUI;
-  int layerButtons = 128;
-  int layerButtonkHelpers = 256;
+  int layerButtons = Layers::mask(Layers::kButton);
+  int layerButtonkHelpers = Layers::mask(Layers::kButtonHelper);
   int lifes = 3;
   platform::Ref<MyButton> activeButton;
   platform::Ref<LevelManager> levelManager;

@@ -2,15 +2,13 @@
 
 #include "game/core/GameControler.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/core/TweenIds.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiImage.hpp"
 
 namespace game {
 
 namespace {
-const char* const kLifesId = "LifesUi";
-const char* const kFadeInId = "Removing";
-
 platform::TweenHandle colorTo(platform::TweenEngine& tweens, platform::GameObject& icon,
                               platform::Color end, float duration) {
   auto* image = icon.getComponent<platform::UiImage>();
@@ -46,35 +44,35 @@ void LifesUI::onCreate() {
 void LifesUI::RestartLifes() {
   if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
-  tweens.kill(kLifesId);
+  tweens.kill(TweenIds::kLives);
   const int shown = gameControler->GetLifes();
   for (std::size_t i = 0; i < lifes.size(); ++i) {
     platform::GameObject& icon = *lifes[i];
-    colorTo(tweens, icon, basic, 0).setId(kLifesId);
-    alphaTo(tweens, icon, 0, 0).setId(kLifesId);
-    tweens.scaleTo(icon, 1.8f, 0).setEase(platform::Ease::OutSine).setId(kLifesId);
-    if (static_cast<int>(i) < shown) alphaTo(tweens, icon, 1, 1).setDelay(0.2f).setId(kFadeInId);
+    colorTo(tweens, icon, basic, 0).setId(TweenIds::kLives);
+    alphaTo(tweens, icon, 0, 0).setId(TweenIds::kLives);
+    tweens.scaleTo(icon, 1.8f, 0).setEase(platform::Ease::OutSine).setId(TweenIds::kLives);
+    if (static_cast<int>(i) < shown) alphaTo(tweens, icon, 1, 1).setDelay(0.2f).setId(TweenIds::kLivesFadeIn);
   }
 }
 
 void LifesUI::RemoveLife() {
   if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
-  tweens.complete(kFadeInId);
+  tweens.complete(TweenIds::kLivesFadeIn);
   // The controller has not lowered its count yet: this is the last icon shown.
   const int last = gameControler->GetLifes() - 1;
   if (last < 0 || last >= static_cast<int>(lifes.size())) return;
   platform::GameObject& icon = *lifes[static_cast<std::size_t>(last)];
-  tweens.scaleTo(icon, 2.2f, 0.1f).setEase(platform::Ease::OutSine).setId(kLifesId);
-  colorTo(tweens, icon, red, 0.1f).setId(kLifesId);
-  alphaTo(tweens, icon, 0, 0.5f).setDelay(0.5f).setId(kLifesId);
+  tweens.scaleTo(icon, 2.2f, 0.1f).setEase(platform::Ease::OutSine).setId(TweenIds::kLives);
+  colorTo(tweens, icon, red, 0.1f).setId(TweenIds::kLives);
+  alphaTo(tweens, icon, 0, 0.5f).setDelay(0.5f).setId(TweenIds::kLives);
 }
 
 void LifesUI::HideLifes() {
   if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();
-  tweens.kill(kFadeInId);
-  for (auto& icon : lifes) alphaTo(tweens, *icon, 0, 0.35f).setId(kLifesId);
+  tweens.kill(TweenIds::kLivesFadeIn);
+  for (auto& icon : lifes) alphaTo(tweens, *icon, 0, 0.35f).setId(TweenIds::kLives);
 }
 
 }  // namespace game

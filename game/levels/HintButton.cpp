@@ -63,10 +63,10 @@ void HintButton::onCreate() {
   gameControler = platform::refTo(GameControler::Get(engine()));
   if (hintText) text = platform::refTo(hintText->getComponent<platform::UiText>());
   if (text) text->setAlpha(0);
-  auto* button = ButtonBinding::Bind(gameObject(), [this] { Ask(); });
+  click = ButtonBinding::Bind(gameObject(), [this] { Ask(); });
   if (engine().findSystem<HintSolver>() && engine().findSystem<platform::Worker>()) return;
   // Nothing to ask: the button neither shows nor takes presses.
-  if (button) button->setInteractable(false);
+  if (auto* button = gameObject().getComponent<platform::UiButton>()) button->setInteractable(false);
   if (auto* image = gameObject().getComponent<platform::UiImage>()) {
     image->setAlpha(0);
     image->setRaycastTarget(false);

@@ -4,6 +4,7 @@
 #include "game/levels/HintSolver.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/tween/TweenHandle.hpp"
 
 namespace platform {
@@ -39,6 +40,8 @@ class HintButton : public platform::Component {
   void Show(const HintAnswer& answer, int request);
   void PulseButton(const std::string& path);
   void Say(const std::string& line);
+
+  platform::Connection click;
 
   platform::Ref<LevelCounter> levelCounter;
   platform::Ref<LevelManager> levelManager;

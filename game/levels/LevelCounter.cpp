@@ -6,7 +6,9 @@
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
+#include "game/core/TweenIds.hpp"
 #include "game/levels/Fader.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/ui/ButtonBinding.hpp"
@@ -27,7 +29,6 @@ namespace game {
 
 namespace {
 constexpr float kTimerSeconds = 0.6f;
-constexpr const char* kTutorialId = "Tutorial";
 }  // namespace
 
 void LevelCounter::onCreate() {
@@ -58,40 +59,38 @@ void LevelCounter::onCreate() {
 void LevelCounter::ReadSettings() {
   auto* settings = engine().findSystem<platform::Settings>();
   if (!settings) return;
-  if (settings->has("darkmode")) {
-    darkmode = settings->get("darkmode");
+  if (settings->has(SettingKeys::kDarkMode)) {
+    darkmode = settings->get(SettingKeys::kDarkMode);
     SetDarkMode(darkmode == 1, true);
   } else {
-    settings->set("darkmode", 0);
+    settings->set(SettingKeys::kDarkMode, 0);
   }
-  if (settings->has("sound")) {
-    sound = settings->get("sound");
+  if (settings->has(SettingKeys::kSound)) {
+    sound = settings->get(SettingKeys::kSound);
     if (auto* audio = engine().findSystem<platform::AudioManager>()) audio->setMuted(sound != 1);
   } else {
-    settings->set("sound", 1);
+    settings->set(SettingKeys::kSound, 1);
   }
 }
 
 void LevelCounter::SetDarkMode(bool on, bool firstTime) {
   if (nightModeManager) nightModeManager->SetNightMode(on, firstTime);
   darkmode = on ? 1 : 0;
-  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("darkmode", darkmode);
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set(SettingKeys::kDarkMode, darkmode);
 }
 
 void LevelCounter::UpdateSoundArrow() {
-  if (auto* settings = engine().findSystem<platform::Settings>()) sound = settings->get("sound");
+  if (auto* settings = engine().findSystem<platform::Settings>()) sound = settings->get(SettingKeys::kSound);
   if (!soundButton) return;
   if (auto* image = soundButton->getComponent<platform::UiImage>()) image->setAlpha(sound == 1 ? 1.f : 0.5f);
 }
 
 // The UI clicks a button on release; a click is the arrow's press.
 void LevelCounter::BindArrow(platform::GameObject& arrow, bool nex) {
-  // The arrow may outlive the counter.
-  ButtonBinding::Bind(arrow, [self = platform::refTo(this), nex] {
-    if (!self) return;
-    self->ClickSound(nex);
-    self->ClickDown(nex);
-    self->ClickUp();
+  (nex ? rightClick : leftClick) = ButtonBinding::Bind(arrow, [this, nex] {
+    ClickSound(nex);
+    ClickDown(nex);
+    ClickUp();
   });
 }
 
@@ -118,7 +117,7 @@ void LevelCounter::BeginTransition(bool levelFinished) {
   StopTimerAndFaderTweens();
   auto& tweens = engine().system<platform::TweenEngine>();
   // Leaving the level ends the tutorial hint in its final state.
-  if (tweens.isTweening(kTutorialId)) tweens.complete(kTutorialId);
+  if (tweens.isTweening(TweenIds::kTutorial)) tweens.complete(TweenIds::kTutorial);
   if (lifesUI) lifesUI->HideLifes();
 
   const bool firstLevel = levelManager->currentLevel == 0;
@@ -199,8 +198,9 @@ void LevelCounter::UnlockByAdvert(bool nex) {
   }
   platform::PublisherSdk::RewardedListener listener;
   listener.loaded = [] { platform::log::info("加载广告"); };
-  listener.completed = [this, nex, displayed = DisplayedLevel(), asked = transitions] {
-    // It may come long after it was asked for: it unlocks only what it was asked for.
+  // The advert may end after the counter has gone, and long after it was asked for: it unlocks
+  // only what it was asked for.
+  listener.completed = advertWatched.guard([this, nex, displayed = DisplayedLevel(), asked = transitions] {
     if (transitions != asked || DisplayedLevel() != displayed) {
       platform::log::warning(
           "LevelCounter on \"" + gameObject().path() +
@@ -208,13 +208,11 @@ void LevelCounter::UnlockByAdvert(bool nex) {
       return;
     }
     // Raised before the step, so that unlocking the last level wraps to the first as a step
-    // past the end does once every level is finished; never past the end of the list.
-    levelManager->reachedLevel =
-        std::min(levelManager->reachedLevel + 1, levelManager->GetLastTotalLevel());
-    engine().system<platform::Settings>().set("max", levelManager->reachedLevel);
+    // past the end does once every level is finished.
+    levelManager->UnlockNextLevel();
     NextLevel(nex, false);
     platform::log::info("激励");
-  };
+  });
   sdk->showRewardedVideo(std::move(listener));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/tween/TweenHandle.hpp"
 
 namespace platform {
@@ -100,6 +101,9 @@ class LevelCounter : public platform::Component {
   // Counts level changes begun, so that a late advert completion can tell whether one came between.
   int transitions = 0;
   bool inert = false;
+  platform::Connection leftClick;
+  platform::Connection rightClick;
+  platform::Connection advertWatched;
 };
 
 }  // namespace game

@@ -95,7 +95,7 @@ void LevelGrid::BuildTile(int position) {
   tile.image = platform::refTo(&object.addComponent<platform::UiImage>());
   tile.button = platform::refTo(&object.addComponent<platform::UiButton>());
   tile.button->setTints({1, 1, 1, 1}, kPressedTint, {1, 1, 1, kLockedAlpha});
-  tile.button->onClick.push_back([this, position] { Pick(position); });
+  tile.click = tile.button->onClick.connect([this, position] { Pick(position); });
   auto& number = stretchedChild(object, "Number").addComponent<platform::UiText>();
   number.setText(std::to_string(position + 1));
   number.setFontSize(tileSize * 0.42f);

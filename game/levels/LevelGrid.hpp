@@ -6,6 +6,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace platform {
 class Texture;
@@ -55,6 +56,7 @@ class LevelGrid : public platform::Component {
     platform::Ref<platform::UiImage> image;
     platform::Ref<platform::UiButton> button;
     platform::Ref<platform::UiText> number;
+    platform::Connection click;
   };
   void BuildTile(int position);
   void Pick(int position);

@@ -4,6 +4,7 @@
 
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
+#include "game/core/SettingKeys.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "platform/core/Engine.hpp"
@@ -15,8 +16,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kCurrentKey = "current";
-constexpr const char* kMaxKey = "max";
 constexpr const char* kTutorialScene = "Tutorial";
 // The level shown as 5 is the first that earns an interstitial advert.
 constexpr int kFirstAdvertLevel = 4;
@@ -41,14 +40,14 @@ platform::Settings& LevelManager::Stored() const { return engine().system<platfo
 
 void LevelManager::ReadProgress() {
   platform::Settings& settings = Stored();
-  if (settings.has(kCurrentKey)) {
-    currentLevel = settings.get(kCurrentKey);
-    reachedLevel = settings.get(kMaxKey);
+  if (settings.has(SettingKeys::kCurrent)) {
+    currentLevel = settings.get(SettingKeys::kCurrent);
+    reachedLevel = settings.get(SettingKeys::kMax);
     return;
   }
   currentLevel = reachedLevel = 0;
-  settings.set(kCurrentKey, 0);
-  settings.set(kMaxKey, 0);
+  settings.set(SettingKeys::kCurrent, 0);
+  settings.set(SettingKeys::kMax, 0);
 }
 
 // Stored positions from a longer list, or a damaged file, must never index outside this list,
@@ -66,8 +65,8 @@ void LevelManager::KeepProgressInList() {
       " levels; using " + std::to_string(current) + " and " + std::to_string(reached));
   currentLevel = current;
   reachedLevel = reached;
-  settings.set(kCurrentKey, currentLevel);
-  settings.set(kMaxKey, reachedLevel);
+  settings.set(SettingKeys::kCurrent, currentLevel);
+  settings.set(SettingKeys::kMax, reachedLevel);
 }
 
 void LevelManager::Load(int levelToLoad) {
@@ -82,7 +81,7 @@ void LevelManager::Load(int levelToLoad) {
 
 platform::Routine LevelManager::LoadRoutine(std::string scene) {
   co_await platform::WaitFor{engine().loadSceneAsync(scene)};
-  Stored().set(kCurrentKey, currentLevel);
+  Stored().set(SettingKeys::kCurrent, currentLevel);
   // Both preparations search the loaded scenes, so they wait for the load.
   arcBall->Prepare();
   gameControler->Prepare();
@@ -106,8 +105,7 @@ void LevelManager::LevelFinished() {
         if (auto* sdk = engine().findSystem<platform::PublisherSdk>()) sdk->showInterstitial();
       }
       platform::log::info("setmax");
-      ++reachedLevel;
-      Stored().set(kMaxKey, reachedLevel);
+      UnlockNextLevel();
     }
   }
   if (levelCounter) levelCounter->NextLevel(true, true);
@@ -117,6 +115,12 @@ bool LevelManager::ChooseLevel(int position) {
   if (!levelCounter || position < 0 || position >= GetLastTotalLevel() || position > reachedLevel) return false;
   levelCounter->StepTo(position);
   return true;
+}
+
+void LevelManager::UnlockNextLevel() {
+  // Never past the end of the list.
+  reachedLevel = std::min(reachedLevel + 1, GetLastTotalLevel());
+  Stored().set(SettingKeys::kMax, reachedLevel);
 }
 
 void LevelManager::RestartLevel() {

@@ -38,6 +38,8 @@ class LevelManager : public platform::Component {
   bool ChooseLevel(int position);
   // Called when the last life of a level is lost.
   void RestartLevel();
+  // Unlocks one more level and stores how far the player has come.
+  void UnlockNextLevel();
   int GetLastTotalLevel() const { return static_cast<int>(scenes.size()); }
 
   // Reads the stored progress and starts loading the current level.

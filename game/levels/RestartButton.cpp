@@ -12,7 +12,7 @@ namespace game {
 void RestartButton::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
   gameControler = platform::refTo(GameControler::Get(engine()));
-  ButtonBinding::Bind(gameObject(), [this] { Restart(); });
+  click = ButtonBinding::Bind(gameObject(), [this] { Restart(); });
 }
 
 void RestartButton::Restart() {

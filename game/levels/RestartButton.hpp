@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class RestartButton : public platform::Component {
  private:
   platform::Ref<LevelCounter> levelCounter;
   platform::Ref<GameControler> gameControler;
+  platform::Connection click;
 };
 
 }  // namespace game

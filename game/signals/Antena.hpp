@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/core/Layers.hpp"
 #include "game/signals/AntenaType.hpp"
 #include "game/core/SignalType.hpp"
 #include "game/signals/SignalReach.hpp"
@@ -62,7 +63,7 @@ class Antena : public platform::Component {
   Backer* backer = nullptr;
   Cable* cable = nullptr;
   platform::Ref<platform::Camera> cam;
-  platform::LayerMask layerPerspectiveAntena = 2048;
+  platform::LayerMask layerPerspectiveAntena = Layers::mask(Layers::kPerspectiveAntenna);
   bool inContact = false;
   platform::Transform* look = nullptr;
   bool isItMain = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/Layers.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/physics/LayerMask.hpp"
@@ -41,11 +42,11 @@ class Backer : public platform::Component {
   void FadeOut();
   void Destr();
 
-  platform::LayerMask backersLayer = 1024;
+  platform::LayerMask backersLayer = Layers::mask(Layers::kBackerContact);
   std::vector<BackerTransmitter*> backerTransmitters;
   std::vector<platform::MeshRenderer*> allRenderers;
   std::shared_ptr<platform::Material> materialFade;
-  platform::LayerMask extenderRemoversLayer = 4096;
+  platform::LayerMask extenderRemoversLayer = Layers::mask(Layers::kExtenderTip);
   platform::Ref<platform::MeshRenderer> removerRenderer;
   platform::Ref<platform::GameObject> removerParent;
   std::vector<platform::Ref<platform::GameObject>> removerParents;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/core/Layers.hpp"
 #include "game/core/SignalType.hpp"
 #include "game/signals/SignalReach.hpp"
 #include "platform/core/Component.hpp"
@@ -36,7 +37,7 @@ class Cable : public platform::Component {
 
   bool wasUsed = false;
   std::vector<Transmitter*> transmitters;
-  platform::LayerMask transmittersLayer = 64;
+  platform::LayerMask transmittersLayer = Layers::mask(Layers::kContact);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void Fullscreen::onCreate() {
-  ButtonBinding::Bind(gameObject(), [this] { Toggle(); });
+  click = ButtonBinding::Bind(gameObject(), [this] { Toggle(); });
 }
 
 void Fullscreen::Toggle() {

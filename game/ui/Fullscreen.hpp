@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace game {
 
@@ -10,6 +11,9 @@ class Fullscreen : public platform::Component {
   void Toggle();
 
   void onCreate() override;
+
+ private:
+  platform::Connection click;
 };
 
 }  // namespace game

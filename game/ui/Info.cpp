@@ -6,7 +6,7 @@
 namespace game {
 
 void Info::onCreate() {
-  LinkOpener::BindButton(gameObject(), !LinkSettings::Of(engine()).makerPage.empty(), [this] { OpenPage(); });
+  click = LinkOpener::BindButton(gameObject(), !LinkSettings::Of(engine()).makerPage.empty(), [this] { OpenPage(); });
 }
 
 void Info::OpenPage() { LinkOpener::OpenSecurePage(engine(), LinkSettings::Of(engine()).makerPage); }

@@ -5,6 +5,7 @@
 
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Quote.hpp"
 #include "platform/services/SystemServices.hpp"
@@ -66,8 +67,10 @@ void LinkOpener::OpenSecurePage(const platform::Engine& engine, const std::strin
   open(engine, address);
 }
 
-void LinkOpener::BindButton(platform::GameObject& object, bool usable, std::function<void()> open) {
-  if (platform::UiButton* button = ButtonBinding::Bind(object, std::move(open))) button->setInteractable(usable);
+platform::Connection LinkOpener::BindButton(platform::GameObject& object, bool usable,
+                                            std::function<void()> open) {
+  if (auto* button = object.getComponent<platform::UiButton>()) button->setInteractable(usable);
+  return ButtonBinding::Bind(object, std::move(open));
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Signal.hpp"
+
 namespace platform {
 class Engine;
 class GameObject;
@@ -26,7 +28,8 @@ class LinkOpener {
   static void OpenSecurePage(const platform::Engine& engine, const std::string& address);
 
   // Binds `open` to the button on `object` and lets it take presses only when `usable`.
-  static void BindButton(platform::GameObject& object, bool usable, std::function<void()> open);
+  [[nodiscard]] static platform::Connection BindButton(platform::GameObject& object, bool usable,
+                                                       std::function<void()> open);
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void MoreGames::onCreate() {
-  LinkOpener::BindButton(gameObject(), !LinkSettings::Of(engine()).storeId.empty(), [this] { Open(); });
+  click = LinkOpener::BindButton(gameObject(), !LinkSettings::Of(engine()).storeId.empty(), [this] { Open(); });
 }
 
 void MoreGames::Open() { LinkOpener::OpenStorePage(engine(), LinkSettings::Of(engine()).storeId); }

@@ -6,7 +6,7 @@
 namespace game {
 
 void Quit::onCreate() {
-  ButtonBinding::Bind(gameObject(), [this] { quitToggle(); });
+  click = ButtonBinding::Bind(gameObject(), [this] { quitToggle(); });
 }
 
 void Quit::quitToggle() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace game {
 
@@ -9,6 +10,9 @@ class Quit : public platform::Component {
   void quitToggle();
 
   void onCreate() override;
+
+ private:
+  platform::Connection click;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 void Rate::onCreate() {
   PlayStoreRateId = LinkSettings::Of(engine()).rateId;
-  LinkOpener::BindButton(gameObject(), !PlayStoreRateId.empty(), [this] { Open(); });
+  click = LinkOpener::BindButton(gameObject(), !PlayStoreRateId.empty(), [this] { Open(); });
 }
 
 void Rate::Open() { LinkOpener::OpenStorePage(engine(), PlayStoreRateId); }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace game {
 
@@ -14,6 +15,9 @@ class Rate : public platform::Component {
   void Open();
 
   void onCreate() override;
+
+ private:
+  platform::Connection click;
 };
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #include "game/ui/UIManager.hpp"
 
 #include "game/core/RequiredParts.hpp"
+#include <algorithm>
+
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/audio/AudioManager.hpp"
+#include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/services/PublisherSdk.hpp"
@@ -28,9 +32,9 @@ void UIManager::onCreate() {
            .Need(levelCounter, "a LevelCounter in the loaded scenes")
            .AllPresent())
     return;
-  if (button_Menu) ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); });
-  if (sound) ButtonBinding::Bind(*sound, [this] { SoundClick(); });
-  if (nightMode) ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); });
+  if (button_Menu) clicks.push_back(ButtonBinding::Bind(*button_Menu, [this] { MenuOn(); }));
+  if (sound) clicks.push_back(ButtonBinding::Bind(*sound, [this] { SoundClick(); }));
+  if (nightMode) clicks.push_back(ButtonBinding::Bind(*nightMode, [this] { SwitchDarkMode(); }));
 }
 
 void UIManager::onFrame() {
@@ -49,11 +53,10 @@ void UIManager::onFrame() {
 
 bool UIManager::IsPointerOverUIObject(const platform::Engine& engine) {
   const auto* ui = engine.findSystem<platform::UiSystem>();
-  if (!ui) return false;
-  const platform::Vec2 pointer = engine.system<platform::Input>().pointerPosition();
-  for (const platform::GameObject* hit : ui->raycastUi(pointer))
-    if (hit->layer() == platform::kUiLayer) return true;
-  return false;
+  const platform::PointerPress* press = ui ? ui->press() : nullptr;
+  if (!press) return false;
+  return std::ranges::any_of(press->uiHits,
+                             [](const platform::GameObject* hit) { return hit->layer() == platform::kUiLayer; });
 }
 
 void UIManager::MenuOn() {
@@ -105,7 +108,7 @@ void UIManager::SoundClick() {
     // Heard only when sound comes on.
     ClickSound();
   }
-  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set("sound", levelCounter->sound);
+  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set(SettingKeys::kSound, levelCounter->sound);
   levelCounter->UpdateSoundArrow();
 }
 

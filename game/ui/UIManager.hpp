@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace platform {
 class Engine;
@@ -36,7 +39,7 @@ class UIManager : public platform::Component {
   void MenuOff();
   void SoundClick();
   void SwitchDarkMode();
-  // Whether the pointer is over a UI element that takes hits.
+  // Whether this frame's press is over a UI element (on the UI layer) that takes hits.
   static bool IsPointerOverUIObject(const platform::Engine& engine);
 
   void onCreate() override;
@@ -47,6 +50,7 @@ class UIManager : public platform::Component {
   void ShowOptional(bool show);
 
   platform::Ref<LevelCounter> levelCounter;
+  std::vector<platform::Connection> clicks;
 };
 
 }  // namespace game

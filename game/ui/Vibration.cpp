@@ -19,7 +19,7 @@ constexpr int kPulseMilliseconds = 80;
 void Vibration::onCreate() {
   auto* settings = engine().findSystem<platform::Settings>();
   if (settings && !settings->has(kKey)) settings->set(kKey, 1);
-  ButtonBinding::Bind(gameObject(), [this] { Switch(); });
+  click = ButtonBinding::Bind(gameObject(), [this] { Switch(); });
   ShowSetting();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace platform {
 class Engine;
@@ -22,6 +23,8 @@ class Vibration : public platform::Component {
   static bool IsOn(const platform::Engine& engine);
   static void Pulse(const platform::Engine& engine);
   void ShowSetting();
+
+  platform::Connection click;
 };
 
 }  // namespace game

@@ -13,8 +13,8 @@ constexpr float kBannerSeconds = 30;
 }
 
 void ads::onCreate() {
-  if (kfxxbtn) ButtonBinding::Bind(*kfxxbtn, [this] { kfxx(); });
-  if (yszcbtn) ButtonBinding::Bind(*yszcbtn, [this] { yszc(); });
+  if (kfxxbtn) clicks.push_back(ButtonBinding::Bind(*kfxxbtn, [this] { kfxx(); }));
+  if (yszcbtn) clicks.push_back(ButtonBinding::Bind(*yszcbtn, [this] { yszc(); }));
 }
 
 platform::PublisherSdk* ads::Sdk() const { return engine().findSystem<platform::PublisherSdk>(); }

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace platform {
 class GameObject;
@@ -33,6 +36,8 @@ class ads : public platform::Component {
  private:
   // Asked for before each call; a world without an SDK makes none.
   platform::PublisherSdk* Sdk() const;
+
+  std::vector<platform::Connection> clicks;
 };
 
 }  // namespace game

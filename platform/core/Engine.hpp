@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Contract.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Screen.hpp"
 
@@ -70,9 +71,10 @@ class Engine {
   template <class T, class... Args>
   T& addSystem(Args&&... args);
   template <class T>
-  T* findSystem() const;
+  [[nodiscard]] T* findSystem() const;
+  // A system the caller cannot do without.
   template <class T>
-  T& system() const { return *findSystem<T>(); }
+  T& system() const;
 
   // A scene to fill by hand; `finishScene` loads it (runs creation over it).
   Scene& newScene(std::string name);
@@ -83,19 +85,19 @@ class Engine {
   const SceneSource& sceneSource() const { return sceneSource_; }
   // Destroys every object of the scene; it is dropped at the end of the frame.
   void unloadScene(Scene& scene);
-  Scene* findScene(std::string_view name) const;
+  [[nodiscard]] Scene* findScene(std::string_view name) const;
   std::vector<Scene*> loadedScenes() const;
 
   // Lookups across the loaded scenes, in load order then hierarchy order.
   template <class T>
-  T* findFirst(bool includeInactive = false) const;
+  [[nodiscard]] T* findFirst(bool includeInactive = false) const;
   template <class T>
-  std::vector<T*> findAll(bool includeInactive = false) const;
+  [[nodiscard]] std::vector<T*> findAll(bool includeInactive = false) const;
   // Every T of the loaded scenes in the same order, inactive objects included, kept between
   // frames: the tree is walked again only after objects or components came, went or moved.
   // Callers skip what is not active in the hierarchy themselves.
   template <class T>
-  const std::vector<T*>& all() const;
+  [[nodiscard]] const std::vector<T*>& all() const;
 
   // Lets trace and tests hear about objects and scenes coming and going.
   struct Listener {
@@ -195,6 +197,14 @@ T* Engine::findSystem() const {
   for (const auto& s : systems_)
     if (auto* t = dynamic_cast<T*>(s.get())) return t;
   return nullptr;
+}
+
+template <class T>
+T& Engine::system() const {
+  T* found = findSystem<T>();
+  if constexpr (kContracts)
+    if (!found) contractBroken("engine", "no " + typeName(typeid(T)) + " system");
+  return *found;
 }
 
 template <class T>

@@ -37,7 +37,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // `keepWorld`, its world position, rotation and scale stay as they were.
   void setParent(GameObject* newParent, bool keepWorld = true);
   // A descendant by slash-separated path of names ("End/Look"), or nullptr.
-  GameObject* find(std::string_view path) const;
+  [[nodiscard]] GameObject* find(std::string_view path) const;
   // Path of names from the scene root, for messages.
   std::string path() const;
 
@@ -57,13 +57,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Lookups skip inactive objects unless asked; disabled components are still found.
   template <class T>
-  T* getComponent() const;
+  [[nodiscard]] T* getComponent() const;
   template <class T>
-  T* getComponentInChildren(bool includeInactive = false) const;
+  [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
   template <class T>
-  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
   template <class T>
-  T* getComponentInParent(bool includeInactive = false) const;
+  [[nodiscard]] T* getComponentInParent(bool includeInactive = false) const;
 
   // Visits this object and its subtree depth first in child order; stops when `fn` is false.
   bool visit(const std::function<bool(GameObject&)>& fn, bool includeInactive = true);

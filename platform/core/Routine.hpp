@@ -56,7 +56,7 @@ class Routine {
     if (handle_) handle_.destroy();
   }
   // Hands the coroutine frame over to the engine.
-  Handle release() {
+  [[nodiscard]] Handle release() {
     Handle h = handle_;
     handle_ = {};
     return h;

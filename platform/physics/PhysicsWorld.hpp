@@ -33,15 +33,15 @@ class PhysicsWorld : public EngineSystem {
   ~PhysicsWorld() override;
 
   // Every hit along the ray, nearest first, triggers included. `direction` need not be unit.
-  std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction,
+  [[nodiscard]] std::vector<RayHit> raycastAll(const Vec3& origin, const Vec3& direction,
                                  float maxDistance = kInfinity,
                                  LayerMask mask = kDefaultRaycastLayers);
   // The nearest hit, if any.
-  std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction,
+  [[nodiscard]] std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction,
                                 float maxDistance = kInfinity,
                                 LayerMask mask = kDefaultRaycastLayers);
   // Every collider whose shape overlaps the box (a touch within 0.001 does not count).
-  std::vector<Collider*> overlapBox(const Vec3& centre, const Vec3& halfExtents,
+  [[nodiscard]] std::vector<Collider*> overlapBox(const Vec3& centre, const Vec3& halfExtents,
                                     const Quat& rotation = Quat(1, 0, 0, 0),
                                     LayerMask mask = kAllLayers);
 

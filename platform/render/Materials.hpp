@@ -13,7 +13,7 @@ namespace platform {
 // File: {"color": [r, g, b, a] (0..1), "kind": "opaque" | "transparent"}.
 class Materials {
  public:
-  static std::shared_ptr<Material> load(std::string_view resourcePath);
+  [[nodiscard]] static std::shared_ptr<Material> load(std::string_view resourcePath);
   // The resource path a shared material was loaded by (for writing scenes back); empty for
   // materials made in code and for renderers' own copies.
   static std::string pathOf(const Material& material);

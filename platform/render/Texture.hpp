@@ -13,7 +13,7 @@ class Texture {
   Texture(int width, int height, std::vector<std::uint8_t> rgba);
 
   // A PNG (or other stb_image format) file; nullptr and one error line naming the file on failure.
-  static std::shared_ptr<Texture> load(const std::string& file);
+  [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& file);
 
   int width() const { return width_; }
   int height() const { return height_; }

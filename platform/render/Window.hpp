@@ -23,7 +23,7 @@ struct WindowSettings {
 class Window {
  public:
   // nullptr and one error line when no window or context can be had.
-  static std::unique_ptr<Window> open(const WindowSettings& settings = {});
+  [[nodiscard]] static std::unique_ptr<Window> open(const WindowSettings& settings = {});
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();

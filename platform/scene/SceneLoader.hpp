@@ -26,9 +26,9 @@ class SceneLoader {
 
   // Adds the file's objects to `scene` (not yet finished). A bad file adds nothing and gives one
   // line "<file>: <object path>: component "<type>": field "<name>": <what is wrong>".
-  bool load(Scene& scene, const std::string& path, std::string* error) const;
+  [[nodiscard]] bool load(Scene& scene, const std::string& path, std::string* error) const;
   // Same, from text; `file` names it in messages.
-  bool loadText(Scene& scene, const std::string& text, const std::string& file,
+  [[nodiscard]] bool loadText(Scene& scene, const std::string& text, const std::string& file,
                 std::string* error) const;
 
   // A scene source finding scene "Level3" at <scenesDir>/Level3.json (default: the resources'

@@ -127,7 +127,7 @@ void DesktopPublisherSdk::open(Showing what, const std::string& title, const std
   if (what == Showing::Dialog) {
     GameObject& button = uiObject(scene, "Close", panel, {0.5f, 0}, {0.5f, 0}, {0, 90}, {320, 110});
     button.addComponent<UiImage>().setColor(kAccent);
-    button.addComponent<UiButton>().onClick.push_back([this] { close(); });
+    closeClick_ = button.addComponent<UiButton>().onClick.connect([this] { close(); });
     addText(uiObject(scene, "Label", button, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "关闭 Close", 44, {1, 1, 1, 1});
   }
   overlay_ = refTo(&root);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Ref.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/services/PublisherSdk.hpp"
 
 namespace platform {
@@ -55,6 +56,7 @@ class DesktopPublisherSdk : public PublisherSdk {
   Showing showing_ = Showing::Nothing;
   float remaining_ = 0;
   RewardedListener rewarded_;
+  Connection closeClick_;
 };
 
 }  // namespace platform

@@ -56,7 +56,7 @@ class TweenEngine : public EngineSystem {
   // A delay: tweens the (already 1) uniform scale of an empty object to 1; act in onComplete.
   TweenHandle timer(GameObject& object, float seconds);
   // An empty timeline to append to; it is one tween for ids, counts and kills.
-  SequenceHandle sequence();
+  [[nodiscard]] SequenceHandle sequence();
 
   // Tweens (sequences as one) from creation until they complete or are killed.
   int liveCount() const { return live_; }

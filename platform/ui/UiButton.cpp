@@ -21,12 +21,7 @@ Color UiButton::tint() const {
   return pressed_ ? pressedTint_ : normalTint_;
 }
 
-void UiButton::click() {
-  // A copy: an operation may rebind the button's operations.
-  const auto operations = onClick;
-  for (const auto& operation : operations)
-    if (operation) operation();
-}
+void UiButton::click() { onClick.emit(); }
 
 void UiButton::setPressed(bool on) {
   pressed_ = on;

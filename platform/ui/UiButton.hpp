@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Signal.hpp"
 
 namespace platform {
 
@@ -13,7 +11,8 @@ namespace platform {
 // object is tinted by the current tint.
 class UiButton : public Component {
  public:
-  std::vector<std::function<void()>> onClick;
+  // Whoever connects keeps the connection: a click never reaches an owner that is gone.
+  Signal<> onClick;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);
@@ -25,7 +24,7 @@ class UiButton : public Component {
   bool pressed() const { return pressed_; }
   // The tint for the button's state now.
   Color tint() const;
-  // Runs every bound operation, in order (the UI system calls it on a click).
+  // Runs every connected operation, in order (the UI system calls it on a click).
   void click();
 
  private:

@@ -6,7 +6,6 @@
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -51,9 +50,13 @@ void UiSystem::installOverlay() {
 void UiSystem::beginFrame(float /*dt*/) {
   installOverlay();
   layout();
+  press_.reset();
   const Input* input = engine_.findSystem<Input>();
   if (!input) return;
-  if (input->pointerDown()) routePress(input->pointerPosition());
+  if (input->pointerDown()) {
+    press_ = PointerPress::at(engine_, input->pointerPosition());
+    routePress(*press_);
+  }
   if (input->pointerUp()) release(input->pointerPosition());
 }
 
@@ -94,19 +97,18 @@ bool UiSystem::isPointerOverUi() const {
   return input && !raycastUi(input->pointerPosition()).empty();
 }
 
-UiButton* UiSystem::buttonAt(Vec2 screenPoint) const {
-  const std::vector<GameObject*> hits = raycastUi(screenPoint);
+UiButton* UiSystem::buttonIn(const std::vector<GameObject*>& hits) {
   if (hits.empty()) return nullptr;
   UiButton* button = hits.front()->getComponentInParent<UiButton>();
   return button && button->isActiveAndEnabled() ? button : nullptr;
 }
 
-void UiSystem::routePress(Vec2 screenPoint) {
-  if (raycastUi(screenPoint).empty()) {
-    pressWorld(screenPoint);
+void UiSystem::routePress(const PointerPress& press) {
+  if (!press.overUi()) {
+    pressWorld(press);
     return;
   }
-  UiButton* button = buttonAt(screenPoint);
+  UiButton* button = buttonIn(press.uiHits);
   if (!button || !button->interactable()) return;
   button->setPressed(true);
   pressedButton_ = refTo(button);
@@ -117,18 +119,14 @@ void UiSystem::release(Vec2 screenPoint) {
   pressedButton_.reset();
   if (!button) return;
   button->setPressed(false);
-  if (button->interactable() && buttonAt(screenPoint) == button) button->click();
+  if (button->interactable() && buttonIn(raycastUi(screenPoint)) == button) button->click();
 }
 
-void UiSystem::pressWorld(Vec2 screenPoint) {
-  const Camera* camera = Camera::main(engine_);
-  PhysicsWorld* physics = engine_.findSystem<PhysicsWorld>();
-  if (!camera || !physics) return;
-  const Ray ray = camera->screenPointToRay(Vec3(screenPoint, 0));
-  const std::optional<RayHit> hit = physics->raycast(ray.origin, ray.direction);
-  if (!hit) return;
+void UiSystem::pressWorld(const PointerPress& press) {
+  const std::vector<RayHit> hits = press.worldHitsOn(kDefaultRaycastLayers);
+  if (hits.empty()) return;
   // A copy: a handler may add components.
-  const auto components = hit->collider->gameObject().components();
+  const auto components = hits.front().collider->gameObject().components();
   for (const auto& c : components)
     if (c->isActiveAndEnabled()) c->onPointerPressed();
 }

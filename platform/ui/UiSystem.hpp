@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/render/Painter2D.hpp"
+#include "platform/ui/PointerPress.hpp"
 
 namespace platform {
 
@@ -28,6 +30,8 @@ class UiSystem : public EngineSystem {
   void beginFrame(float dt) override;
   void draw() override;
 
+  // This frame's press, recorded at step 1 (nullptr when the pointer did not go down).
+  const PointerPress* press() const { return press_ ? &*press_ : nullptr; }
   // Whether the pointer is over any UI element that takes hits, now.
   bool isPointerOverUi() const;
   // Every UI object that takes hits at `screenPoint` (pixels from the bottom left), topmost first.
@@ -41,14 +45,15 @@ class UiSystem : public EngineSystem {
 
  private:
   void installOverlay();
-  void routePress(Vec2 screenPoint);
-  void pressWorld(Vec2 screenPoint);
+  void routePress(const PointerPress& press);
+  void pressWorld(const PointerPress& press);
   void release(Vec2 screenPoint);
-  UiButton* buttonAt(Vec2 screenPoint) const;
+  static UiButton* buttonIn(const std::vector<GameObject*>& hits);
 
   Engine& engine_;
   std::vector<Ref<UiRect>> rects_;  // drawing order, from the last layout
   Ref<UiButton> pressedButton_;
+  std::optional<PointerPress> press_;
   bool overlayInstalled_ = false;
   std::uint64_t paintedVersion_ = ~std::uint64_t(0);
 };

@@ -7,6 +7,7 @@
 #include "content/prefabs/ContactCollider.hpp"
 #include "content/prefabs/Grid.hpp"
 #include "game/core/Hook.hpp"
+#include "game/core/Layers.hpp"
 #include "game/signals/Cable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -140,7 +141,7 @@ TEST(HookRetraction, SignalReachingAHookTwiceInOneFrameRetractsItOnce) {
   // A second contact collider on the hook, so that both of the cable's contact points reach it.
   GameObject& contact = world.level.createObject("Contact", &hook);
   contact.transform().setLocalPosition(content::gridPoint(0, 0, 2));
-  content::addBoxCollider(contact, content::kContactLayer);
+  content::addBoxCollider(contact, game::Layers::kContact);
   Cable& cable =
       *content::buildCable(world.level, nullptr, {content::gridPoint(0, 0, 1), content::gridPoint(0, 0, 2)})
            .getComponent<Cable>();

@@ -1,4 +1,6 @@
 // Kills and completion, ids, the live count, callbacks that change the tween set, vanished targets.
+#include <vector>
+
 #include "TweenFixture.hpp"
 #include "platform/core/Log.hpp"
 
@@ -67,6 +69,20 @@ TEST_F(TweenTest, IdsGroupTweensForQueriesKillsAndCompletion) {
   EXPECT_FALSE(byText.isActive());
   EXPECT_TRUE(untagged.isActive());
   EXPECT_EQ(tweens.kill("LifesUi"), 0);
+}
+
+TEST_F(TweenTest, IdOfADestroyedObjectMatchesNoLaterObject) {
+  GameObject* gone = &make("gone");
+  const TweenId oldId(gone);
+  gone->destroy();
+  frames(1);
+  // The allocator tends to hand a freed block to the next object of the same size.
+  std::vector<GameObject*> later;
+  for (int i = 0; i < 16; ++i) later.push_back(&make("later"));
+  for (GameObject* o : later) tweens.scaleTo(*o, 2, 1).setId(o);
+  EXPECT_FALSE(tweens.isTweening(oldId));
+  EXPECT_EQ(tweens.kill(oldId), 0);
+  for (GameObject* o : later) EXPECT_TRUE(tweens.isTweening(o));
 }
 
 TEST_F(TweenTest, LiveCountRunsFromCreationToTheEnd) {

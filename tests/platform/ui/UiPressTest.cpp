@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+#include <vector>
+
 #include "UiFixture.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/Camera.hpp"
@@ -28,12 +31,13 @@ class UiPress : public UiFixture {
 
   UiButton& button(const std::string& name = "Button", Vec2 position = {0, 0}) {
     UiButton& b = image(name, {.position = position, .size = {300, 150}}).gameObject().addComponent<UiButton>();
-    b.onClick.push_back([this] { ++clicks; });
+    clickConnections.push_back(b.onClick.connect([this] { ++clicks; }));
     return b;
   }
 
   PressCounter* target = nullptr;
   int clicks = 0;
+  std::vector<Connection> clickConnections;
 };
 
 TEST_F(UiPress, APressGoesToTheUiOrElseToTheColliderUnderIt) {
@@ -120,6 +124,43 @@ TEST_F(UiPress, ARefusedButtonThatTurnsInteractableTakesTheNextPress) {
   press(kCentre);
   release(kCentre);
   EXPECT_EQ(clicks, 1);
+}
+
+// The UI system, the engine's pointer event, the menu and the controller all read one record of a
+// press; what it says must be what separate queries at that moment would find.
+TEST_F(UiPress, OnePressRecordHoldsWhatSeparateUiAndRayQueriesFind) {
+  for (const auto& [name, z, layer] : {std::tuple{"Ignored", 7.f, kIgnoreRaycastLayer}, {"Buttons", 9.f, 7}}) {
+    GameObject& box = scene.createObject(name);
+    box.transform().setPosition({0, 0, z});
+    box.setLayer(layer);
+    box.addComponent<BoxCollider>();
+  }
+  press(kCentre);
+  const PointerPress* record = ui.press();
+  ASSERT_NE(record, nullptr);
+  EXPECT_FALSE(record->overUi());
+  EXPECT_EQ(target->presses, 1);
+  const Ray ray = Camera::main(engine)->screenPointToRay(Vec3(kCentre, 0));
+  for (LayerMask mask : {kDefaultRaycastLayers, kAllLayers, layerBit(7), layerBit(kIgnoreRaycastLayer), layerBit(9)}) {
+    SCOPED_TRACE(mask);
+    const std::vector<RayHit> expected = physics.raycastAll(ray.origin, ray.direction, PhysicsWorld::kInfinity, mask);
+    const std::vector<RayHit> got = record->worldHitsOn(mask);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].collider, expected[i].collider);
+      EXPECT_EQ(got[i].distance, expected[i].distance);
+    }
+  }
+  release(kCentre);
+  EXPECT_EQ(ui.press(), nullptr);  // only in the frame the pointer goes down
+
+  UiButton& b = button();
+  press(kCentre);
+  ASSERT_NE(ui.press(), nullptr);
+  EXPECT_TRUE(ui.press()->overUi());
+  EXPECT_EQ(ui.press()->uiHits, ui.raycastUi(kCentre));
+  EXPECT_EQ(PointerPress::of(engine).uiHits.front(), &b.gameObject());
+  EXPECT_EQ(target->presses, 1);  // the press stayed on the UI
 }
 
 }  // namespace

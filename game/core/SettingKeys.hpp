@@ -1,0 +1,17 @@
+#pragma once
+// The keys of the player's stored settings, named once.
+
+namespace game {
+
+struct SettingKeys {
+  // The level position being played.
+  static constexpr const char* kCurrent = "current";
+  // The furthest level position unlocked.
+  static constexpr const char* kMax = "max";
+  // Night mode: 1 on, 0 off.
+  static constexpr const char* kDarkMode = "darkmode";
+  // Sound: 1 on, anything else off.
+  static constexpr const char* kSound = "sound";
+};
+
+}  // namespace game
