@@ -38,19 +38,24 @@ class AntenaTest : public SignalFixture {
   }
 };
 
-class ChannelTest : public AntenaTest, public ::testing::WithParamInterface<AntenaType> {};
+// Stations of `kinds` four steps apart, and a cable feeding the first of the kind under test.
+class ChannelTest : public AntenaTest, public ::testing::WithParamInterface<AntenaType> {
+ protected:
+  Cable& feedFirstOfTheKind() {
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+      stations.push_back(station(kinds[i], gridPoint(4 * static_cast<int>(i), 0, 0)));
+    std::size_t sender = 0;
+    while (kinds[sender] != GetParam()) ++sender;
+    return cable({gridPoint(4 * static_cast<int>(sender), -1, 0), gridPoint(4 * static_cast<int>(sender), 0, 0)});
+  }
+  std::vector<AntenaType> kinds{AntenaType::Zero, AntenaType::One, AntenaType::Two,
+                                AntenaType::One,  AntenaType::Zero, AntenaType::Two};
+  std::vector<Station> stations;
+};
 
 // A signal into one antenna of a channel comes out of every other antenna of that channel only.
 TEST_P(ChannelTest, ReachesOnlyAntennasOfTheSameKind) {
-  const std::vector<AntenaType> kinds{AntenaType::Zero, AntenaType::One, AntenaType::Two,
-                                      AntenaType::One, AntenaType::Zero, AntenaType::Two};
-  std::vector<Station> stations;
-  for (std::size_t i = 0; i < kinds.size(); ++i)
-    stations.push_back(station(kinds[i], gridPoint(4 * static_cast<int>(i), 0, 0)));
-  std::size_t sender = 0;
-  while (kinds[sender] != GetParam()) ++sender;
-  Cable& feed = cable({gridPoint(4 * static_cast<int>(sender), -1, 0),
-                       gridPoint(4 * static_cast<int>(sender), 0, 0)});
+  Cable& feed = feedFirstOfTheKind();
   load();
 
   feed.Hit(SignalType::Retract);
@@ -63,14 +68,7 @@ TEST_P(ChannelTest, ReachesOnlyAntennasOfTheSameKind) {
 
 // What a held button would light is what its signal then runs along, through the channel too.
 TEST_P(ChannelTest, ReachGathersTheCablesAHitRunsAlong) {
-  const std::vector<AntenaType> kinds{AntenaType::Zero, AntenaType::One, AntenaType::Two, AntenaType::One};
-  std::vector<Station> stations;
-  for (std::size_t i = 0; i < kinds.size(); ++i)
-    stations.push_back(station(kinds[i], gridPoint(4 * static_cast<int>(i), 0, 0)));
-  std::size_t sender = 0;
-  while (kinds[sender] != GetParam()) ++sender;
-  Cable& feed = cable({gridPoint(4 * static_cast<int>(sender), -1, 0),
-                       gridPoint(4 * static_cast<int>(sender), 0, 0)});
+  Cable& feed = feedFirstOfTheKind();
   load();
 
   SignalReach reach;
