@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "app/Runtime.hpp"
 #include "content/levels/LevelOrder.hpp"
@@ -89,12 +90,16 @@ class LevelFraming : public ::testing::TestWithParam<Framed> {
   void seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) engine().runFrame(1.f / 60);
   }
+  // Each corner once: boxes repeat theirs for every face.
   std::vector<platform::Vec3> vertices() const {
     std::vector<platform::Vec3> out;
     for (const auto* renderer : level->getComponentsInChildren<platform::MeshRenderer>())
       if (renderer->sharedMesh())
         for (const platform::Vec3& p : renderer->sharedMesh()->positions)
           out.push_back(renderer->transform().transformPoint(p));
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
   }
 
@@ -141,7 +146,11 @@ TEST_P(LevelFraming, StaysClearOfTheMenuTheArrowsAndTheLivesFromEveryView) {
   const float distance = glm::length(camera->transform().position());
   const platform::Vec2 middle(GetParam().width / 2.f, GetParam().height / 2.f);
   const std::vector<platform::Vec3> pieces = vertices();
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kViews = 12;  // the sweep is slow under the sanitizers; the plain build takes 200
+#else
   constexpr int kViews = 200;
+#endif
   for (int i = 0; i < kViews; ++i) {
     // Evenly over the orbit (a spiral from pole to pole).
     const float y = 1 - 2 * (i + 0.5f) / kViews;
