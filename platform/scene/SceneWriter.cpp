@@ -67,9 +67,10 @@ Json objectJson(const GameObject& o, const ComponentRegistry& registry, WriteCon
   if (!transform.empty()) j["transform"] = std::move(transform);
   Json components = Json::array();
   for (const auto& c : o.components()) {
-    const ComponentTypeInfo* type = registry.typeOf(*c);
+    const Component& component = *c;
+    const ComponentTypeInfo* type = registry.typeOf(component);
     if (!type) {
-      log::warning(o.path() + ": a component of unregistered type " + typeid(*c).name() +
+      log::warning(o.path() + ": a component of unregistered type " + typeid(component).name() +
                    " is left out of the scene file");
       continue;
     }

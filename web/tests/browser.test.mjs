@@ -1,0 +1,204 @@
+// The browser build in headless chromium (WebGL2 through SwiftShader), driven by puppeteer-core.
+// Run by scripts/test-web: node --test web/tests/. Needs TETHER_PAGE (the built page's folder)
+// and TETHER_DESKTOP (the desktop program, for the trace to compare with).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const pageDir = process.env.TETHER_PAGE;
+const desktop = process.env.TETHER_DESKTOP;
+const shots = process.env.TETHER_SHOTS;  // where to keep the screenshots, when set
+const frameTime = '0.016666668';  // the headless default, 1/60 s, as text that reads back exactly
+const viewport = { width: 1280, height: 720, deviceScaleFactor: 1 };  // the desktop's default size
+const palette = {  // content/mainscene/MainScenePalette.hpp
+  day: [0.93, 0.91, 0.86], night: [0.09, 0.11, 0.17], button: [0.16, 0.62, 0.64],
+};
+const tutorial = '6.5 tap Button go\n12 stop\n';
+
+let root, server, origin, browser;
+
+// One folder served on 127.0.0.1: the page as built, and two copies with a broken data package.
+before(async () => {
+  assert.ok(pageDir && desktop, 'TETHER_PAGE and TETHER_DESKTOP must be set');
+  root = fs.mkdtempSync(path.join(os.tmpdir(), 'tether-web-'));
+  fs.symlinkSync(path.resolve(pageDir), path.join(root, 'game'));
+  for (const name of ['damaged', 'missing']) {
+    fs.mkdirSync(path.join(root, name));
+    for (const file of ['index.html', 'tether.js', 'tether.wasm'])
+      fs.symlinkSync(path.resolve(pageDir, file), path.join(root, name, file));
+  }
+  const data = fs.readFileSync(path.join(pageDir, 'tether.data'));
+  fs.writeFileSync(path.join(root, 'damaged', 'tether.data'), data.subarray(0, data.length >> 1));
+
+  server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root],
+                 { stdio: ['ignore', 'pipe', 'ignore'] });
+  origin = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      const port = /port (\d+)/.exec(String(chunk));
+      if (port) resolve(`http://127.0.0.1:${port[1]}`);
+    });
+    server.on('exit', () => reject(new Error('http.server stopped')));
+  });
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
+           '--autoplay-policy=no-user-gesture-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (root) fs.rmSync(root, { recursive: true, force: true });
+});
+
+function address(folder, options = {}) {
+  const query = new URLSearchParams(options).toString().replace(/=(&|$)/g, '$1');
+  return `${origin}/${folder}/index.html${query ? '?' + query : ''}`;
+}
+
+// A page in a context of its own (its own IndexedDB), with the game's log kept.
+async function openPage(context) {
+  const page = await (context ?? await browser.createBrowserContext()).newPage();
+  await page.setViewport(viewport);
+  page.log = [];
+  page.on('console', (m) => page.log.push(m.text()));
+  page.on('pageerror', (e) => page.log.push('page error: ' + e.message));
+  return page;
+}
+
+async function waitFor(page, condition, timeout = 60000) {
+  try {
+    await page.waitForFunction(condition, { timeout });
+  } catch (e) {
+    throw new Error(`${condition} did not happen: ${e.message}\n${page.log.join('\n')}`);
+  }
+}
+
+async function playScript(page, folder, script) {
+  await page.goto(address(folder, { trace: '', 'frame-time': frameTime, script }));
+  await waitFor(page, 'window.tetherExitCode !== undefined || window.tetherError', 120000);
+  assert.equal(await page.evaluate('window.tetherError'), undefined);
+  assert.equal(await page.evaluate('window.tetherExitCode'), 0, page.log.join('\n'));
+  return page.evaluate('window.tetherTrace');
+}
+
+// The most common colour of a screenshot's region (x, y, width, height as fractions of the
+// page), and the share of its pixels near each of `colours`; channels run 0 to 1.
+async function colourReport(page, name, region, colours) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  if (shots) fs.writeFileSync(path.join(shots, `web-${name}.png`), Buffer.from(png, 'base64'));
+  const decoder = await browser.newPage();
+  try {
+    return await decoder.evaluate(async (b64, [fx, fy, fw, fh], wanted) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = new OffscreenCanvas(img.width, img.height).getContext('2d');
+      c.drawImage(img, 0, 0);
+      const px = c.getImageData(Math.floor(fx * img.width), Math.floor(fy * img.height),
+                                Math.max(1, Math.floor(fw * img.width)),
+                                Math.max(1, Math.floor(fh * img.height))).data;
+      const counts = new Map();
+      for (let i = 0; i < px.length; i += 4) {
+        const key = (px[i] >> 3) << 10 | (px[i + 1] >> 3) << 5 | px[i + 2] >> 3;
+        counts.set(key, (counts.get(key) || 0) + 1);
+      }
+      const [top] = [...counts.entries()].sort((a, b) => b[1] - a[1])[0];
+      const main = [top >> 10, (top >> 5) & 31, top & 31].map((v) => (v * 8 + 4) / 255);
+      const shares = {};
+      for (const [key, rgb] of Object.entries(wanted)) {
+        let n = 0;
+        for (let i = 0; i < px.length; i += 4)
+          if ([0, 1, 2].every((k) => Math.abs(px[i + k] / 255 - rgb[k]) < 0.05)) n++;
+        shares[key] = n / (px.length / 4);
+      }
+      return { main, shares };
+    }, png, region, colours);
+  } finally {
+    await decoder.close();
+  }
+}
+
+function assertColour(got, want, what) {
+  for (let k = 0; k < 3; k++)
+    assert.ok(Math.abs(got[k] - want[k]) < 0.03, `${what}: ${got.map((v) => v.toFixed(3))} is not ${want}`);
+}
+
+// Lines that name the platform (the window, the sound device) differ by design.
+const platformLine = /Window:|sound device|audio driver/;
+const comparable = (lines) => lines.filter((l) => !platformLine.test(l));
+
+test('the tutorial played by a script gives the desktop headless trace, line for line', async () => {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tether-desktop-'));
+  const scriptFile = path.join(data, 'play.txt');
+  fs.writeFileSync(scriptFile, tutorial);
+  const desktopTrace = execFileSync(desktop, ['--headless', '--data', data, '--frame-time', frameTime,
+                                              '--script', scriptFile, '--trace'], { encoding: 'utf8' });
+  fs.rmSync(data, { recursive: true, force: true });
+  const page = await openPage();
+  const webTrace = await playScript(page, 'game', tutorial);
+  const want = comparable(desktopTrace.trimEnd().split('\n'));
+  assert.ok(want.some((l) => l.includes('scene loaded "Order"')), 'the desktop run finished the tutorial');
+  assert.deepEqual(comparable(webTrace), want);
+  await page.browserContext().close();
+});
+
+test('first frame, menu open and night mode show their main colours', async () => {
+  const page = await openPage();
+  await page.goto(address('game', { 'frame-time': frameTime }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 500));
+  const right = [0.97, 0.3, 0.02, 0.4];  // a strip at the right edge, clear of the sculpture
+  const first = await colourReport(page, 'first-frame', right, palette);
+  assertColour(first.main, palette.day, 'first frame');
+  const closed = await colourReport(page, 'menu-closed', [0, 0, 1, 1], palette);
+
+  await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n' }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 2500));
+  const open = await colourReport(page, 'menu-open', [0, 0, 1, 1], palette);
+  assertColour(open.main, palette.day, 'menu open');
+  assert.ok(open.shares.button > 2 * closed.shares.button,
+            `menu open: teal share ${open.shares.button} not above twice ${closed.shares.button}`);
+
+  await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n2 ui Night Mode\n' }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 4000));
+  const night = await colourReport(page, 'night', right, palette);
+  assertColour(night.main, palette.night, 'night mode');
+  await page.browserContext().close();
+});
+
+test('a reload keeps current, max, sound and darkmode', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await playScript(page, 'game', '1 ui Menu\n2 ui Sound\n3 ui Night Mode\n4 ui Menu\n' + tutorial);
+  await new Promise((r) => setTimeout(r, 1000));  // IndexedDB writes finish after the run
+  await page.goto(address('game', { 'frame-time': frameTime }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  const stored = JSON.parse(await page.evaluate(
+    "new TextDecoder().decode(Module.FS.readFile('/data/settings.json'))"));
+  assert.deepEqual({ current: stored.current, max: stored.max, sound: stored.sound, darkmode: stored.darkmode },
+                   { current: 1, max: 1, sound: 0, darkmode: 1 });
+  await new Promise((r) => setTimeout(r, 1000));
+  const night = await colourReport(page, 'reloaded-night', [0.97, 0.3, 0.02, 0.4], palette);
+  assertColour(night.main, palette.night, 'night mode after a reload');
+  await context.close();
+});
+
+test('a broken data package gives its message, not a hang', async () => {
+  for (const [folder, message] of [['damaged', /data is damaged/], ['missing', /could not be downloaded/]]) {
+    const page = await openPage();
+    await page.goto(address(folder));
+    await waitFor(page, 'window.tetherError', 20000);
+    assert.match(await page.evaluate('window.tetherError'), message);
+    assert.match(await page.evaluate("document.getElementById('message').textContent"), message);
+    await page.browserContext().close();
+  }
+});
