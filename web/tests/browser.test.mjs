@@ -125,14 +125,19 @@ async function colourReport(page, name, region, colours) {
   }
 }
 
-function assertColour(got, want, what) {
+function assertColour(got, want, what, tolerance = 0.03) {
   for (let k = 0; k < 3; k++)
-    assert.ok(Math.abs(got[k] - want[k]) < 0.03, `${what}: ${got.map((v) => v.toFixed(3))} is not ${want}`);
+    assert.ok(Math.abs(got[k] - want[k]) < tolerance, `${what}: ${got.map((v) => v.toFixed(3))} is not ${want}`);
 }
 
-// Lines that name the platform (the window, the sound device) differ by design.
+// Lines that name the platform (the window, the sound device) differ by design. So do songs after
+// the first: a sound device plays a song in real time, and the next one starts when it ends by the
+// wall clock (the first song lasts 10.5 s), while the headless run's silent stand-in never ends one.
 const platformLine = /Window:|sound device|audio driver/;
-const comparable = (lines) => lines.filter((l) => !platformLine.test(l));
+function comparable(lines) {
+  let songs = 0;
+  return lines.filter((l) => !platformLine.test(l) && !(/^\s*\d+\s+\S+\s+music "/.test(l) && songs++ > 0));
+}
 
 test('the tutorial played by a script gives the desktop headless trace, line for line', async () => {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tether-desktop-'));
@@ -153,10 +158,13 @@ test('first frame, menu open and night mode show their main colours', async () =
   const page = await openPage();
   await page.goto(address('game', { 'frame-time': frameTime }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
-  await new Promise((r) => setTimeout(r, 500));
   const right = [0.97, 0.3, 0.02, 0.4];  // a strip at the right edge, clear of the sculpture
+  // The first frame: the paper background, still under the start's fade.
   const first = await colourReport(page, 'first-frame', right, palette);
-  assertColour(first.main, palette.day, 'first frame');
+  assertColour(first.main, palette.day, 'first frame', 0.08);
+  await new Promise((r) => setTimeout(r, 2500));
+  const settled = await colourReport(page, 'menu-closed', right, palette);
+  assertColour(settled.main, palette.day, 'menu closed');
   const closed = await colourReport(page, 'menu-closed', [0, 0, 1, 1], palette);
 
   await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n' }));
@@ -169,7 +177,7 @@ test('first frame, menu open and night mode show their main colours', async () =
 
   await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n2 ui Night Mode\n' }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
-  await new Promise((r) => setTimeout(r, 4000));
+  await new Promise((r) => setTimeout(r, 6000));  // the colours turn over a second or so
   const night = await colourReport(page, 'night', right, palette);
   assertColour(night.main, palette.night, 'night mode');
   await page.browserContext().close();
