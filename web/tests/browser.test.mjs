@@ -210,3 +210,57 @@ test('a broken data package gives its message, not a hang', async () => {
     await page.browserContext().close();
   }
 });
+
+test('a hidden tab stops the frame loop until it is shown again', async () => {
+  const page = await openPage();
+  await page.evaluateOnNewDocument(() => {
+    window.frames = 0;
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => raf((t) => { window.frames++; f(t); });
+  });
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const framesIn = async (ms) => {
+    const a = await page.evaluate('window.frames');
+    await new Promise((r) => setTimeout(r, ms));
+    return (await page.evaluate('window.frames')) - a;
+  };
+  await setHidden(true);
+  await new Promise((r) => setTimeout(r, 100));
+  assert.equal(await framesIn(1000), 0, 'frames ran in a hidden tab');
+  await setHidden(false);
+  assert.ok(await framesIn(1000) > 10, 'the loop did not come back');
+  await page.browserContext().close();
+});
+
+test('quitting shows the closing screen', async () => {
+  const page = await openPage();
+  await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n2 ui Quit\n' }));
+  await waitFor(page, 'window.tetherExitCode !== undefined || window.tetherError', 30000);
+  assert.equal(await page.evaluate('window.tetherExitCode'), 0);
+  assert.match(await page.evaluate("document.getElementById('message').textContent"), /Thanks for playing/);
+  await page.browserContext().close();
+});
+
+test('a tap of the finger and a click of the mouse both open the menu', async () => {
+  for (const how of ['touch', 'mouse']) {
+    const page = await openPage();
+    await page.setViewport({ ...viewport, hasTouch: how === 'touch' });
+    await page.goto(address('game'));
+    await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+    await new Promise((r) => setTimeout(r, 2500));
+    const closed = await colourReport(page, `${how}-closed`, [0, 0, 0.4, 0.4], palette);
+    const [x, y] = [73, 73];  // the menu button, at the top left
+    if (how === 'touch') await page.touchscreen.tap(x, y); else await page.mouse.click(x, y, { delay: 80 });
+    await new Promise((r) => setTimeout(r, 1500));
+    const open = await colourReport(page, `${how}-open`, [0, 0, 0.4, 0.4], palette);
+    assert.ok(open.shares.button > 2 * closed.shares.button,
+              `${how}: teal share ${open.shares.button} not above twice ${closed.shares.button}`);
+    await page.browserContext().close();
+  }
+});
