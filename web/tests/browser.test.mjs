@@ -264,3 +264,16 @@ test('a tap of the finger and a click of the mouse both open the menu', async ()
     await page.browserContext().close();
   }
 });
+
+test('the Escape key and the browser\'s back reach the game as Escape', async () => {
+  for (const how of ['key', 'back']) {
+    const page = await openPage();
+    await page.goto(address('game', { trace: '' }));
+    await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+    await page.mouse.click(1200, 650, { delay: 80 });  // empty space; the page may now catch the back gesture
+    if (how === 'key') await page.keyboard.press('Escape', { delay: 80 });
+    else await page.evaluate(() => history.back());
+    await waitFor(page, "window.tetherTrace.some((l) => l.includes('exit dialog'))", 10000);
+    await page.browserContext().close();
+  }
+});
