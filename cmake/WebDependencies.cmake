@@ -9,6 +9,14 @@ endif()
 # emscripten's sysroot has an sdl2-config.cmake of its own that asks for its download-only port.
 list(PREPEND CMAKE_FIND_ROOT_PATH ${TETHER_WEB_PREFIX})
 list(PREPEND CMAKE_PREFIX_PATH ${TETHER_WEB_PREFIX})
+# A build folder made with another prefix (an older recipe) must not keep the libraries it found.
+if(NOT TETHER_WEB_PREFIX STREQUAL TETHER_WEB_PREFIX_FOUND)
+  foreach(var SDL2_DIR SDL2_mixer_DIR SDL2_ttf_DIR freetype_DIR FREETYPE_INCLUDE_DIR_freetype2
+              FREETYPE_INCLUDE_DIR_ft2build FREETYPE_LIBRARY_RELEASE FREETYPE_LIBRARY_DEBUG)
+    unset(${var} CACHE)
+  endforeach()
+  set(TETHER_WEB_PREFIX_FOUND ${TETHER_WEB_PREFIX} CACHE INTERNAL "")
+endif()
 set(SDL2_DIR ${TETHER_WEB_PREFIX}/lib/cmake/SDL2)
 
 # The game throws and catches (scene and settings errors): keep C++ exceptions on.

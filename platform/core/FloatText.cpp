@@ -1,9 +1,11 @@
 #include "platform/core/FloatText.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -11,13 +13,22 @@ namespace platform {
 // C functions do the same work, checked for the same results.
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
 
+// As std::to_chars: the fewest significant digits that read back, written in fixed or scientific
+// form, whichever is shorter (fixed on a tie).
 std::string shortestText(float v) {
-  char buf[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
-    if (std::strtof(buf, nullptr) == v) break;
+  char scientific[32];
+  int digits = 1;
+  for (; digits < 9; ++digits) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, double(v));
+    if (std::strtof(scientific, nullptr) == v) break;
   }
-  return buf;
+  std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, double(v));
+  const char* e = std::strchr(scientific, 'e');
+  if (!e) return scientific;  // inf, nan
+  const int exponent = std::atoi(e + 1);
+  char fixed[64];
+  std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), double(v));
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
 }
 
 bool parseFloat(std::string_view text, float& out) {

@@ -277,3 +277,15 @@ test('the Escape key and the browser\'s back reach the game as Escape', async ()
     await page.browserContext().close();
   }
 });
+
+test('the canvas fills the page at the device pixel ratio and follows a turn of the phone', async () => {
+  const page = await openPage();
+  await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  const size = () => page.evaluate("[Module.canvas.width, Module.canvas.height]");
+  assert.deepEqual(await size(), [1080, 1920]);
+  await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  await waitFor(page, 'Module.canvas.width === 1920 && Module.canvas.height === 1080', 10000);
+  await page.browserContext().close();
+});

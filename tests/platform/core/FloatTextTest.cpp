@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -14,16 +13,15 @@ TEST(FloatText, ShortestTextReadsBackAsTheSameFloat) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{0.1f, "0.1"},       {-2.5f, "-2.5"},       {1.f / 3.f, "0.33333334"},
-               {1e-5f, "1e-05"},     {3.4028235e38f, "3.4028235e+38"},
-               {0.f, "0"},          {100.f, "100"}};
+  } cases[] = {{0.1f, "0.1"},   {-2.5f, "-2.5"},         {1.f / 3.f, "0.33333334"},
+               {1e-5f, "1e-05"}, {3.4028235e38f, "3.4028235e+38"}, {0.f, "0"},
+               {100.f, "100"},   {1e7f, "1e+07"},          {123456.7f, "123456.7"}};
   for (const auto& c : cases) {
     const std::string text = shortestText(c.value);
     float back = 0;
     ASSERT_TRUE(parseFloat(text, back)) << text;
     EXPECT_EQ(back, c.value) << text;
-    EXPECT_EQ(std::stod(text), std::stod(c.text)) << text;
-    EXPECT_LE(text.size(), std::strlen(c.text)) << text;
+    EXPECT_EQ(text, c.text);
   }
   const float tiny = std::numeric_limits<float>::denorm_min();
   float back = 0;
