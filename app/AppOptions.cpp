@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/core/FloatText.hpp"
+
 namespace app {
 
 namespace {
@@ -13,10 +15,7 @@ bool toInt(const std::string& s, int& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool toFloat(const std::string& s, float& out) {
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
+bool toFloat(const std::string& s, float& out) { return platform::parseFloat(s, out); }
 
 bool parseSize(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');

@@ -39,10 +39,11 @@ class Runtime {
   bool pollEvents();
   // The window is minimised or the app is in the background: the loop idles, sound pauses.
   bool asleep() const { return asleep_; }
+  // Pauses or resumes sound; the frame loop idles while asleep.
+  void setAsleep(bool asleep);
 
  private:
   explicit Runtime(const RuntimeConfig& config);
-  void setAsleep(bool asleep);
 
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<platform::Engine> engine_;

@@ -6,7 +6,7 @@
 //     ...
 //   }
 //   startRoutine(agreeOnTime());
-#include <coroutine>
+#include "platform/core/Coroutine.hpp"
 #include <cstdint>
 #include <exception>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/render/RenderSystem.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
-#include <bit>
+#include <cstring>
 #include <chrono>
 #include <utility>
 
@@ -19,7 +19,11 @@ namespace {
 class Signature {
  public:
   void add(std::uint64_t v) { h_ ^= v + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2); }
-  void add(float f) { add(std::uint64_t(std::bit_cast<std::uint32_t>(f))); }
+  void add(float f) {
+    std::uint32_t bits;  // std::bit_cast, which the web build's C++ library lacks
+    std::memcpy(&bits, &f, sizeof bits);
+    add(std::uint64_t(bits));
+  }
   void add(const void* p) { add(std::uint64_t(reinterpret_cast<std::uintptr_t>(p))); }
   void add(const Color& c) {
     for (float f : {c.r, c.g, c.b, c.a}) add(f);

@@ -1,7 +1,7 @@
 #include "platform/render/Window.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 #include <vector>
 
@@ -29,6 +29,12 @@ void setAttributes(const ContextKind& k) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, k.samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, k.samples);
 }
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnlyGles = true;
+#else
+constexpr bool kOnlyGles = false;
+#endif
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
@@ -41,9 +47,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
 
-  // Desktop GL first; phones only have ES. Multisampling is a wish, not a requirement.
+  // Desktop GL first; phones only have ES, and a browser only WebGL2, which is ES 3.0.
+  // Multisampling is a wish, not a requirement.
   std::vector<ContextKind> kinds;
   for (const bool gles : {settings.preferGles, !settings.preferGles}) {
+    if (kOnlyGles && !gles) continue;
     if (settings.samples > 0) kinds.push_back({gles, settings.samples});
     kinds.push_back({gles, 0});
   }

@@ -1,9 +1,10 @@
 #include "platform/scene/FieldCodec.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "platform/core/FloatText.hpp"
 
 namespace platform {
 
@@ -47,9 +48,7 @@ Json number(float v) {
   // Whole values as integers ("2", not "2.0"); others as the shortest text that reads back as
   // the same float: 0.1f is written 0.1, not 0.100000001.
   if (std::trunc(v) == v && std::abs(v) < 1e7f) return static_cast<std::int64_t>(v);
-  char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  return std::stod(std::string(buf, end));
+  return std::stod(shortestText(v));
 }
 
 Json numbers(std::initializer_list<float> values) {

@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 
@@ -14,8 +18,22 @@ std::string failure(const char* what, const std::filesystem::path& path) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the files live in memory, mirrored into IndexedDB when a page mounts one
+// (IDBFS): writing the mirror out is what reaches the disk.
+EM_JS(void, writeOutStorage, (), {
+  if (typeof IDBFS === 'undefined') return;
+  FS.syncfs(false, function(e) {
+    if (e) err('stored files not written to IndexedDB: ' + e);
+  });
+});
+#endif
+
 // Without this the rename itself may be lost in a power cut.
 void syncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+  writeOutStorage();
+#endif
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);

@@ -3,10 +3,23 @@
 #include <SDL.h>
 
 #include <string>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/core/Log.hpp"
 
 namespace platform {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// A new tab that cannot reach back into the game's page (SDL's own call leaves window.opener
+// set). With noopener the browser tells nothing back, so there is no failure to report.
+EM_JS(void, openInNewTab, (const char* url), {
+  window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+});
+}  // namespace
+#endif
 
 void SdlSystemServices::setWindow(SDL_Window* window) {
   window_ = window;
@@ -14,7 +27,11 @@ void SdlSystemServices::setWindow(SDL_Window* window) {
 }
 
 void SdlSystemServices::doOpenUrl(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  openInNewTab(url.c_str());
+#else
   if (SDL_OpenURL(url.c_str()) != 0) log::error("could not open " + url + ": " + SDL_GetError());
+#endif
 }
 
 void SdlSystemServices::doSetFullscreen(bool on) {

@@ -22,7 +22,8 @@ bool takesHits(const UiRect& rect) {
   const GameObject& o = rect.gameObject();
   if (!rect.isActiveAndEnabled() || rect.empty()) return false;
   if (const UiButton* b = o.getComponent<UiButton>(); b && b->isActiveAndEnabled()) return true;
-  return std::ranges::any_of(o.components(), [](const auto& c) {
+  const auto& components = o.components();
+  return std::any_of(components.begin(), components.end(), [](const auto& c) {
     const auto* g = dynamic_cast<const UiGraphic*>(c.get());
     return g && g->isActiveAndEnabled() && g->raycastTarget();
   });

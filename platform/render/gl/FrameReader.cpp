@@ -1,6 +1,6 @@
 #include "platform/render/gl/FrameReader.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 namespace platform {
 

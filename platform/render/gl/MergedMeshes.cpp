@@ -1,6 +1,6 @@
 #include "platform/render/gl/MergedMeshes.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "platform/render/gl/MeshPass.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

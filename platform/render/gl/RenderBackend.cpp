@@ -1,6 +1,6 @@
 #include "platform/render/gl/RenderBackend.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 #include "platform/render/Camera.hpp"
 #include "platform/render/Window.hpp"

@@ -1,6 +1,6 @@
 #include "platform/render/gl/ShaderProgram.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 #include <string>
 

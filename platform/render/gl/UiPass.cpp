@@ -1,6 +1,6 @@
 #include "platform/render/gl/UiPass.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.hpp"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>

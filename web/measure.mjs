@@ -1,0 +1,110 @@
+// Figures for the browser build (not a test): the download's size, the time from page load to
+// the first drawn frame in headless chromium, and the work of a frame at rest in the page against
+// the desktop program's. usage (after scripts/test-web has built both):
+//   node web/measure.mjs build-web/page build/app/tether
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const [pageDir, desktop] = process.argv.slice(2);
+const rest = 5;  // seconds measured, after the menu has settled
+const settle = 8;
+// The tutorial's screen never rests (its title breathes): rest is measured at the next level,
+// after a run of this script has finished the tutorial.
+const tutorial = '6.5 tap Button go\n12 stop\n';
+
+const sizes = {};
+for (const file of ['tether.wasm', 'tether.data', 'tether.js', 'index.html']) {
+  const bytes = fs.readFileSync(path.join(pageDir, file));
+  sizes[file] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+}
+const total = (k) => Object.values(sizes).reduce((n, s) => n + s[k], 0);
+for (const [file, s] of Object.entries(sizes)) console.log(`${file}: ${s.raw} bytes, ${s.gzip} gzip`);
+console.log(`download: ${(total('raw') / 1e6).toFixed(2)} MB, ${(total('gzip') / 1e6).toFixed(2)} MB gzip`);
+
+const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', pageDir],
+                     { stdio: ['ignore', 'pipe', 'ignore'] });
+const origin = await new Promise((resolve) => server.stdout.on('data', (c) => {
+  const port = /port (\d+)/.exec(String(c));
+  if (port) resolve(`http://127.0.0.1:${port[1]}`);
+}));
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium', headless: 'new',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
+});
+try {
+  const firsts = [];
+  for (let run = 0; run < 3; run++) {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport({ width: 1280, height: 720 });
+    await page.goto(`${origin}/index.html`);
+    await page.waitForFunction('window.tetherFirstFrameMs || window.tetherError', { timeout: 60000 });
+    firsts.push(await page.evaluate('window.tetherFirstFrameMs'));
+    await page.browserContext().close();
+  }
+  firsts.sort((a, b) => a - b);
+  console.log(`first frame after page load: ${firsts.map((t) => t.toFixed(0)).join(', ')} ms (median ${firsts[1].toFixed(0)})`);
+
+  // At rest: frames the game ran, frames it drew (each drawn frame clears first), main-thread work.
+  for (const [what, query] of [['level 2', ''], ['scene Example, still', '?scene=Example']]) {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport({ width: 1280, height: 720 });
+    await page.evaluateOnNewDocument(() => {
+      window.drawn = 0;
+      window.ran = 0;
+      const clear = WebGL2RenderingContext.prototype.clear;
+      WebGL2RenderingContext.prototype.clear = function (...a) { window.drawn++; return clear.apply(this, a); };
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => raf((t) => { window.ran++; f(t); });
+    });
+    if (!query) {
+      await page.goto(`${origin}/index.html?frame-time=0.016666668&script=${encodeURIComponent(tutorial)}`);
+      await page.waitForFunction('window.tetherExitCode !== undefined', { timeout: 60000 });
+      await new Promise((r) => setTimeout(r, 1000));
+    }
+    await page.goto(`${origin}/index.html${query}`);
+    await page.waitForFunction('window.tetherFirstFrameMs', { timeout: 60000 });
+    await new Promise((r) => setTimeout(r, settle * 1000));
+    const before = { m: await page.metrics(), c: await page.evaluate('[window.ran, window.drawn]') };
+    await new Promise((r) => setTimeout(r, rest * 1000));
+    const after = { m: await page.metrics(), c: await page.evaluate('[window.ran, window.drawn]') };
+    const frames = after.c[0] - before.c[0];
+    const work = after.m.TaskDuration - before.m.TaskDuration;
+    console.log(`page at rest (${what}): ${frames} frames in ${rest} s, ${after.c[1] - before.c[1]} drawn; ` +
+                `main thread ${(100 * work / rest).toFixed(1)}% busy, ${(1000 * work / Math.max(1, frames)).toFixed(2)} ms a frame`);
+    await page.browserContext().close();
+  }
+} finally {
+  await browser.close();
+  server.kill();
+}
+
+// The desktop program in SDL's offscreen window, measured by the kernel's count of its CPU time.
+async function desktopAtRest(what, args) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tether-measure-'));
+  fs.writeFileSync(path.join(data, 'play.txt'), tutorial);
+  await new Promise((r) => spawn(desktop, ['--headless', '--data', data, '--script', path.join(data, 'play.txt')],
+                                 { stdio: 'ignore' }).on('exit', r));
+  const game = spawn(desktop, ['--data', data, '--size', '1280x720', ...args], {
+    stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' },
+  });
+  const cpu = () => {
+    const fields = fs.readFileSync(`/proc/${game.pid}/stat`, 'utf8').split(') ')[1].split(' ');
+    return (Number(fields[11]) + Number(fields[12])) / 100;  // utime + stime, in clock ticks of 1/100 s
+  };
+  await new Promise((r) => setTimeout(r, settle * 1000));
+  const start = cpu();
+  await new Promise((r) => setTimeout(r, rest * 1000));
+  const used = cpu() - start;
+  game.kill();
+  fs.rmSync(data, { recursive: true, force: true });
+  console.log(`desktop at rest (${what}): ${(100 * used / rest).toFixed(1)}% of a core, ` +
+              `${(1000 * used / (60 * rest)).toFixed(2)} ms a frame at 60 frames a second`);
+}
+if (desktop) {
+  await desktopAtRest('level 2', []);
+  await desktopAtRest('scene Example, still', ['--scene', 'Example']);
+}
