@@ -58,11 +58,16 @@ GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
   auto& tweens = e.addSystem<TweenEngine>();
   auto& physics = e.addSystem<PhysicsWorld>(e);
   SystemServices& services = addServices(e, setup);
-  // Headless runs keep their replays frame-exact with work done at once.
+  // Headless runs keep their replays frame-exact with work done at once; the browser build has
+  // no threads, so it works at once too.
+#ifdef __EMSCRIPTEN__
+  e.addSystem<InlineWorker>(queue);
+#else
   if (setup.window)
     e.addSystem<ThreadWorker>(queue);
   else
     e.addSystem<InlineWorker>(queue);
+#endif
   PublisherSdk& publisher = addPublisher(e, setup, queue);
   e.setTargetFrameRate(60);
   return {queue, settings, input, audio, render, ui, tweens, physics, services, publisher};

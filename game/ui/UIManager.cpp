@@ -55,8 +55,8 @@ bool UIManager::IsPointerOverUIObject(const platform::Engine& engine) {
   const auto* ui = engine.findSystem<platform::UiSystem>();
   const platform::PointerPress* press = ui ? ui->press() : nullptr;
   if (!press) return false;
-  return std::ranges::any_of(press->uiHits,
-                             [](const platform::GameObject* hit) { return hit->layer() == platform::kUiLayer; });
+  return std::any_of(press->uiHits.begin(), press->uiHits.end(),
+                     [](const platform::GameObject* hit) { return hit->layer() == platform::kUiLayer; });
 }
 
 void UIManager::MenuOn() {

@@ -12,7 +12,7 @@ namespace platform {
 
 std::vector<RayHit> PointerPress::worldHitsOn(LayerMask mask) const {
   std::vector<RayHit> hits;
-  std::ranges::copy_if(worldHits, std::back_inserter(hits), [mask](const RayHit& hit) {
+  std::copy_if(worldHits.begin(), worldHits.end(), std::back_inserter(hits), [mask](const RayHit& hit) {
     return (mask & layerBit(hit.collider->layer())) != 0;
   });
   return hits;

@@ -186,7 +186,8 @@ test('first frame, menu open and night mode show their main colours', async () =
 test('a reload keeps current, max, sound and darkmode', async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
-  await playScript(page, 'game', '1 ui Menu\n2 ui Sound\n3 ui Night Mode\n4 ui Menu\n' + tutorial);
+  // The tutorial first: while the menu is open its level grid covers the sculpture.
+  await playScript(page, 'game', '6.5 tap Button go\n11 ui Menu\n11.5 ui Sound\n12 ui Night Mode\n13 stop\n');
   await new Promise((r) => setTimeout(r, 1000));  // IndexedDB writes finish after the run
   await page.goto(address('game', { 'frame-time': frameTime }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');

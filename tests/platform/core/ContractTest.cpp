@@ -14,6 +14,9 @@ struct Missing : EngineSystem {};
 // and where; release builds check nothing.
 TEST(ContractDeathTest, BrokenContractStopsDebugBuildsNamingTheObjectAndWhatIsMissing) {
   if constexpr (!kContracts) GTEST_SKIP() << "contracts are off in this build";
+#if !GTEST_HAS_DEATH_TEST
+  GTEST_SKIP() << "no death tests here (WebAssembly has no processes to fork)";
+#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Engine engine;
   Scene& scene = engine.newScene("Level");
@@ -22,6 +25,7 @@ TEST(ContractDeathTest, BrokenContractStopsDebugBuildsNamingTheObjectAndWhatIsMi
                "contract broken: \"Level/Hook\": no Parts in the hook's prefab");
   EXPECT_DEATH(static_cast<void>(engine.system<Missing>()),
                "contract broken: engine: no .*Missing system");
+#endif
 }
 
 TEST(Contract, KeptContractDoesNothing) {
