@@ -210,9 +210,7 @@ BENCHMARK(ShippedLevelCollide)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Uni
 // The level counter's arrow from the level before to this one: the old level unloaded, this one
 // loaded and prepared under the fader. One iteration is the 2 s after the click; the way back
 // is untimed.
-void ShippedLevelChange(benchmark::State& state) {
-  const int position = int(state.range(0));
-  ShippedGame game(position - 1, position);
+void timeLevelChanges(benchmark::State& state, ShippedGame& game) {
   FrameFigures figures;
   for (auto _ : state) {
     game.engine().findFirst<game::LevelCounter>()->ClickDown(true);
@@ -227,6 +225,12 @@ void ShippedLevelChange(benchmark::State& state) {
     state.ResumeTiming();
   }
   figures.report(state);
+}
+
+void ShippedLevelChange(benchmark::State& state) {
+  const int position = int(state.range(0));
+  ShippedGame game(position - 1, position);
+  timeLevelChanges(state, game);
 }
 BENCHMARK(ShippedLevelChange)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMillisecond);
 
@@ -246,20 +250,7 @@ BENCHMARK(GeneratedLevelAtRest)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGe
 
 void GeneratedLevelChange(benchmark::State& state) {
   ShippedGame game(kChainmail - 1, kChainmail, straightHooks(int(state.range(0))));
-  FrameFigures figures;
-  for (auto _ : state) {
-    game.engine().findFirst<game::LevelCounter>()->ClickDown(true);
-    for (int i = 0; i < 120; ++i) {
-      figures.begin();
-      game.frame();
-      figures.end();
-    }
-    state.PauseTiming();
-    game.engine().findFirst<game::LevelCounter>()->ClickDown(false);
-    game.frames(120);
-    state.ResumeTiming();
-  }
-  figures.report(state);
+  timeLevelChanges(state, game);
 }
 BENCHMARK(GeneratedLevelChange)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMillisecond);
 
