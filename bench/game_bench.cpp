@@ -169,8 +169,7 @@ class FrameFigures {
 };
 
 // A frame with nothing moving: the level waits for the player.
-void ShippedLevelAtRest(benchmark::State& state) {
-  ShippedGame game(int(state.range(0)), int(state.range(0)));
+void timeFramesAtRest(benchmark::State& state, ShippedGame& game) {
   FrameFigures figures;
   for (auto _ : state) {
     figures.begin();
@@ -178,6 +177,11 @@ void ShippedLevelAtRest(benchmark::State& state) {
     figures.end();
   }
   figures.report(state);
+}
+
+void ShippedLevelAtRest(benchmark::State& state) {
+  ShippedGame game(int(state.range(0)), int(state.range(0)));
+  timeFramesAtRest(state, game);
 }
 BENCHMARK(ShippedLevelAtRest)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMicrosecond);
 
@@ -238,13 +242,7 @@ constexpr int kGenerated[] = {10, 50, 200, 500};
 
 void GeneratedLevelAtRest(benchmark::State& state) {
   ShippedGame game(kChainmail, kChainmail, straightHooks(int(state.range(0))));
-  FrameFigures figures;
-  for (auto _ : state) {
-    figures.begin();
-    game.frame();
-    figures.end();
-  }
-  figures.report(state);
+  timeFramesAtRest(state, game);
 }
 BENCHMARK(GeneratedLevelAtRest)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMicrosecond);
 
