@@ -1,7 +1,10 @@
 // Two games side by side in one process, each on its own engine and level: nothing one does is
-// seen by the other (screen size, change counters, the controller, lives, hooks).
+// seen by the other (screen size, change counters, the controller, lives, hooks, the shared
+// materials).
 #include <gtest/gtest.h>
 
+#include "game/ui/NightModeManager.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "tests/content/levels/LevelWorld.hpp"
 
 namespace content::testing {
@@ -42,6 +45,31 @@ TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
   EXPECT_EQ(second.hooksLeft(), secondHooks);
   EXPECT_EQ(second.engine.transformChanges(), secondMoves);
   EXPECT_EQ(second.engine.screen().width(), 540);
+}
+
+// Night mode tones the pieces' shared materials: only those of its own engine.
+TEST(TwoEngines, NightModeTonesOnlyItsOwnEnginesMaterials) {
+  const std::vector<std::string> order = shippedLevels();
+  LevelWorld first(order, 1, freshStore("two-engines-night-first"));
+  LevelWorld second(order, 1, freshStore("two-engines-night-second"));
+  const auto secondOpaque = second.controler->GetOpaque();
+  ASSERT_NE(first.controler->GetOpaque(), secondOpaque);
+  const platform::Color before = secondOpaque->color();
+  std::vector<platform::MeshRenderer*> drawnOpaque;
+  for (platform::MeshRenderer* renderer : second.engine.findAll<platform::MeshRenderer>())
+    if (renderer->sharedMaterial() == secondOpaque) drawnOpaque.push_back(renderer);
+  ASSERT_FALSE(drawnOpaque.empty()) << "the second's level draws with its opaque material";
+
+  auto& night = first.controler->gameObject().addComponent<game::NightModeManager>();
+  night.piecesByNight = {0.25f, 0.5f, 0.75f, 1};
+  night.SetNightMode(true, true);
+  first.seconds(0.5f);
+  second.seconds(0.5f);
+
+  EXPECT_EQ(first.controler->GetOpaque()->color(), night.piecesByNight);
+  EXPECT_EQ(secondOpaque->color(), before) << "the first's night mode toned the second's pieces";
+  for (platform::MeshRenderer* renderer : drawnOpaque)
+    EXPECT_EQ(renderer->sharedMaterial()->color(), before) << renderer->gameObject().path();
 }
 
 }  // namespace
