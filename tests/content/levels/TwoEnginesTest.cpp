@@ -5,15 +5,15 @@
 
 #include "game/ui/NightModeManager.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "tests/content/levels/LevelWorld.hpp"
+#include "tests/content/levels/ShippedLevels.hpp"
 
 namespace content::testing {
 namespace {
 
 TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
   const std::vector<std::string> order = shippedLevels();
-  LevelWorld first(order, 1, freshStore("two-engines-first"));   // Order
-  LevelWorld second(order, 5, freshStore("two-engines-second"));  // Apart
+  TestWorld first(shippedAt(order, 1, freshStore("two-engines-first")));   // Order
+  TestWorld second(shippedAt(order, 5, freshStore("two-engines-second")));  // Apart
   ASSERT_NE(first.engine.findScene("Order"), nullptr);
   ASSERT_EQ(first.engine.findScene("Apart"), nullptr);
   ASSERT_NE(second.engine.findScene("Apart"), nullptr);
@@ -22,8 +22,8 @@ TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
   EXPECT_EQ(game::GameControler::Get(second.engine), second.controler);
 
   second.input.setScreenSize(540, 960);
-  EXPECT_EQ(first.engine.screen().width(), LevelWorld::kScreen);
-  EXPECT_EQ(first.engine.screen().height(), LevelWorld::kScreen);
+  EXPECT_EQ(first.engine.screen().width(), TestWorld::kScreen);
+  EXPECT_EQ(first.engine.screen().height(), TestWorld::kScreen);
 
   // The second's trap costs it a life; the first keeps all of its own.
   const int firstLives = first.controler->GetLifes();
@@ -50,8 +50,8 @@ TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
 // Night mode tones the pieces' shared materials: only those of its own engine.
 TEST(TwoEngines, NightModeTonesOnlyItsOwnEnginesMaterials) {
   const std::vector<std::string> order = shippedLevels();
-  LevelWorld first(order, 1, freshStore("two-engines-night-first"));
-  LevelWorld second(order, 1, freshStore("two-engines-night-second"));
+  TestWorld first(shippedAt(order, 1, freshStore("two-engines-night-first")));
+  TestWorld second(shippedAt(order, 1, freshStore("two-engines-night-second")));
   const auto secondOpaque = second.controler->GetOpaque();
   ASSERT_NE(first.controler->GetOpaque(), secondOpaque);
   const platform::Color before = secondOpaque->color();
