@@ -329,8 +329,9 @@ class TestWorld {
   }
   // Shipped: a tap on the button's centre as the camera shows it, then time for every hook to
   // come to rest (a retraction is at most 1.4 s, a bounce under 2 s).
-  bool tap(const std::string& button) { return tap(levelObject("Button " + button)); }
-  bool tap(const platform::GameObject* object) {
+  // False when there is no such button (a menu element is tapped by tapUi).
+  [[nodiscard]] bool tap(const std::string& button) { return tap(levelObject("Button " + button)); }
+  [[nodiscard]] bool tap(const platform::GameObject* object) {
     if (!object) return false;
     tap(screenPointOf(object->transform().position()));
     seconds(2.5f);
