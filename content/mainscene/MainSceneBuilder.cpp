@@ -115,7 +115,7 @@ GameObject& buildCamera(platform::Scene& scene) {
   fader.transform().setLocalScale({8, 8, 1});
   auto& renderer = fader.addComponent<platform::MeshRenderer>();
   renderer.setSharedMesh(platform::Mesh::quad());
-  renderer.setSharedMaterial(platform::Materials::load(kFaderMaterial));
+  renderer.setSharedMaterial(platform::Materials::of(scene.engine()).load(kFaderMaterial));
   fader.addComponent<game::Fader>();
 
   return cameraObject;

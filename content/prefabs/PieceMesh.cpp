@@ -10,7 +10,7 @@ void addMesh(platform::GameObject& object, std::shared_ptr<platform::Mesh> mesh,
              std::string_view materialPath) {
   auto& renderer = object.addComponent<platform::MeshRenderer>();
   renderer.setSharedMesh(std::move(mesh));
-  renderer.setSharedMaterial(platform::Materials::load(materialPath));
+  renderer.setSharedMaterial(platform::Materials::of(object.engine()).load(materialPath));
 }
 
 }  // namespace content

@@ -99,7 +99,7 @@ bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverL
   level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
     // Fresh resources for every build: they remember each mesh they make.
     platform::SceneResources resources = platform::makeSceneResources();
-    platform::SceneParser parser(sceneRegistry(), resources);
+    platform::SceneParser parser(sceneRegistry(), resources, scene.engine());
     try {
       parser.parse(*doc);
     } catch (const platform::FieldError& e) {

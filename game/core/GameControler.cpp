@@ -86,10 +86,11 @@ void GameControler::CheckIfMain() {
 }
 
 void GameControler::GetMaterials() {
-  materialOpaque = platform::Materials::load("Materials/InGameMaterial_Opaque");
-  materialOpaqueEnding = platform::Materials::load("Materials/InGameMaterial_OpaqueEnding");
-  materialFade = platform::Materials::load("Materials/InGameMaterial_Fade");
-  materialHole = platform::Materials::load("Materials/InGameMaterial_Hole");
+  platform::Materials& shared = platform::Materials::of(engine());
+  materialOpaque = shared.load("Materials/InGameMaterial_Opaque");
+  materialOpaqueEnding = shared.load("Materials/InGameMaterial_OpaqueEnding");
+  materialFade = shared.load("Materials/InGameMaterial_Fade");
+  materialHole = shared.load("Materials/InGameMaterial_Hole");
 }
 
 std::shared_ptr<platform::Material> GameControler::GetOpaque() {

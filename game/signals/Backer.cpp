@@ -26,7 +26,7 @@ std::vector<platform::MeshRenderer*> ActiveRenderersIn(const platform::GameObjec
 }  // namespace
 
 void Backer::onCreate() {
-  materialFade = platform::Materials::load("Materials/InGameMaterial_Fade");
+  materialFade = platform::Materials::of(engine()).load("Materials/InGameMaterial_Fade");
   backerTransmitters = gameObject().getComponentsInChildren<BackerTransmitter>();
   allRenderers = ActiveRenderersIn(gameObject());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Contract.hpp"
@@ -66,6 +67,11 @@ class Engine {
   std::uint64_t uiChanges() const { return uiChanges_; }
   void noteUiChange() { ++uiChanges_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // What this engine's scenes share (loaded materials, open fonts): one of each type, made on
+  // first use and kept as long as the engine, so that two engines share nothing.
+  template <class T>
+  T& resource();
 
   // Systems, reachable by type; the frame loop calls them in the order they were added.
   template <class T, class... Args>
@@ -154,6 +160,8 @@ class Engine {
   std::uint64_t transformChanges_ = 0;
   std::uint64_t uiChanges_ = 0;
   double physicsDebt_ = 0;
+  // Before the scenes, so that it outlives what they hold.
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> resources_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::type_index> systemTypes_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -187,6 +195,16 @@ T& Engine::addSystem(Args&&... args) {
   T& ref = *s;
   systems_.push_back(std::move(s));
   systemTypes_.emplace_back(typeid(T));
+  return ref;
+}
+
+template <class T>
+T& Engine::resource() {
+  for (auto& [type, held] : resources_)
+    if (type == typeid(T)) return *static_cast<T*>(held.get());
+  auto made = std::make_shared<T>();
+  T& ref = *made;
+  resources_.emplace_back(typeid(T), std::move(made));
   return ref;
 }
 

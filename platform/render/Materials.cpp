@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -14,10 +13,6 @@
 namespace platform {
 
 namespace {
-std::map<std::string, std::shared_ptr<Material>, std::less<>>& cache() {
-  static std::map<std::string, std::shared_ptr<Material>, std::less<>> c;
-  return c;
-}
 
 // "Materials/InGameMaterial_Fade" -> <root>/materials/InGameMaterial_Fade.json
 std::filesystem::path fileOf(std::string_view resourcePath) {
@@ -71,7 +66,7 @@ std::optional<Material> parse(const std::filesystem::path& file, const std::stri
 }  // namespace
 
 std::shared_ptr<Material> Materials::load(std::string_view resourcePath) {
-  if (const auto it = cache().find(resourcePath); it != cache().end()) return it->second;
+  if (const auto it = loaded_.find(resourcePath); it != loaded_.end()) return it->second;
   const std::string path(resourcePath);
   const std::string name = path.substr(path.find_last_of('/') + 1);
   const auto file = fileOf(resourcePath);
@@ -85,16 +80,14 @@ std::shared_ptr<Material> Materials::load(std::string_view resourcePath) {
                "; drawing it magenta");
     material = std::make_shared<Material>(name, kMissingColor, MaterialKind::Opaque);
   }
-  cache().emplace(path, material);
+  loaded_.emplace(path, material);
   return material;
 }
 
-std::string Materials::pathOf(const Material& material) {
-  for (const auto& [path, loaded] : cache())
+std::string Materials::pathOf(const Material& material) const {
+  for (const auto& [path, loaded] : loaded_)
     if (loaded.get() == &material) return path;
   return {};
 }
-
-void Materials::clearCache() { cache().clear(); }
 
 }  // namespace platform

@@ -6,8 +6,10 @@ namespace platform {
 
 SceneResources makeSceneResources() {
   SceneResources resources;
-  resources.setMaterialResolver([](const std::string& path) { return Materials::load(path); });
-  resources.setMaterialNamer([](const Material& m) { return Materials::pathOf(m); });
+  resources.setMaterialResolver(
+      [](Engine& engine, const std::string& path) { return Materials::of(engine).load(path); });
+  resources.setMaterialNamer(
+      [](Engine& engine, const Material& m) { return Materials::of(engine).pathOf(m); });
   return resources;
 }
 

@@ -25,7 +25,7 @@ bool SceneLoader::load(Scene& scene, const std::string& path, std::string* error
 
 bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::string& file,
                            std::string* error) const {
-  SceneParser parser(registry_, resources_);
+  SceneParser parser(registry_, resources_, scene.engine());
   try {
     parser.parse(Json::parse(text));
   } catch (const Json::exception& e) {

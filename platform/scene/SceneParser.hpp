@@ -14,8 +14,9 @@ namespace platform {
 // included; only then makes objects. So a bad file leaves the engine untouched.
 class SceneParser : public ReadContext {
  public:
-  SceneParser(const ComponentRegistry& registry, SceneResources& resources)
-      : registry_(registry), resources_(resources) {}
+  // Materials are the shared ones of `engine`, which the scene will be built in.
+  SceneParser(const ComponentRegistry& registry, SceneResources& resources, Engine& engine)
+      : registry_(registry), resources_(resources), engine_(engine) {}
 
   // Throws FieldError "<object path>: component "<type>": field "<name>": <what is wrong>".
   void parse(const Json& file);
@@ -27,7 +28,7 @@ class SceneParser : public ReadContext {
   GameObject* object(int token) const override;
   std::shared_ptr<Mesh> mesh(const Json& j) override { return resources_.mesh(j); }
   std::shared_ptr<Material> material(const std::string& path) override {
-    return resources_.material(path);
+    return resources_.material(engine_, path);
   }
 
  private:
@@ -67,6 +68,7 @@ class SceneParser : public ReadContext {
 
   const ComponentRegistry& registry_;
   SceneResources& resources_;
+  Engine& engine_;
   std::vector<ObjectEntry> objects_;  // parents before children, in file order
   std::vector<ReferenceSpec> references_;
   std::string where_;  // the field being read, for reference messages

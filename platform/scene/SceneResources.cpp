@@ -168,15 +168,15 @@ Json SceneResources::describe(const Mesh& mesh) const {
   return dataOf(mesh);
 }
 
-std::shared_ptr<Material> SceneResources::material(const std::string& path) const {
+std::shared_ptr<Material> SceneResources::material(Engine& engine, const std::string& path) const {
   if (!resolve_) throw FieldError("no material resolver for " + quote(path));
-  auto m = resolve_(path);
+  auto m = resolve_(engine, path);
   if (!m) throw FieldError("unknown material " + quote(path));
   return m;
 }
 
-std::string SceneResources::materialName(const Material& material) const {
-  return name_ ? name_(material) : std::string();
+std::string SceneResources::materialName(Engine& engine, const Material& material) const {
+  return name_ ? name_(engine, material) : std::string();
 }
 
 }  // namespace platform

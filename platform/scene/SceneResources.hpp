@@ -3,7 +3,7 @@
 // ({"primitive": "box", "size": [1, 2, 1]}, "cylinder" radius/length/sides, "sphere"
 // radius/rings/sectors, "quad" size), mesh files ({"file": "Meshes/Plate.json"}, holding
 // positions, normals, colors and indices) or such data inline. Materials are resource paths
-// handed to the resolver that the drawing side plugs in.
+// handed to the resolver that the drawing side plugs in, for the engine the scene is built in.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,9 +15,11 @@
 
 namespace platform {
 
-using MaterialResolver = std::function<std::shared_ptr<Material>(const std::string& path)>;
-// The resource path of a material, for writing scenes back.
-using MaterialNamer = std::function<std::string(const Material&)>;
+class Engine;
+
+using MaterialResolver = std::function<std::shared_ptr<Material>(Engine& engine, const std::string& path)>;
+// The resource path of a material of the engine's, for writing scenes back.
+using MaterialNamer = std::function<std::string(Engine& engine, const Material&)>;
 
 class SceneResources {
  public:
@@ -35,8 +37,8 @@ class SceneResources {
   Json describe(const Mesh& mesh) const;
 
   // Throws FieldError when there is no resolver or it knows no such material.
-  std::shared_ptr<Material> material(const std::string& path) const;
-  std::string materialName(const Material& material) const;
+  std::shared_ptr<Material> material(Engine& engine, const std::string& path) const;
+  std::string materialName(Engine& engine, const Material& material) const;
 
  private:
   std::shared_ptr<Mesh> makeMesh(const Json& description);

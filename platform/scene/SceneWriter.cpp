@@ -33,7 +33,7 @@ class SceneWriteContext : public WriteContext {
   }
   Json mesh(const Mesh& m) override { return resources_.describe(m); }
   std::string material(const Material& m) override {
-    std::string name = resources_.materialName(m);
+    std::string name = resources_.materialName(scene_.engine(), m);
     if (name.empty()) log::warning("a material with no resource path is written as none");
     return name;
   }

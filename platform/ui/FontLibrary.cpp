@@ -19,7 +19,9 @@ struct FreeSurface {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
-class Fonts {
+}  // namespace
+
+class OpenFonts {
  public:
   TTF_Font* open(const std::string& path, int pixelSize) {
     if (failed_.contains(path)) return nullptr;
@@ -43,16 +45,12 @@ class Fonts {
   std::set<std::string> failed_;
 };
 
-Fonts& fonts() {
-  static Fonts f;
-  return f;
-}
-
-}  // namespace
+FontLibrary::FontLibrary() : open_(std::make_unique<OpenFonts>()) {}
+FontLibrary::~FontLibrary() = default;
 
 std::shared_ptr<Texture> FontLibrary::render(const std::string& fontPath, int pixelSize,
                                              const std::string& text) {
-  TTF_Font* font = fonts().open(fontPath, pixelSize);
+  TTF_Font* font = open_->open(fontPath, pixelSize);
   if (!font) return nullptr;
   // Wrapping at width 0 breaks lines only at '\n'.
   std::unique_ptr<SDL_Surface, FreeSurface> glyphs(

@@ -46,7 +46,7 @@ std::shared_ptr<Texture> UiText::texture(float pixelSize) {
   if (textureCurrent_ && size == renderedSize_) return texture_;
   textureCurrent_ = true;
   renderedSize_ = size;
-  texture_ = text_.empty() ? nullptr : FontLibrary::render(fontPath_, size, text_);
+  texture_ = text_.empty() ? nullptr : FontLibrary::of(engine()).render(fontPath_, size, text_);
   return texture_;
 }
 

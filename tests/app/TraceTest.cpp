@@ -10,7 +10,7 @@
 #include "app/Game.hpp"
 #include "app/Trace.hpp"
 #include "game/GameComponents.hpp"
-#include "game/levels/LevelWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"

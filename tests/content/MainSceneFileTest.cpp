@@ -7,7 +7,7 @@
 #include "game/GameComponents.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/scene/PlatformComponents.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace content {
 namespace {
@@ -38,14 +38,14 @@ TEST(MainSceneFileTest, LevelOrderSkipsCommentsAndBlankLines) {
 }
 
 TEST(MainSceneFileTest, LoadedMainSceneRunsTheMenu) {
-  game::testing::MenuWorld world({}, game::testing::MainFrom::File);
+  game::testing::TestWorld world(game::testing::phoneMenu({}, game::testing::MainScene::File));
   world.frame();
   ASSERT_NE(world.menu, nullptr);
-  world.tap("Menu");
+  world.tapUi("Menu");
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
-  world.tap("Night Mode");
-  EXPECT_EQ(world.settings->get("darkmode"), 1);
+  world.tapUi("Night Mode");
+  EXPECT_EQ(world.settings.get("darkmode"), 1);
   world.tapOutside();
   EXPECT_FALSE(world.menu->isMenuOn);
   world.backKey();

@@ -22,7 +22,7 @@
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
@@ -157,7 +157,7 @@ TEST(MissingParts, AdvertArrowWithoutAPublisherSdkLogsOneLine) {
 TEST(MissingParts, TitleLetterWithoutItsLookIsPassedByWhenTapped) {
   platform::log::setQuiet(true);
   platform::log::Capture log;
-  GameWorld world;
+  TestWorld world;
   platform::GameObject& letter = world.button(buttonShape(content::ButtonKind::Letter), {},
                                               platform::angleAxis(180, {0, 1, 0}));
   letter.find("Look")->setActive(false);

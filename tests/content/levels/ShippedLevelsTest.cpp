@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "content/levels/LevelParser.hpp"
-#include "tests/content/levels/LevelWorld.hpp"
+#include "tests/content/levels/ShippedLevels.hpp"
 
 namespace content::testing {
 namespace {
@@ -32,7 +32,7 @@ class ShippedLevelTest : public ::testing::TestWithParam<ShippedLevel> {
 };
 
 TEST_P(ShippedLevelTest, TheIntendedTapsFinishItWithoutLosingALife) {
-  LevelWorld world(order, GetParam().position, store());
+  TestWorld world(shippedAt(order, GetParam().position, store()));
   const int lives = world.controler->GetLifes();
   ASSERT_GT(world.hooksLeft(), 0);
   for (const PlayStep& step : source.solution) {
@@ -52,7 +52,7 @@ TEST_P(ShippedLevelTest, EachTrapCostsALifeFromTheFourthLevelOn) {
     EXPECT_FALSE(source.traps.empty()) << "no first wrong move is named";
   }
   for (const std::string& trap : source.traps) {
-    LevelWorld world(order, GetParam().position, store());
+    TestWorld world(shippedAt(order, GetParam().position, store()));
     const int lives = world.controler->GetLifes();
     const int hooks = world.hooksLeft();
     ASSERT_TRUE(world.tap(trap));

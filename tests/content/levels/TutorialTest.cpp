@@ -2,14 +2,14 @@
 // and tapping across the title plays a rising scale of chimes.
 #include <gtest/gtest.h>
 
-#include "tests/content/levels/LevelWorld.hpp"
+#include "tests/content/levels/ShippedLevels.hpp"
 
 namespace content::testing {
 namespace {
 
 class TutorialTest : public ::testing::Test {
  protected:
-  LevelWorld world{shippedLevels(), 0, freshStore("tutorial")};
+  TestWorld world{shippedAt(shippedLevels(), 0, freshStore("tutorial"))};
 };
 
 TEST_F(TutorialTest, TheRingBehindTheButtonSwellsAndTheTitleBreathes) {

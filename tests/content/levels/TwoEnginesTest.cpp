@@ -1,16 +1,19 @@
 // Two games side by side in one process, each on its own engine and level: nothing one does is
-// seen by the other (screen size, change counters, the controller, lives, hooks).
+// seen by the other (screen size, change counters, the controller, lives, hooks, the shared
+// materials).
 #include <gtest/gtest.h>
 
-#include "tests/content/levels/LevelWorld.hpp"
+#include "game/ui/NightModeManager.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "tests/content/levels/ShippedLevels.hpp"
 
 namespace content::testing {
 namespace {
 
 TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
   const std::vector<std::string> order = shippedLevels();
-  LevelWorld first(order, 1, freshStore("two-engines-first"));   // Order
-  LevelWorld second(order, 5, freshStore("two-engines-second"));  // Apart
+  TestWorld first(shippedAt(order, 1, freshStore("two-engines-first")));   // Order
+  TestWorld second(shippedAt(order, 5, freshStore("two-engines-second")));  // Apart
   ASSERT_NE(first.engine.findScene("Order"), nullptr);
   ASSERT_EQ(first.engine.findScene("Apart"), nullptr);
   ASSERT_NE(second.engine.findScene("Apart"), nullptr);
@@ -19,8 +22,8 @@ TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
   EXPECT_EQ(game::GameControler::Get(second.engine), second.controler);
 
   second.input.setScreenSize(540, 960);
-  EXPECT_EQ(first.engine.screen().width(), LevelWorld::kScreen);
-  EXPECT_EQ(first.engine.screen().height(), LevelWorld::kScreen);
+  EXPECT_EQ(first.engine.screen().width(), TestWorld::kScreen);
+  EXPECT_EQ(first.engine.screen().height(), TestWorld::kScreen);
 
   // The second's trap costs it a life; the first keeps all of its own.
   const int firstLives = first.controler->GetLifes();
@@ -42,6 +45,31 @@ TEST(TwoEngines, PlayOnDifferentLevelsWithoutSeeingEachOther) {
   EXPECT_EQ(second.hooksLeft(), secondHooks);
   EXPECT_EQ(second.engine.transformChanges(), secondMoves);
   EXPECT_EQ(second.engine.screen().width(), 540);
+}
+
+// Night mode tones the pieces' shared materials: only those of its own engine.
+TEST(TwoEngines, NightModeTonesOnlyItsOwnEnginesMaterials) {
+  const std::vector<std::string> order = shippedLevels();
+  TestWorld first(shippedAt(order, 1, freshStore("two-engines-night-first")));
+  TestWorld second(shippedAt(order, 1, freshStore("two-engines-night-second")));
+  const auto secondOpaque = second.controler->GetOpaque();
+  ASSERT_NE(first.controler->GetOpaque(), secondOpaque);
+  const platform::Color before = secondOpaque->color();
+  std::vector<platform::MeshRenderer*> drawnOpaque;
+  for (platform::MeshRenderer* renderer : second.engine.findAll<platform::MeshRenderer>())
+    if (renderer->sharedMaterial() == secondOpaque) drawnOpaque.push_back(renderer);
+  ASSERT_FALSE(drawnOpaque.empty()) << "the second's level draws with its opaque material";
+
+  auto& night = first.controler->gameObject().addComponent<game::NightModeManager>();
+  night.piecesByNight = {0.25f, 0.5f, 0.75f, 1};
+  night.SetNightMode(true, true);
+  first.seconds(0.5f);
+  second.seconds(0.5f);
+
+  EXPECT_EQ(first.controler->GetOpaque()->color(), night.piecesByNight);
+  EXPECT_EQ(secondOpaque->color(), before) << "the first's night mode toned the second's pieces";
+  for (platform::MeshRenderer* renderer : drawnOpaque)
+    EXPECT_EQ(renderer->sharedMaterial()->color(), before) << renderer->gameObject().path();
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Aim,
 TEST(ArcBall, PrepareWithoutALevelSaysSoAndLeavesTheCamera) {
   platform::log::setQuiet(true);
   platform::log::Capture log;
-  GameWorld world({.mainScene = true, .levelManager = false});
+  TestWorld world(cameraOnly());
   world.engine.finishScene(world.level);
   world.arcBall->Prepare();
   world.frames(3);

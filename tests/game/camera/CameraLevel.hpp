@@ -5,13 +5,13 @@
 
 #include "content/prefabs/HookPrefab.hpp"
 #include "game/levels/LevelContainer.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 
-class CameraLevel : public GameWorld {
+class CameraLevel : public TestWorld {
  public:
-  CameraLevel() : GameWorld({.mainScene = true, .levelManager = false}) {
+  CameraLevel() : TestWorld(cameraOnly()) {
     container = &level.createObject("Level");
     levelContainer = &container->addComponent<LevelContainer>();
   }

@@ -28,22 +28,22 @@ bool marked(const GameObject& hook) {
 }
 
 TEST(Bounce, StrikingHookShakesSlidesBackAndCostsALife) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   Crossing crossing(world);
   world.startLevel();
   ASSERT_EQ(world.controler->GetLifes(), 2);
 
   crossing.striker.getComponent<Hook>()->Move();
   world.seconds(0.5f);
-  const float stoppedAt = GameWorld::partsZ(crossing.striker);
+  const float stoppedAt = TestWorld::partsZ(crossing.striker);
   EXPECT_LT(stoppedAt, -0.3f);
   EXPECT_GT(stoppedAt, -1.0f);
   EXPECT_EQ(world.controler->GetLifes(), 1);
   EXPECT_TRUE(marked(crossing.struck));
 
   world.seconds(1.0f);
-  EXPECT_EQ(GameWorld::partsZ(crossing.striker), 0);
-  EXPECT_EQ(GameWorld::partsZ(crossing.struck), 0);
+  EXPECT_EQ(TestWorld::partsZ(crossing.striker), 0);
+  EXPECT_EQ(TestWorld::partsZ(crossing.struck), 0);
   world.seconds(1.5f);
   EXPECT_FALSE(marked(crossing.struck));
   EXPECT_FALSE(world.controler->IsBlocked());
@@ -55,20 +55,20 @@ TEST(Bounce, StrikingHookShakesSlidesBackAndCostsALife) {
 }
 
 TEST(Bounce, LastLifeLeavesHooksShakenAndRedAndBlocksInput) {
-  GameWorld world;
+  TestWorld world;
   Crossing crossing(world);
   world.startLevel();
   world.seconds(0.6f);  // past the unblock timer of the level start
 
   crossing.striker.getComponent<Hook>()->Move();
   world.seconds(1.2f);  // struck, then shaken for 0.59 s
-  const float stoppedAt = GameWorld::partsZ(crossing.striker);
+  const float stoppedAt = TestWorld::partsZ(crossing.striker);
   EXPECT_LT(stoppedAt, -0.3f);
   world.seconds(3.0f);
 
   EXPECT_EQ(world.controler->GetLifes(), 0);
   EXPECT_TRUE(world.controler->IsBlocked());
-  EXPECT_FLOAT_EQ(GameWorld::partsZ(crossing.striker), stoppedAt);
+  EXPECT_FLOAT_EQ(TestWorld::partsZ(crossing.striker), stoppedAt);
   EXPECT_TRUE(marked(crossing.struck));
   const auto sounds = world.sounds();
   EXPECT_EQ(count(sounds, "roll-crash"), 1);
@@ -76,11 +76,11 @@ TEST(Bounce, LastLifeLeavesHooksShakenAndRedAndBlocksInput) {
   // A struck hook at rest ignores signals while it stays in its bounce.
   crossing.struck.getComponent<Hook>()->Move();
   world.seconds(1.0f);
-  EXPECT_EQ(GameWorld::partsZ(crossing.struck), 0);
+  EXPECT_EQ(TestWorld::partsZ(crossing.struck), 0);
 }
 
 TEST(Bounce, LevelSceneAloneBouncesForFree) {
-  GameWorld world(alone());
+  TestWorld world(alone());
   Crossing crossing(world);
   world.startLevel();
 
@@ -89,19 +89,19 @@ TEST(Bounce, LevelSceneAloneBouncesForFree) {
 
   EXPECT_EQ(world.controler->GetLifes(), 1);
   EXPECT_FALSE(world.controler->IsBlocked());
-  EXPECT_EQ(GameWorld::partsZ(crossing.striker), 0);
+  EXPECT_EQ(TestWorld::partsZ(crossing.striker), 0);
   EXPECT_TRUE(world.audio.events().empty());
 }
 
 // Runs frames until the controller has taken a life (a bounce has begun).
-void untilALifeIsLost(GameWorld& world) {
+void untilALifeIsLost(TestWorld& world) {
   const int before = world.controler->GetLifes();
   for (int frame = 0; frame < 120 && world.controler->GetLifes() == before; ++frame) world.frame();
   ASSERT_LT(world.controler->GetLifes(), before);
 }
 
 TEST(Bounce, HookRetractingElsewhereStopsHoldsStillAndSlidesHome) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   Crossing crossing(world);
   GameObject& bystander = world.hook(hookShape(8), {-3, 0, 0});
   world.startLevel();
@@ -109,13 +109,13 @@ TEST(Bounce, HookRetractingElsewhereStopsHoldsStillAndSlidesHome) {
   crossing.striker.getComponent<Hook>()->Move();
   bystander.getComponent<Hook>()->Move();
   untilALifeIsLost(world);
-  const float stoppedAt = GameWorld::partsZ(bystander);
+  const float stoppedAt = TestWorld::partsZ(bystander);
   ASSERT_LT(stoppedAt, -0.5f);
 
   world.seconds(0.5f);
-  EXPECT_FLOAT_EQ(GameWorld::partsZ(bystander), stoppedAt);
+  EXPECT_FLOAT_EQ(TestWorld::partsZ(bystander), stoppedAt);
   world.seconds(0.4f);
-  EXPECT_EQ(GameWorld::partsZ(bystander), 0);
+  EXPECT_EQ(TestWorld::partsZ(bystander), 0);
   // Elements drawn in behind the end come back with the chain.
   for (auto* renderer :
        bystander.find("Parts")->getComponentsInChildren<platform::MeshRenderer>(true))
@@ -126,11 +126,11 @@ TEST(Bounce, HookRetractingElsewhereStopsHoldsStillAndSlidesHome) {
   // At rest again, it takes the next signal.
   bystander.getComponent<Hook>()->Move();
   world.seconds(0.2f);
-  EXPECT_LT(GameWorld::partsZ(bystander), 0);
+  EXPECT_LT(TestWorld::partsZ(bystander), 0);
 }
 
 TEST(Bounce, RemovedHooksStayOutAndBouncingHooksAreNotRestarted) {
-  GameWorld world(atLevel(45));
+  TestWorld world(atLevel(45));
   Crossing crossing(world);
   GameObject& gone = world.hook(hookShape(4), {-3, 0, 0});
   world.startLevel();
@@ -147,15 +147,15 @@ TEST(Bounce, RemovedHooksStayOutAndBouncingHooksAreNotRestarted) {
   world.seconds(0.6f);
 
   EXPECT_EQ(world.controler->GetLifes(), 1);
-  EXPECT_EQ(GameWorld::partsZ(crossing.striker), 0);
-  EXPECT_NEAR(GameWorld::partsZ(gone), -2.1f, 1e-5f);
+  EXPECT_EQ(TestWorld::partsZ(crossing.striker), 0);
+  EXPECT_NEAR(TestWorld::partsZ(gone), -2.1f, 1e-5f);
   const auto sounds = world.sounds();
   EXPECT_EQ(count(sounds, "roll-backwards"), 2);
   EXPECT_EQ(count(sounds, "roll-backwards-end"), 2);
 }
 
 TEST(Bounce, TwoHooksReportingInOneFrameCostOneLifeAndBothJolt) {
-  GameWorld world(atLevel(45));
+  TestWorld world(atLevel(45));
   GameObject& a = world.hook(hookShape(8));
   GameObject& b = world.hook(hookShape(8), {3, 0, 0});
   world.startLevel();
@@ -166,8 +166,8 @@ TEST(Bounce, TwoHooksReportingInOneFrameCostOneLifeAndBothJolt) {
   float highestA = -1, highestB = -1;
   for (int frame = 0; frame < 36; ++frame) {
     world.frame();
-    highestA = std::max(highestA, GameWorld::partsZ(a));
-    highestB = std::max(highestB, GameWorld::partsZ(b));
+    highestA = std::max(highestA, TestWorld::partsZ(a));
+    highestB = std::max(highestB, TestWorld::partsZ(b));
   }
 
   EXPECT_EQ(world.controler->GetLifes(), 2);
@@ -185,8 +185,8 @@ class Jolt : public ::testing::TestWithParam<JoltCase> {};
 // The reporting hook jolts forward by up to 0.3, twice, never past its resting place, then
 // slides home; a hook that did not report holds still until the slide.
 TEST_P(Jolt, ReportingHookJoltsForwardTwiceThenSlidesHome) {
-  GameWorld world(atLevel(19));
-  world.frameTime = GameWorld::kStepFrame;
+  TestWorld world(atLevel(19));
+  world.frameTime = TestWorld::kStepFrame;
   GameObject& striker = world.hook(hookShape(8));
   GameObject& other = world.hook(hookShape(8), {3, 0, 0});
   world.startLevel();
@@ -198,8 +198,8 @@ TEST_P(Jolt, ReportingHookJoltsForwardTwiceThenSlidesHome) {
   std::vector<float> otherPath;
   for (int frame = 0; frame < 33; ++frame) {  // the shaking lasts 0.59 s
     world.frame();
-    path.push_back(GameWorld::partsZ(striker));
-    otherPath.push_back(GameWorld::partsZ(other));
+    path.push_back(TestWorld::partsZ(striker));
+    otherPath.push_back(TestWorld::partsZ(other));
   }
 
   // Two peaks at the jolt target with a return to the stop between them.
@@ -212,8 +212,8 @@ TEST_P(Jolt, ReportingHookJoltsForwardTwiceThenSlidesHome) {
   for (float z : otherPath) EXPECT_FLOAT_EQ(z, -0.5f);
 
   world.seconds(0.3f);
-  EXPECT_EQ(GameWorld::partsZ(striker), 0);
-  EXPECT_EQ(GameWorld::partsZ(other), 0);
+  EXPECT_EQ(TestWorld::partsZ(striker), 0);
+  EXPECT_EQ(TestWorld::partsZ(other), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, Jolt,
@@ -230,7 +230,7 @@ class ContactPointGap : public ::testing::TestWithParam<GapCase> {};
 // Of two contact points closer than 0.5 only the first is kept; the marks show which.
 TEST_P(ContactPointGap, NearbyContactPointsAreStoredOnce) {
   auto colourWith = [](std::vector<Vec3> points) {
-    GameWorld world(atLevel(19));
+    TestWorld world(atLevel(19));
     GameObject& hook = world.hook(hookShape(1));
     world.startLevel();
     for (const Vec3& p : points) hook.getComponent<Hook>()->SetupDrawHitPoint(p);

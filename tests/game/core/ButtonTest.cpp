@@ -8,7 +8,7 @@
 #include "game/signals/Cable.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -27,7 +27,7 @@ float lookScale(const GameObject& button) {
 // A hook whose contact collider sits at (0, 0, 2.5), and a button at the origin facing the
 // camera whose inner cable runs back to it.
 struct Wired {
-  Wired(GameWorld& world, ButtonKind kind)
+  Wired(TestWorld& world, ButtonKind kind)
       : hook(world.hook(hookShape(4), {0, 0, 2})),
         button(world.button(buttonShape(kind, {{0, 0, 0}, {0, 0, -2.5f}}), {}, kFacingCamera)) {}
   GameObject& hook;
@@ -35,7 +35,7 @@ struct Wired {
 };
 
 TEST(Buttons, StarterScalesPlaysAndRetractsItsHook) {
-  GameWorld world;
+  TestWorld world;
   Wired wired(world, ButtonKind::Starter);
   world.startLevel();
   const platform::Vec2 at = world.screenPointOf(Vec3(0));
@@ -46,7 +46,7 @@ TEST(Buttons, StarterScalesPlaysAndRetractsItsHook) {
   world.release(at);
   world.seconds(0.2f);
   EXPECT_FLOAT_EQ(lookScale(wired.button), 1);
-  EXPECT_LT(GameWorld::partsZ(wired.hook), 0);
+  EXPECT_LT(TestWorld::partsZ(wired.hook), 0);
   EXPECT_EQ(world.sounds(), (Sounds{"button-press", "button-release", "roll"}));
 }
 
@@ -57,7 +57,7 @@ float elementRed(const GameObject& hook) {
 // While a starter is held, its hook and the cables to it draw brighter; a hook it does not reach
 // stays as it is; letting go, or dragging the press into a turn, puts them back.
 TEST(Buttons, AHeldStarterLightsTheHookItWillMoveUntilReleaseOrDrag) {
-  GameWorld world;
+  TestWorld world;
   Wired wired(world, ButtonKind::Starter);
   GameObject& other = world.hook(hookShape(2), {3, 0, 2});
   world.startLevel();
@@ -97,7 +97,7 @@ struct SwitchCase {
 class SwitcherTurn : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SwitcherTurn, SwitcherTurnsItsCableAQuarterTurnOncePerClick) {
-  GameWorld world;
+  TestWorld world;
   GameObject& button = world.button(buttonShape(ButtonKind::Switcher), {}, GetParam().facing);
   world.startLevel();
   const platform::Vec2 at = world.screenPointOf(Vec3(0));
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Facings, SwitcherTurn,
                                            SwitchCase{platform::angleAxis(20, {0, 1, 0}), -90}));
 
 TEST(Buttons, TurnerSendsOneRotateSignalAtTheClick) {
-  GameWorld world;
+  TestWorld world;
   Wired wired(world, ButtonKind::Turner);
   world.startLevel();
   const platform::Vec2 at = world.screenPointOf(Vec3(0));
@@ -149,7 +149,7 @@ struct LetterCase {
 class LetterSounds : public ::testing::TestWithParam<LetterCase> {};
 
 TEST_P(LetterSounds, LettersPlayTheirOwnSoundBeforeTheRelease) {
-  GameWorld world;
+  TestWorld world;
   world.button(buttonShape(ButtonKind::Letter, {}, GetParam().type), {}, kFacingCamera);
   world.startLevel();
 
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{5, {"menu-click", "button-release"}}));
 
 TEST(Buttons, TestButtonRetractsBothOfItsHooks) {
-  GameWorld world;
+  TestWorld world;
   GameObject& first = world.hook(hookShape(4));
   GameObject& second = world.hook(hookShape(4), {3, 0, 0});
   auto& test = world.level.createObject("TestButton").addComponent<TestButton>();
@@ -177,8 +177,8 @@ TEST(Buttons, TestButtonRetractsBothOfItsHooks) {
   test.onPointerPressed();
   world.seconds(0.3f);
 
-  EXPECT_LT(GameWorld::partsZ(first), 0);
-  EXPECT_FLOAT_EQ(GameWorld::partsZ(first), GameWorld::partsZ(second));
+  EXPECT_LT(TestWorld::partsZ(first), 0);
+  EXPECT_FLOAT_EQ(TestWorld::partsZ(first), TestWorld::partsZ(second));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/signals/Cable.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -19,7 +19,7 @@ using platform::Vec3;
 const platform::Quat kFacingCamera = platform::angleAxis(180, {0, 1, 0});
 
 // Where the pointer ray through a pixel crosses the plane z = `depth`.
-Vec3 underPixel(const GameWorld& world, Vec2 pixel, float depth = 0) {
+Vec3 underPixel(const TestWorld& world, Vec2 pixel, float depth = 0) {
   const platform::Ray ray = world.camera->screenPointToRay(Vec3(pixel, 0));
   return ray.pointAt((depth - ray.origin.z) / ray.direction.z);
 }
@@ -40,7 +40,7 @@ class DragThreshold : public ::testing::TestWithParam<DragCase> {};
 // A press that moves 0.01 of the screen is still a press; any further and it becomes a drag,
 // which lets the button go unclicked.
 TEST_P(DragThreshold, PressBecomesADragOnlyBeyondTheThreshold) {
-  GameWorld world;
+  TestWorld world;
   // At the screen's edge the viewport positions are exact: 10 pixels is 0.01 exactly.
   const Vec2 down{0, 500};
   GameObject& starter =
@@ -73,7 +73,7 @@ class EdgeOnButtons : public ::testing::TestWithParam<FacingCase> {};
 
 // A switcher seen almost edge-on cannot be pressed; other buttons can.
 TEST_P(EdgeOnButtons, SwitchersSeenEdgeOnCannotBePressed) {
-  GameWorld world;
+  TestWorld world;
   const float degrees = glm::degrees(std::acos(GetParam().facing));
   world.button(buttonShape(GetParam().kind), {}, platform::angleAxis(degrees, {0, 1, 0}));
   world.startLevel();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, EdgeOnButtons,
                                            FacingCase{ButtonKind::Turner, 0.085f, true}));
 
 TEST(ControllerInput, NearerOfTwoButtonsUnderThePointerIsPressed) {
-  GameWorld world;
+  TestWorld world;
   GameObject& far = world.button(buttonShape(ButtonKind::Starter), {0, 0, 1}, kFacingCamera);
   GameObject& near = world.button(buttonShape(ButtonKind::Starter), {0, 0, -1}, kFacingCamera);
   world.startLevel();
@@ -103,7 +103,7 @@ TEST(ControllerInput, NearerOfTwoButtonsUnderThePointerIsPressed) {
 }
 
 TEST(ControllerInput, HelperColliderSelectsItsButtonWhenNoButtonIsHit) {
-  GameWorld world;
+  TestWorld world;
   // 0.35 to the side: outside the button's own collider, inside its larger helper.
   GameObject& button = world.button(buttonShape(ButtonKind::Starter), {0.35f, 0, 0}, kFacingCamera);
   world.startLevel();
@@ -114,7 +114,7 @@ TEST(ControllerInput, HelperColliderSelectsItsButtonWhenNoButtonIsHit) {
 }
 
 TEST(ControllerInput, ButtonLayerHitsOutrankNearerHelpers) {
-  GameWorld world;
+  TestWorld world;
   GameObject& nearHelper =
       world.button(buttonShape(ButtonKind::Starter), {0.35f, 0, -2}, kFacingCamera);
   GameObject& behind = world.button(buttonShape(ButtonKind::Starter), {0, 0, 1}, kFacingCamera);
@@ -127,7 +127,7 @@ TEST(ControllerInput, ButtonLayerHitsOutrankNearerHelpers) {
 }
 
 TEST(ControllerInput, DragOnEmptySpaceTurnsTheCameraAndClicksNothing) {
-  GameWorld world;
+  TestWorld world;
   GameObject& button = world.button(buttonShape(ButtonKind::Starter), {2, 0, 0}, kFacingCamera);
   world.startLevel();
 
@@ -142,7 +142,7 @@ TEST(ControllerInput, DragOnEmptySpaceTurnsTheCameraAndClicksNothing) {
 }
 
 TEST(ControllerInput, InputStaysBlockedForHalfASecondAfterPrepare) {
-  GameWorld world;
+  TestWorld world;
   GameObject& button = world.button(buttonShape(ButtonKind::Starter), {}, kFacingCamera);
   world.startLevel();
   world.controler->BlockInput(true);
@@ -158,7 +158,7 @@ TEST(ControllerInput, InputStaysBlockedForHalfASecondAfterPrepare) {
 }
 
 TEST(ControllerInput, WithoutTheMainSceneButtonsWorkSilently) {
-  GameWorld world(alone());
+  TestWorld world(alone());
   GameObject& button = world.button(buttonShape(ButtonKind::Switcher), {}, kFacingCamera);
   world.startLevel();
 
@@ -177,7 +177,7 @@ struct LivesCase {
 class LivesPerLevel : public ::testing::TestWithParam<LivesCase> {};
 
 TEST_P(LivesPerLevel, LivesGrowWithTheLevelPosition) {
-  GameWorld world(atLevel(GetParam().position));
+  TestWorld world(atLevel(GetParam().position));
   world.startLevel();
   EXPECT_EQ(world.controler->GetLifes(), GetParam().lives);
 }
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LivesPerLevel,
                                            LivesCase{44, 2}, LivesCase{45, 3}));
 
 TEST(ControllerInput, EachPreparationStartsTheNextSongWhenNoneIsPlaying) {
-  GameWorld world;
+  TestWorld world;
   world.frame();  // the main scene's first frame starts the start-up song, before any level loads
   world.startLevel();
   world.controler->Prepare();
@@ -202,7 +202,7 @@ TEST(ControllerInput, EachPreparationStartsTheNextSongWhenNoneIsPlaying) {
 }
 
 TEST(ControllerInput, LevelSceneAloneHasOneLife) {
-  GameWorld world(alone());
+  TestWorld world(alone());
   world.startLevel();
   EXPECT_EQ(world.controler->GetLifes(), 1);
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 
 // A hook with a barb at its front, and a resting hook across the line the barb sweeps back on.
 struct Crossing {
-  explicit Crossing(GameWorld& world)
+  explicit Crossing(TestWorld& world)
       : striker(world.hook(hookShape(4, {{1, 0, 4}}))),
         struck(world.hook(hookShape(4), {0.5f, -1, 1},
                           platform::lookRotation({0, 1, 0}, {0, 0, -1}))) {}

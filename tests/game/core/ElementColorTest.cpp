@@ -3,7 +3,7 @@
 #include "game/core/ElementColor.hpp"
 #include "game/core/Hook.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -17,7 +17,7 @@ const Vec3 kLocalCorner{content::kElementSize / 2};
 const Vec3 kCorner = kLocalCorner + Vec3(0, 0, 0.5f);
 
 struct Colouring {
-  explicit Colouring(GameWorld& world, content::HookShape shape = hookShape(1))
+  explicit Colouring(TestWorld& world, content::HookShape shape = hookShape(1))
       : hook(world.hook(shape)),
         mesh(hook.find("Parts/Part/Element/Mesh")),
         colour(*mesh->getComponent<ElementColor>()) {}
@@ -44,7 +44,7 @@ class RedMark : public ::testing::TestWithParam<MarkCase> {};
 // With red (255, 0, 0) and basic (200, 200, 200) the mark is full red at the contact, halfway
 // at distance 1 and basic from distance 1.41 on.
 TEST_P(RedMark, MarkFadesWithDistanceFromTheContact) {
-  GameWorld world;
+  TestWorld world;
   Colouring element(world);
   world.startLevel();
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, RedMark,
                                            MarkCase{1.5f, {200, 200, 200, 255}}));
 
 TEST(ElementColour, MarkHoldsThenFadesBackToBasic) {
-  GameWorld world;
+  TestWorld world;
   Colouring element(world);
   world.startLevel();
   element.colour.SetHitPosition({kCorner});
@@ -80,7 +80,7 @@ TEST(ElementColour, MarkHoldsThenFadesBackToBasic) {
 
 // A hook's shade scales the basic colour at rest, and a mark fades back to the shade.
 TEST(ElementColour, AShadedHookRestsAndFadesBackInItsShade) {
-  GameWorld world;
+  TestWorld world;
   Colouring element(world);
   element.colour.shade = {0.5f, 1, 0.25f, 1};
   world.startLevel();
@@ -96,7 +96,7 @@ TEST(ElementColour, AShadedHookRestsAndFadesBackInItsShade) {
 }
 
 TEST(ElementColour, OnTheLastLifeTheMarkStaysRed) {
-  GameWorld world;
+  TestWorld world;
   Colouring element(world);
   world.startLevel();
   element.colour.SetHitPosition({kCorner});
@@ -108,7 +108,7 @@ TEST(ElementColour, OnTheLastLifeTheMarkStaysRed) {
 }
 
 TEST(ElementColour, EndPiecesAreNeverColoured) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(1));
   GameObject& endPiece = *hook.find("End/Cylinder");
   auto& colour = endPiece.addComponent<ElementColor>();
@@ -123,7 +123,7 @@ TEST(ElementColour, EndPiecesAreNeverColoured) {
 }
 
 TEST(ElementColour, ElementsTakeTheirSharedMaterial) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(1, {}, {{0, 1, 1}}));
   world.startLevel();
 

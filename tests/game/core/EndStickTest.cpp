@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -34,7 +34,7 @@ class EndSticks : public ::testing::TestWithParam<StickCase> {};
 
 // Each stick probes 0.3 and 0.9 along itself for its own chain and shows the matching piece.
 TEST_P(EndSticks, SticksShowWhereTheirOwnChainLies) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(4, GetParam().offAxis));
   world.startLevel();
   EXPECT_EQ(piecesShown(hook), GetParam().shown);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EndSticks,
                                                      {"S", "-", "-", "L"}}));
 
 TEST(EndSticks, AnotherHooksChainDoesNotCount) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(4));
   world.hook(hookShape(4), {0.5f, 0, 0});
   world.startLevel();

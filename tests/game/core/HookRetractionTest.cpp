@@ -11,7 +11,7 @@
 #include "game/signals/Cable.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -29,8 +29,8 @@ class RetractionTime : public ::testing::TestWithParam<RetractionCase> {};
 // Hooks signalled in one frame take the longest proposed time, capped at 1.4 s, and each moves
 // its own length in it: they all finish together.
 TEST_P(RetractionTime, HooksSignalledTogetherShareTheLongestTime) {
-  GameWorld world;
-  world.frameTime = GameWorld::kStepFrame;
+  TestWorld world;
+  world.frameTime = TestWorld::kStepFrame;
   std::vector<GameObject*> hooks;
   std::vector<float> lengths;
   for (std::size_t i = 0; i < GetParam().lengths.size(); ++i) {
@@ -42,20 +42,20 @@ TEST_P(RetractionTime, HooksSignalledTogetherShareTheLongestTime) {
 
   for (GameObject* h : hooks) h->getComponent<Hook>()->Move();
   int waited = 0;
-  while (GameWorld::partsZ(*hooks[0]) == 0 && waited++ < 10) world.frame();
+  while (TestWorld::partsZ(*hooks[0]) == 0 && waited++ < 10) world.frame();
   // One physics step per frame: the first step that moves the chain is 0.02 s in.
   int steps = 1;
   const float t = GetParam().seconds;
   for (; 0.02f * static_cast<float>(steps + 1) < t; ++steps) {
     for (std::size_t i = 0; i < hooks.size(); ++i)
-      ASSERT_NEAR(GameWorld::partsZ(*hooks[i]), -lengths[i] * 0.02f * static_cast<float>(steps) / t,
+      ASSERT_NEAR(TestWorld::partsZ(*hooks[i]), -lengths[i] * 0.02f * static_cast<float>(steps) / t,
                   1e-4f)
           << "hook " << i << " after " << steps << " steps";
     world.frame();
   }
   world.frames(2);
   for (std::size_t i = 0; i < hooks.size(); ++i)
-    EXPECT_FLOAT_EQ(GameWorld::partsZ(*hooks[i]), -lengths[i]) << "hook " << i;
+    EXPECT_FLOAT_EQ(TestWorld::partsZ(*hooks[i]), -lengths[i]) << "hook " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RetractionTime,
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RetractionTime,
                                            RetractionCase{{4, 8}, 1.025f}));
 
 TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(4));
   world.startLevel();
 
@@ -75,18 +75,18 @@ TEST(HookRetraction, RetractedHookFadesAwayWithItsSounds) {
 }
 
 TEST(HookRetraction, LeavingTheLevelStopsHooksWhereTheyAreAndSilencesThem) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(8));
   world.startLevel();
   hook.getComponent<Hook>()->Move();
   world.seconds(0.3f);
 
   world.controler->StopAllTweensAndSounds();
-  const float stoppedAt = GameWorld::partsZ(hook);
+  const float stoppedAt = TestWorld::partsZ(hook);
   world.seconds(1.0f);
 
   EXPECT_LT(stoppedAt, 0);
-  EXPECT_EQ(GameWorld::partsZ(hook), stoppedAt);
+  EXPECT_EQ(TestWorld::partsZ(hook), stoppedAt);
   const auto& events = world.audio.events();
   const auto roll = std::find_if(events.begin(), events.end(), [](const platform::AudioEvent& e) {
     return e.kind == platform::AudioEvent::Kind::Play && e.name == "roll";
@@ -97,8 +97,8 @@ TEST(HookRetraction, LeavingTheLevelStopsHooksWhereTheyAreAndSilencesThem) {
 }
 
 TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {
-  GameWorld world;
-  world.frameTime = GameWorld::kStepFrame;
+  TestWorld world;
+  world.frameTime = TestWorld::kStepFrame;
   GameObject& hook = world.hook(hookShape(4));
   world.startLevel();
   Hook& h = *hook.getComponent<Hook>();
@@ -109,12 +109,12 @@ TEST(HookRetraction, BusyHookIgnoresFurtherSignals) {
   world.seconds(1.0f);
 
   // One turn and no retraction: the hook was rotating when both other signals came.
-  EXPECT_EQ(GameWorld::partsZ(hook), 0);
+  EXPECT_EQ(TestWorld::partsZ(hook), 0);
   EXPECT_NEAR(glm::degrees(glm::angle(hook.transform().rotation())), 45, 0.01f);
 }
 
 TEST(HookRetraction, RotateSignalDuringTheWaitCancelsTheRetraction) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(16));      // would take 1.4 s
   GameObject& other = world.hook(hookShape(4), {3, 0, 0});  // 0.525 s alone
   world.startLevel();
@@ -127,16 +127,16 @@ TEST(HookRetraction, RotateSignalDuringTheWaitCancelsTheRetraction) {
   world.seconds(0.8f);
 
   // The turned hook stays; the time it proposed still paces the hook signalled with it.
-  EXPECT_EQ(GameWorld::partsZ(hook), 0);
+  EXPECT_EQ(TestWorld::partsZ(hook), 0);
   EXPECT_TRUE(hook.activeSelf());
-  EXPECT_LT(GameWorld::partsZ(other), -1.f);
-  EXPECT_GT(GameWorld::partsZ(other), -2.f);
+  EXPECT_LT(TestWorld::partsZ(other), -1.f);
+  EXPECT_GT(TestWorld::partsZ(other), -2.f);
   world.seconds(0.7f);
-  EXPECT_NEAR(GameWorld::partsZ(other), -2.1f, 1e-5f);
+  EXPECT_NEAR(TestWorld::partsZ(other), -2.1f, 1e-5f);
 }
 
 TEST(HookRetraction, SignalReachingAHookTwiceInOneFrameRetractsItOnce) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(4));
   // A second contact collider on the hook, so that both of the cable's contact points reach it.
   GameObject& contact = world.level.createObject("Contact", &hook);
@@ -150,14 +150,14 @@ TEST(HookRetraction, SignalReachingAHookTwiceInOneFrameRetractsItOnce) {
   cable.Hit(SignalType::Retract);
   world.seconds(0.6f);  // the two frames' wait and the hook's own 0.525 s
 
-  EXPECT_NEAR(GameWorld::partsZ(hook), -2.1f, 1e-5f);
+  EXPECT_NEAR(TestWorld::partsZ(hook), -2.1f, 1e-5f);
   world.seconds(0.3f);
   EXPECT_FALSE(hook.activeSelf());
   EXPECT_EQ(world.sounds(), (std::vector<std::string>{"roll", "roll-finished"}));
 }
 
 TEST(HookRetraction, EightTurnsComeBackRound) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(4));
   world.startLevel();
   const platform::Quat start = hook.transform().rotation();
@@ -179,7 +179,7 @@ class ElementHiding : public ::testing::TestWithParam<HidingCase> {};
 
 // An element is hidden, and stops colliding, once it lies less than 0.05 in front of the end.
 TEST_P(ElementHiding, ElementsBehindTheEndPlaneAreHidden) {
-  GameWorld world;
+  TestWorld world;
   GameObject& hook = world.hook(hookShape(1));
   world.startLevel();
   GameObject& parts = *hook.find("Parts");

@@ -20,7 +20,7 @@ constexpr float kFine = 0.005f;
 // its sounds comes at a fixed moment after that, from both hooks (the crash only from the one
 // whose roll it cuts short).
 TEST(HookTimeline, BounceSoundsComeAtTheirMomentsAfterTheBounceBegins) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   world.frameTime = kFine;
   Crossing crossing(world);
   world.startLevel();
@@ -56,14 +56,14 @@ TEST(HookTimeline, BounceSoundsComeAtTheirMomentsAfterTheBounceBegins) {
 // A hook signalled in the frame a bounce begins is bouncing by the time its retraction would
 // start, so it never starts: no roll, and it stays at rest through and after the bounce.
 TEST(HookTimeline, HookWaitingWhenABounceBeginsNeverStarts) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   GameObject& hook = world.hook(hookShape(2));
   world.startLevel();
   hook.getComponent<Hook>()->Move();
   world.controler->BounceAll();
   for (int frame = 0; frame < 120; ++frame) {
     world.frame();
-    ASSERT_EQ(GameWorld::partsZ(hook), 0) << "frame " << frame;
+    ASSERT_EQ(TestWorld::partsZ(hook), 0) << "frame " << frame;
   }
   for (const std::string& sound : world.sounds()) EXPECT_NE(sound, "roll");
   EXPECT_TRUE(hook.activeSelf());
@@ -77,7 +77,7 @@ struct EndState {
   bool cylinderShown;
 };
 
-EndState endOf(GameWorld& world, const GameObject& hook) {
+EndState endOf(TestWorld& world, const GameObject& hook) {
   const GameObject& cylinder = *hook.find("End/Cylinder");
   float stickX = 0;
   for (const auto& child : hook.find("End/EndLook")->children())
@@ -88,7 +88,7 @@ EndState endOf(GameWorld& world, const GameObject& hook) {
 }
 
 // The end pieces frame by frame over `seconds`.
-std::vector<EndState> record(GameWorld& world, const GameObject& hook, float seconds) {
+std::vector<EndState> record(TestWorld& world, const GameObject& hook, float seconds) {
   std::vector<EndState> states;
   for (int i = 0; i < static_cast<int>(seconds / world.frameTime); ++i) {
     world.frame();
@@ -105,13 +105,13 @@ double firstTime(const std::vector<EndState>& states, Holds holds) {
   return -1;
 }
 
-constexpr double kOneFrame = GameWorld::kFrame + 1e-4;
+constexpr double kOneFrame = TestWorld::kFrame + 1e-4;
 
 // While the chain slides out the cylinder narrows to half in 0.1 s and the sticks grow to full
 // length in 0.2 s; once the chain is out the cylinder goes, the sticks fold in 0.3 s and the end
 // look fades in 0.2 s.
 TEST(HookTimeline, EndPiecesNarrowAndGrowThenFoldAndFade) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   GameObject& hook = world.hook(hookShape(4));
   world.startLevel();
   const EndState rest = endOf(world, hook);
@@ -122,7 +122,7 @@ TEST(HookTimeline, EndPiecesNarrowAndGrowThenFoldAndFade) {
 
   // The frame whose tween update starts the end's tweens is the last one still at rest.
   const double start =
-      firstTime(states, [](const EndState& s) { return s.cylinderX < 1; }) - GameWorld::kFrame;
+      firstTime(states, [](const EndState& s) { return s.cylinderX < 1; }) - TestWorld::kFrame;
   EXPECT_NEAR(
       firstTime(states, [](const EndState& s) { return s.cylinderX <= 0.5f + 1e-4f; }) - start, 0.1,
       kOneFrame);
@@ -143,7 +143,7 @@ TEST(HookTimeline, EndPiecesNarrowAndGrowThenFoldAndFade) {
 // A bounce holds the narrowed cylinder and the grown sticks while the hooks shake, and once the
 // chain is home widens the cylinder and folds the sticks in 0.2 s.
 TEST(HookTimeline, BounceResetsTheEndPiecesOnceTheChainIsHome) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   Crossing crossing(world);
   world.startLevel();
   crossing.striker.getComponent<Hook>()->Move();
@@ -161,7 +161,7 @@ TEST(HookTimeline, BounceResetsTheEndPiecesOnceTheChainIsHome) {
   for (const platform::AudioEvent& event : world.audio.events())
     if (event.name == "roll-backwards-end") homeFrame = event.frame;
   ASSERT_NE(homeFrame, 0u);
-  const double home = static_cast<double>(homeFrame) * GameWorld::kFrame;
+  const double home = static_cast<double>(homeFrame) * TestWorld::kFrame;
   EXPECT_NEAR(firstTime(states, [](const EndState& s) { return s.cylinderX >= 1 - 1e-4f; }) - home,
               0.2, 2 * kOneFrame);
   EXPECT_NEAR(states.back().stickX, 0, 1e-4f);

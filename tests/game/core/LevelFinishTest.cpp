@@ -4,7 +4,7 @@
 
 #include "game/core/Hook.hpp"
 #include "platform/core/Log.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -17,7 +17,7 @@ int lines(const platform::log::Capture& log, const std::string& text) {
 
 TEST(LevelFinish, LastHookGoneFinishesTheLevelOnce) {
   platform::log::Capture log;
-  GameWorld world;
+  TestWorld world;
   GameObject& first = world.hook(hookShape(2));
   GameObject& last = world.hook(hookShape(2), {3, 0, 0});
   world.startLevel();
@@ -42,7 +42,7 @@ TEST(LevelFinish, LastHookGoneFinishesTheLevelOnce) {
 
 TEST(LevelFinish, LevelSceneAloneNeverFinishesAndReaimsAfterEachRemoval) {
   platform::log::Capture log;
-  GameWorld world(alone());
+  TestWorld world(alone());
   GameObject& first = world.hook(hookShape(2));
   GameObject& last = world.hook(hookShape(2), {3, 0, 0});
   world.startLevel();

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UiImage.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
 
-const platform::UiImage& picture(const GameWorld& world, int icon) {
-  return *world.lifesUI->lifes[static_cast<std::size_t>(icon)]->getComponent<platform::UiImage>();
+const platform::UiImage& picture(const TestWorld& world, int icon) {
+  return *world.lifes->lifes[static_cast<std::size_t>(icon)]->getComponent<platform::UiImage>();
 }
-float alpha(const GameWorld& world, int icon) { return picture(world, icon).alpha(); }
-float scale(const GameWorld& world, int icon) {
-  return world.lifesUI->lifes[static_cast<std::size_t>(icon)]->transform().localScale().x;
+float alpha(const TestWorld& world, int icon) { return picture(world, icon).alpha(); }
+float scale(const TestWorld& world, int icon) {
+  return world.lifes->lifes[static_cast<std::size_t>(icon)]->transform().localScale().x;
 }
 
 TEST(LifesRow, ShowsAsManyIconsAsTheLevelHasLives) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   world.startLevel();
 
   world.seconds(0.15f);
@@ -28,11 +28,11 @@ TEST(LifesRow, ShowsAsManyIconsAsTheLevelHasLives) {
 }
 
 TEST(LifesRow, LosingALifeEarlyShowsTheRowAndPopsTheLastIcon) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   world.startLevel();
   world.seconds(0.5f);
 
-  world.lifesUI->RemoveLife();
+  world.lifes->RemoveLife();
   world.frame();
   EXPECT_FLOAT_EQ(alpha(world, 0), 1);
   world.seconds(0.15f);
@@ -46,14 +46,14 @@ TEST(LifesRow, LosingALifeEarlyShowsTheRowAndPopsTheLastIcon) {
 }
 
 TEST(LifesRow, HidingDuringTheFadeInFadesFromWhereItWas) {
-  GameWorld world(atLevel(45));
+  TestWorld world(atLevel(45));
   world.startLevel();
   world.seconds(0.7f);
   const float halfway = alpha(world, 0);
   ASSERT_GT(halfway, 0.1f);
   ASSERT_LT(halfway, 0.9f);
 
-  world.lifesUI->HideLifes();
+  world.lifes->HideLifes();
   world.seconds(0.1f);
   EXPECT_LT(alpha(world, 0), halfway);
   world.seconds(0.3f);
@@ -61,11 +61,11 @@ TEST(LifesRow, HidingDuringTheFadeInFadesFromWhereItWas) {
 }
 
 TEST(LifesRow, RestartDuringARemovalResetsTheIconAtOnce) {
-  GameWorld world(atLevel(19));
+  TestWorld world(atLevel(19));
   world.startLevel();
   world.seconds(1.5f);
 
-  world.lifesUI->RemoveLife();
+  world.lifes->RemoveLife();
   world.seconds(0.6f);  // popped, red, fading out
   ASSERT_EQ(picture(world, 1).color().g, 0);
   world.controler->Prepare();

@@ -4,7 +4,7 @@
 
 #include "game/core/Hook.hpp"
 #include "platform/core/Log.hpp"
-#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
@@ -29,7 +29,7 @@ TEST(EndToEnd, FinishRestartAndResumeAcrossRuns) {
   platform::log::setQuiet(true);
   TempFolder folder;
   {
-    LevelWorld world(folder.path(), levelNames(3));
+    TestWorld world(counterOver(folder.path(), levelNames(3)));
     world.builders["Level2"] = buildCrashLevel;
     world.start();
     world.settle();
@@ -70,7 +70,7 @@ TEST(EndToEnd, FinishRestartAndResumeAcrossRuns) {
     EXPECT_EQ(world.settings.get("max"), 1);
   }
   // The next run on the same data folder.
-  LevelWorld next(folder.path(), levelNames(3));
+  TestWorld next(counterOver(folder.path(), levelNames(3)));
   next.start();
   next.settle();
   platform::log::setQuiet(false);

@@ -7,7 +7,7 @@
 #include "game/levels/HintButton.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/Worker.hpp"
-#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
@@ -18,7 +18,7 @@ class HintGame {
  public:
   explicit HintGame(HintAnswer answer, bool phone = false,
                     void (*level)(platform::Scene&) = buildWiredLevel)
-      : world(folder.path(), levelNames(3)) {
+      : world(counterOver(folder.path(), levelNames(3))) {
     world.builders["Level2"] = level;
     world.engine.system<platform::RecordingSystemServices>().setPhone(phone);
     world.engine.addSystem<HintSolver>([this, answer](const HintRequest& request) {
@@ -49,7 +49,7 @@ class HintGame {
   }
 
   TempFolder folder;
-  LevelWorld world;
+  TestWorld world;
   std::vector<HintRequest> requests;
   platform::UiText* text = nullptr;
   platform::UiButton* button = nullptr;
@@ -79,17 +79,17 @@ TEST(HintButton, DesktopAsksFromTheLiveLevelAndPulsesTheButtonOnTheNextFrame) {
   EXPECT_GT(game.starterScale(), rest);
   game.world.seconds(1);
   EXPECT_FLOAT_EQ(game.starterScale(), rest);
-  const auto& calls = game.world.sdk.calls();
+  const auto& calls = game.world.sdk->calls();
   EXPECT_EQ(std::find(calls.begin(), calls.end(), "showRewardedVideo"), calls.end());  // free here
 }
 
 TEST(HintButton, PhoneAsksOnlyAfterTheRewardedAdvertIsWatched) {
   HintGame game(tapTheStarter(), true);
   game.button->click();
-  EXPECT_EQ(game.world.sdk.calls().back(), "showRewardedVideo");
+  EXPECT_EQ(game.world.sdk->calls().back(), "showRewardedVideo");
   game.world.frames(5);
   EXPECT_TRUE(game.requests.empty());
-  game.world.sdk.fireRewardedCompleted();
+  game.world.sdk->fireRewardedCompleted();
   game.world.frames(2);
   EXPECT_EQ(game.requests.size(), 1u);
 }
@@ -115,9 +115,9 @@ TEST(HintButton, ViewMoveShowsWhichWayToDrag) {
 }
 
 TEST(HintButton, RefusedSilentlyDuringTransitionsAndWhileBlocked) {
-  for (void (*start)(LevelWorld&) : {+[](LevelWorld& w) { w.clickRight(); },
-                                     +[](LevelWorld& w) { w.controler->BlockInput(true); },
-                                     +[](LevelWorld& w) { w.clickRestart(); }}) {
+  for (void (*start)(TestWorld&) : {+[](TestWorld& w) { w.clickRight(); },
+                                     +[](TestWorld& w) { w.controler->BlockInput(true); },
+                                     +[](TestWorld& w) { w.clickRestart(); }}) {
     HintGame game(tapTheStarter());
     start(game.world);
     game.world.audio.clear();
@@ -163,7 +163,7 @@ TEST(HintButton, AsksWithTheSwitchersTurnAsItIsNow) {
 
 TEST(HintButton, HiddenWithoutASolver) {
   TempFolder folder;
-  LevelWorld world(folder.path(), levelNames(1));
+  TestWorld world(counterOver(folder.path(), levelNames(1)));
   platform::GameObject& buttonObject = world.main.createObject("Hint");
   auto& image = buttonObject.addComponent<platform::UiImage>();
   auto& button = buttonObject.addComponent<platform::UiButton>();

@@ -8,18 +8,18 @@
 #include "platform/core/Log.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/ui/UiImage.hpp"
-#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
 namespace {
 
-constexpr float kFrame = LevelWorld::kFrame;
+constexpr float kFrame = TestWorld::kFrame;
 // Each tween chained from another's completion starts on the next frame, and the scene arrives
 // the frame after it is asked for: a few frames past the nominal time.
 constexpr float kSlack = 4 * kFrame;
 
-bool played(const LevelWorld& world, const std::string& group) {
+bool played(const TestWorld& world, const std::string& group) {
   const auto groups = world.audio.playedGroups();
   return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
@@ -27,7 +27,7 @@ bool played(const LevelWorld& world, const std::string& group) {
 // A game of `levels` levels resumed at `current` with `max` reached, playing and unblocked.
 class Game {
  public:
-  Game(int levels, int current, int max) : world(folder.path(), levelNames(levels)) {
+  Game(int levels, int current, int max) : world(counterOver(folder.path(), levelNames(levels))) {
     world.settings.set("current", current);
     world.settings.set("max", max);
     world.start();
@@ -35,13 +35,13 @@ class Game {
     world.audio.clear();
   }
   TempFolder folder;
-  LevelWorld world;
+  TestWorld world;
 };
 
 struct TimelineCase {
   const char* name;
   int current;
-  void (*start)(LevelWorld&);
+  void (*start)(TestWorld&);
   float loadAt;
   std::optional<float> numberShownAt;
   const char* loaded;
@@ -53,7 +53,7 @@ class Timeline : public ::testing::TestWithParam<TimelineCase> {};
 TEST_P(Timeline, CoversTheScreenShowsTheNumberAndLoadsOnTime) {
   const TimelineCase& c = GetParam();
   Game game(6, c.current, 3);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   const std::size_t loadsBefore = world.loads.size();
   const double t0 = world.now();
   c.start(world);
@@ -85,23 +85,23 @@ TEST_P(Timeline, CoversTheScreenShowsTheNumberAndLoadsOnTime) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Timeline,
     ::testing::Values(
-        TimelineCase{"FinishedElsewhere", 2, [](LevelWorld& w) { w.levelManager->LevelFinished(); },
+        TimelineCase{"FinishedElsewhere", 2, [](TestWorld& w) { w.levelManager->LevelFinished(); },
                      2.6f, 1.0f, "Level4", "4"},
-        TimelineCase{"FinishedFirst", 0, [](LevelWorld& w) { w.levelManager->LevelFinished(); },
+        TimelineCase{"FinishedFirst", 0, [](TestWorld& w) { w.levelManager->LevelFinished(); },
                      3.6f, 2.0f, "Level2", "2"},
         // An arrow step shows the number at once.
-        TimelineCase{"ArrowStep", 2, [](LevelWorld& w) { w.clickRight(); }, 1.6f, 0.0f + kFrame,
+        TimelineCase{"ArrowStep", 2, [](TestWorld& w) { w.clickRight(); }, 1.6f, 0.0f + kFrame,
                      "Level4", "4"},
-        TimelineCase{"LastLife", 2, [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2.6f,
+        TimelineCase{"LastLife", 2, [](TestWorld& w) { w.levelManager->RestartLevel(); }, 2.6f,
                      std::nullopt, "Level3", ""},
         // The restart button runs the last life's timeline.
-        TimelineCase{"RestartButton", 2, [](LevelWorld& w) { w.clickRestart(); }, 2.6f,
+        TimelineCase{"RestartButton", 2, [](TestWorld& w) { w.clickRestart(); }, 2.6f,
                      std::nullopt, "Level3", ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LevelCounter, FinishedLevelPlaysTheFinishSoundWithTheNumber) {
   Game game(4, 1, 1);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.levelManager->LevelFinished();
   world.seconds(0.9f);
   EXPECT_FALSE(played(world, "level-finish"));
@@ -111,7 +111,7 @@ TEST(LevelCounter, FinishedLevelPlaysTheFinishSoundWithTheNumber) {
 
 TEST(LevelCounter, QuickRightPressesMoveTheNumberAndLoadOnlyTheLast) {
   Game game(10, 4, 7);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   std::vector<std::string> shown;
   for (int press = 0; press < 3; ++press) {
     world.clickRight();
@@ -134,7 +134,7 @@ TEST(LevelCounter, QuickRightPressesMoveTheNumberAndLoadOnlyTheLast) {
 
 TEST(LevelCounter, LeftArrowIsBlockedOnTheFirstLevelWhileLevelsRemainLocked) {
   Game game(4, 0, 2);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.counter->UpdateArrows_OnTurnOn();
   EXPECT_FALSE(world.left->interactable());
   EXPECT_TRUE(world.right->interactable());
@@ -147,7 +147,7 @@ TEST(LevelCounter, LeftArrowIsBlockedOnTheFirstLevelWhileLevelsRemainLocked) {
 
 TEST(LevelCounter, WithEveryLevelFinishedTheArrowsWrapBothWays) {
   Game game(4, 0, 4);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.counter->UpdateArrows_OnTurnOn();
   EXPECT_TRUE(world.left->interactable());
 
@@ -168,18 +168,18 @@ TEST(LevelCounter, RightArrowOnTheHighestUnlockedLevelUnlocksTheNextByARewardedA
   platform::log::setQuiet(true);
   platform::log::Capture log;
   Game game(5, 2, 2);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
 
   world.clickRight();
   world.seconds(2);
-  EXPECT_EQ(world.sdk.calls().back(), "showRewardedVideo");
+  EXPECT_EQ(world.sdk->calls().back(), "showRewardedVideo");
   EXPECT_EQ(world.loads.size(), 1u);  // nothing moves before the advert completes
-  world.sdk.fireRewardedLoaded();
+  world.sdk->fireRewardedLoaded();
   world.frame();
   EXPECT_TRUE(log.contains("加载广告"));
   EXPECT_EQ(world.settings.get("max"), 2);
 
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.frame();
   platform::log::setQuiet(false);
   EXPECT_TRUE(log.contains("激励"));
@@ -192,9 +192,9 @@ TEST(LevelCounter, RightArrowOnTheHighestUnlockedLevelUnlocksTheNextByARewardedA
 TEST(LevelCounter, AdvertUnlockOnTheLastLevelWrapsToTheFirst) {
   platform::log::setQuiet(true);
   Game game(3, 2, 2);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.clickRight();
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.frame();
   platform::log::setQuiet(false);
 
@@ -211,21 +211,21 @@ TEST(LevelCounter, NoStepReachesPastTheList) {
   platform::log::setQuiet(true);
   platform::log::Capture log;
   Game game(3, 999, 1);  // stored by a longer list: played from the highest unlocked level
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   EXPECT_EQ(world.loadedLevel(), "Level2");
   world.clickRight();
-  EXPECT_EQ(world.sdk.calls().back(), "showRewardedVideo");
+  EXPECT_EQ(world.sdk->calls().back(), "showRewardedVideo");
 
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.frame();
   world.seconds(2);
   EXPECT_EQ(world.loadedLevel(), "Level3");
   // The last level: two adverts asked for, both completing, unlock it once.
   world.clickRight();
   world.clickRight();
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.frame();
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.frame();
   EXPECT_EQ(world.levelManager->reachedLevel, 3);
   EXPECT_EQ(world.settings.get("max"), 3);
@@ -250,7 +250,7 @@ TEST(LevelCounter, NoStepReachesPastTheList) {
 TEST(LevelCounter, PuzzleUnderTheRewardedAdvertTakesNoTap) {
   platform::log::setQuiet(true);
   Game game(5, 2, 2);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.clickRight();
   world.frame();
   world.tapButton();
@@ -259,7 +259,7 @@ TEST(LevelCounter, PuzzleUnderTheRewardedAdvertTakesNoTap) {
   EXPECT_EQ(world.settings.get("max"), 2);
   EXPECT_EQ(world.loads.size(), 1u);
 
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.frame();
   platform::log::setQuiet(false);
   EXPECT_EQ(world.settings.get("max"), 3);
@@ -270,7 +270,7 @@ TEST(LevelCounter, PuzzleUnderTheRewardedAdvertTakesNoTap) {
 struct LateAdvertCase {
   const char* name;
   // What happens between the request and the completion.
-  void (*meanwhile)(LevelWorld&);
+  void (*meanwhile)(TestWorld&);
   int max;
   const char* loaded;
 };
@@ -282,10 +282,10 @@ TEST_P(LateAdvert, CompletionAfterALevelChangeLogsOneLineAndChangesNothing) {
   platform::log::setQuiet(true);
   platform::log::Capture log;
   Game game(5, 2, 2);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.clickRight();
   GetParam().meanwhile(world);
-  world.sdk.fireRewardedCompleted();
+  world.sdk->fireRewardedCompleted();
   world.seconds(5);
   platform::log::setQuiet(false);
 
@@ -302,16 +302,16 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, LateAdvert,
     ::testing::Values(
         LateAdvertCase{"LevelFinishedUnderIt",
-                       [](LevelWorld& w) {
+                       [](TestWorld& w) {
                          // A hook signalled before the advert showed.
                          w.container()->gameObject().getComponentInChildren<Hook>()->Move();
                          w.seconds(2);
                        },
                        3, "Level4"},
-        LateAdvertCase{"LevelRestarted", [](LevelWorld& w) { w.levelManager->RestartLevel(); }, 2,
+        LateAdvertCase{"LevelRestarted", [](TestWorld& w) { w.levelManager->RestartLevel(); }, 2,
                        "Level3"},
         LateAdvertCase{"LevelReloadedSinceAndPlayable",
-                       [](LevelWorld& w) {
+                       [](TestWorld& w) {
                          w.levelManager->RestartLevel();
                          w.seconds(4);
                        },
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelCounter, ArrowStepEndsTheTutorialHint) {
   TempFolder folder;
-  LevelWorld world(folder.path(), {"Tutorial", "Level2"});
+  TestWorld world(counterOver(folder.path(), {"Tutorial", "Level2"}));
   world.settings.set("max", 1);
   world.settings.set("current", 0);
   world.start();
@@ -338,7 +338,7 @@ TEST(iconSetting, ShowsTheAdvertSignOnlyWhereTheNextStepNeedsAnAdvert) {
   ASSERT_TRUE(image.savePng((pictures.path() / "ads.png").string()));
   ASSERT_TRUE(image.savePng((pictures.path() / "noads.png").string()));
   TempFolder folder;
-  LevelWorld world(folder.path(), levelNames(5));
+  TestWorld world(counterOver(folder.path(), levelNames(5)));
   world.settings.set("current", 1);
   world.settings.set("max", 2);
   platform::GameObject& icon = world.main.createObject("Icon");
@@ -371,7 +371,7 @@ namespace {
 
 TEST(RestartButton, TakesNoLifeAndClicksOnce) {
   Game game(30, 20, 20);  // two lives
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.clickRestart();
   EXPECT_EQ(world.controler->GetLifes(), 2);
   EXPECT_EQ(world.audio.playedGroups(), std::vector<std::string>{"level-swap-click"});
@@ -384,7 +384,7 @@ TEST(RestartButton, TakesNoLifeAndClicksOnce) {
 
 struct RefusedCase {
   const char* name;
-  void (*before)(LevelWorld&);
+  void (*before)(TestWorld&);
 };
 
 class RestartRefused : public ::testing::TestWithParam<RefusedCase> {};
@@ -393,7 +393,7 @@ class RestartRefused : public ::testing::TestWithParam<RefusedCase> {};
 // nothing that follows.
 TEST_P(RestartRefused, PlaysNothingAndLeavesTheTransitionAsItWas) {
   Game game(6, 2, 3);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   GetParam().before(world);
   const std::size_t loadsBefore = world.loads.size();
   world.audio.clear();
@@ -406,26 +406,26 @@ TEST_P(RestartRefused, PlaysNothingAndLeavesTheTransitionAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestartRefused,
-    ::testing::Values(RefusedCase{"DuringAnArrowStep", [](LevelWorld& w) { w.clickRight(); }},
-                      RefusedCase{"AfterAFinish", [](LevelWorld& w) { w.levelManager->LevelFinished(); }},
+    ::testing::Values(RefusedCase{"DuringAnArrowStep", [](TestWorld& w) { w.clickRight(); }},
+                      RefusedCase{"AfterAFinish", [](TestWorld& w) { w.levelManager->LevelFinished(); }},
                       RefusedCase{"DuringTheLastLifesRestart",
-                                  [](LevelWorld& w) {
+                                  [](TestWorld& w) {
                                     w.controler->BlockInput(true);
                                     w.levelManager->RestartLevel();
                                   }},
-                      RefusedCase{"DuringItsOwnRestart", [](LevelWorld& w) { w.clickRestart(); }},
+                      RefusedCase{"DuringItsOwnRestart", [](TestWorld& w) { w.clickRestart(); }},
                       // The new level is loaded but its input block and uncovering still run.
                       RefusedCase{"RightAfterALoad",
-                                  [](LevelWorld& w) {
+                                  [](TestWorld& w) {
                                     w.clickRight();
                                     w.seconds(1.7f);
                                   }},
-                      RefusedCase{"WhileInputIsBlocked", [](LevelWorld& w) { w.controler->BlockInput(true); }}),
+                      RefusedCase{"WhileInputIsBlocked", [](TestWorld& w) { w.controler->BlockInput(true); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(RestartButton, WorksAgainOnceTheReloadedLevelIsPlayable) {
   Game game(6, 2, 3);
-  LevelWorld& world = game.world;
+  TestWorld& world = game.world;
   world.clickRestart();
   world.seconds(2.7f);
   world.settle();

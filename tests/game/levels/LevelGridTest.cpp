@@ -6,7 +6,7 @@
 #include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -16,13 +16,13 @@ namespace {
 class GridGame {
  public:
   GridGame(int levels, int current, int max)
-      : world({{"current", current}, {"max", max}}, MainFrom::Builder, levels) {
+      : world(phoneMenu({{"current", current}, {"max", max}}, MainScene::Built, levels)) {
     world.seconds(2);
-    world.tap("Menu");
-    world.audio->clear();
+    world.tapUi("Menu");
+    world.audio.clear();
   }
   platform::GameObject& tile(int number) const {
-    return *world.main->find("Canvas/Level Grid/Tile " + std::to_string(number));
+    return *world.main.find("Canvas/Level Grid/Tile " + std::to_string(number));
   }
   platform::UiText& number(int n) const {
     return *tile(n).children().front()->getComponent<platform::UiText>();
@@ -36,7 +36,7 @@ class GridGame {
   LevelGrid& grid() const { return *world.engine.findFirst<LevelGrid>(); }
   LevelManager& levels() const { return *world.engine.findFirst<LevelManager>(); }
 
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
 };
 
 TEST(LevelGrid, MarksFinishedTilesDimsLockedOnesAndRaisesThePlayedOne) {
@@ -64,7 +64,7 @@ TEST(LevelGrid, MarksFinishedTilesDimsLockedOnesAndRaisesThePlayedOne) {
 
 TEST(LevelGrid, UnlockedTileClosesTheMenuAndStepsThereAsTheArrowsDo) {
   GridGame game(12, 3, 5);
-  MenuWorld& world = game.world;
+  TestWorld& world = game.world;
   game.tapTile(2);
   EXPECT_FALSE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
@@ -74,15 +74,15 @@ TEST(LevelGrid, UnlockedTileClosesTheMenuAndStepsThereAsTheArrowsDo) {
   EXPECT_EQ(game.levels().currentLevel, 3);  // the arrow step's 1.6 s
   world.seconds(0.2f);
   EXPECT_EQ(game.levels().currentLevel, 1);
-  EXPECT_EQ(world.settings->get("max"), 5);
+  EXPECT_EQ(world.settings.get("max"), 5);
 }
 
 TEST(LevelGrid, LockedTileDoesNothing) {
   GridGame game(12, 3, 5);
-  MenuWorld& world = game.world;
+  TestWorld& world = game.world;
   game.tapTile(8);
   EXPECT_TRUE(world.menu->isMenuOn);
-  EXPECT_TRUE(world.audio->playedGroups().empty());
+  EXPECT_TRUE(world.audio.playedGroups().empty());
   world.seconds(2);
   EXPECT_EQ(game.levels().currentLevel, 3);
   EXPECT_FALSE(game.levels().ChooseLevel(7));  // past "max" the level manager refuses too
@@ -92,7 +92,7 @@ TEST(LevelGrid, LockedTileDoesNothing) {
 // 50 tiles in 6 columns and 9 rows; a phone held upright shows 7 of them.
 TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
   GridGame game(50, 0, 50);
-  MenuWorld& world = game.world;
+  TestWorld& world = game.world;
   world.frame();
   EXPECT_EQ(game.grid().VisibleRows(), 7);
   EXPECT_EQ(game.grid().FirstRow(), 0);
@@ -101,14 +101,14 @@ TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
 
   const platform::Rect r = game.tile(14).getComponent<platform::UiRect>()->screenRect();
   platform::Vec2 at(r.x + r.width / 2, r.y + r.height / 2);
-  world.input->inject(platform::RawInputEvent::pointerDown(at));
+  world.input.inject(platform::RawInputEvent::pointerDown(at));
   world.frame();
   for (int step = 0; step < 10; ++step) {  // up by three rows' height
     at.y += 45;
-    world.input->inject(platform::RawInputEvent::pointerMove(at));
+    world.input.inject(platform::RawInputEvent::pointerMove(at));
     world.frame();
   }
-  world.input->inject(platform::RawInputEvent::pointerUp(at));
+  world.input.inject(platform::RawInputEvent::pointerUp(at));
   world.frames(2);
   EXPECT_EQ(game.grid().FirstRow(), 2);  // no further than the last row
   EXPECT_FALSE(game.shown(1));
@@ -126,7 +126,7 @@ TEST(LevelGrid, OpensScrolledToThePlayedLevel) {
 
 TEST(LevelGrid, SculptureBehindTakesNoPressWhileTheGridIsOut) {
   GridGame game(3, 0, 0);
-  MenuWorld& world = game.world;
+  TestWorld& world = game.world;
   const platform::Camera* camera = platform::Camera::main(world.engine);
   const platform::Vec2 button(camera->worldToScreenPoint(platform::Vec3(0)));
   world.tap(button);
@@ -139,10 +139,10 @@ TEST(LevelGrid, SculptureBehindTakesNoPressWhileTheGridIsOut) {
 
 TEST(LevelGrid, TilesMakeWayForTheNumberWhileAnArrowStepRuns) {
   GridGame game(6, 2, 5);
-  MenuWorld& world = game.world;
+  TestWorld& world = game.world;
   world.frame();
   EXPECT_TRUE(game.shown(1));
-  world.tap("Right");
+  world.tapUi("Right");
   EXPECT_FALSE(game.shown(1));
   world.seconds(3.5f);
   EXPECT_TRUE(game.shown(1));

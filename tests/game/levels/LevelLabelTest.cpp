@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/LevelLabel.hpp"
-#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
@@ -10,7 +10,7 @@ namespace {
 // The corner number follows the level being played and shows only as far as the level shows.
 TEST(LevelLabel, ShowsThePlayedLevelAndGoesWithItInTransitions) {
   TempFolder folder;
-  LevelWorld world(folder.path(), levelNames(6));
+  TestWorld world(counterOver(folder.path(), levelNames(6)));
   world.settings.set("current", 2);
   world.settings.set("max", 4);
   platform::GameObject& labelObject = world.main.createObject("Label");

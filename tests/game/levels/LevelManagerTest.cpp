@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.hpp"
-#include "tests/game/levels/LevelWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
 
 namespace game::testing {
@@ -27,7 +27,7 @@ struct Progress {
 class StoredWorld {
  public:
   StoredWorld(int levels, std::optional<Progress> stored)
-      : world(folder.path(), levelNames(levels)) {
+      : world(counterOver(folder.path(), levelNames(levels))) {
     if (stored) {
       world.settings.set("current", stored->current);
       world.settings.set("max", stored->max);
@@ -36,12 +36,12 @@ class StoredWorld {
     world.settle();
   }
   TempFolder folder;
-  LevelWorld world;
+  TestWorld world;
 };
 
 TEST(LevelManager, FirstRunStoresZeroAndLoadsAndPreparesTheFirstLevel) {
   StoredWorld run(3, std::nullopt);
-  LevelWorld& world = run.world;
+  TestWorld& world = run.world;
 
   EXPECT_TRUE(world.settings.has("current"));
   EXPECT_EQ(world.settings.get("current"), 0);
@@ -71,7 +71,7 @@ TEST_P(StoredProgress, StoredPositionsAreKeptInsideTheList) {
   platform::log::Capture log;
   StoredWorld run(5, c.stored);
   platform::log::setQuiet(false);
-  LevelWorld& world = run.world;
+  TestWorld& world = run.world;
 
   EXPECT_EQ(world.levelManager->currentLevel, c.used.current);
   EXPECT_EQ(world.levelManager->reachedLevel, c.used.max);
@@ -109,10 +109,10 @@ TEST_P(Finishing, RaisesTheReachedLevelOnlyForTheHighestAndAdvertisesFromTheFift
   platform::log::setQuiet(true);
   StoredWorld run(8, c.stored);
   platform::log::Capture log;
-  LevelWorld& world = run.world;
+  TestWorld& world = run.world;
   bool advertBeforeMax = false;
   world.settings.setListener([&](const std::string& key, int) {
-    if (key == "max") advertBeforeMax = called(world.sdk, "showInterstitial");
+    if (key == "max") advertBeforeMax = called(*world.sdk, "showInterstitial");
   });
   world.levelManager->LevelFinished();
   platform::log::setQuiet(false);
@@ -120,7 +120,7 @@ TEST_P(Finishing, RaisesTheReachedLevelOnlyForTheHighestAndAdvertisesFromTheFift
   const bool raised = c.maxAfter != c.stored.max;
   EXPECT_EQ(world.settings.get("max"), c.maxAfter);
   EXPECT_EQ(world.levelManager->reachedLevel, c.maxAfter);
-  EXPECT_EQ(called(world.sdk, "showInterstitial"), c.advert);
+  EXPECT_EQ(called(*world.sdk, "showInterstitial"), c.advert);
   if (c.advert) {
     EXPECT_TRUE(advertBeforeMax);
   }
@@ -148,7 +148,7 @@ class TutorialHint : public ::testing::TestWithParam<TutorialCase> {};
 TEST_P(TutorialHint, PlaysOnlyWhileTheTutorialIsTheFurthestLevel) {
   const TutorialCase& c = GetParam();
   TempFolder folder;
-  LevelWorld world(folder.path(), {"Tutorial", "Level2", "Level3"});
+  TestWorld world(counterOver(folder.path(), {"Tutorial", "Level2", "Level3"}));
   world.settings.set("current", c.stored.current);
   world.settings.set("max", c.stored.max);
   world.start();
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialHint,
 
 TEST(LevelManager, ALevelSceneAloneKeepsAndPreparesItsOwnCamera) {
   TempFolder folder;
-  LevelWorld world(folder.path(), {});
+  TestWorld world(counterOver(folder.path(), {}));
   platform::Scene& level = world.engine.newScene("Level1");
   buildWiredLevel(level);
   platform::GameObject& own = *level.find("LevelCamera");
@@ -189,7 +189,7 @@ TEST(LevelManager, ALevelSceneAloneKeepsAndPreparesItsOwnCamera) {
 
 TEST(LevelManager, UnloadSceneWithNoLevelDoesNothing) {
   StoredWorld run(2, std::nullopt);
-  LevelWorld& world = run.world;
+  TestWorld& world = run.world;
   world.levelManager->UnloadScene();
   world.frame();
   ASSERT_EQ(world.container(), nullptr);

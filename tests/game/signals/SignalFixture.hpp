@@ -5,7 +5,7 @@
 
 #include "content/prefabs/CablePrefab.hpp"
 #include "game/signals/Cable.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 
@@ -14,7 +14,7 @@ namespace game::testing {
 class SignalFixture : public ::testing::Test {
  protected:
   explicit SignalFixture(bool mainScene = false)
-      : world({.mainScene = mainScene, .levelManager = false}) {}
+      : world(mainScene ? cameraOnly() : alone()) {}
 
   void load() { world.startLevel(); }
   void frames(int n) { world.frames(n); }
@@ -37,7 +37,7 @@ class SignalFixture : public ::testing::Test {
     return *content::buildCable(level, nullptr, contactPoints).getComponent<Cable>();
   }
 
-  GameWorld world;
+  TestWorld world;
   platform::Engine& engine = world.engine;
   platform::Scene& level = world.level;
   platform::RecordingAudio& audio = world.audio;

@@ -6,19 +6,19 @@
 
 #include "game/ui/ads.hpp"
 #include "platform/core/Log.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
 
-int countCalls(const MenuWorld& world, const std::string& call) {
+int countCalls(const TestWorld& world, const std::string& call) {
   int n = 0;
   for (const std::string& c : world.sdk->calls()) n += c == call;
   return n;
 }
 
 TEST(AdsTest, FirstFrameInitialisesAndAsksForTheContactInformation) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   const auto calls = world.sdk->calls();
   ASSERT_GE(calls.size(), 2u);
@@ -27,7 +27,7 @@ TEST(AdsTest, FirstFrameInitialisesAndAsksForTheContactInformation) {
 }
 
 TEST(AdsTest, BannerAtTheFirstFrameThenEveryThirtySeconds) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   EXPECT_EQ(countCalls(world, "showBanner"), 1);
   world.seconds(29.9f);
@@ -39,12 +39,12 @@ TEST(AdsTest, BannerAtTheFirstFrameThenEveryThirtySeconds) {
 }
 
 TEST(AdsTest, FailedContactRequestRemovesTheCustomerServiceButtonAndTheMenuStillWorks) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   world.sdk->fireContactInfoFailed();
   world.frames(2);
-  EXPECT_EQ(world.main->find("Canvas/Customer Service"), nullptr);
-  world.tap("Menu");
+  EXPECT_EQ(world.main.find("Canvas/Customer Service"), nullptr);
+  world.tapUi("Menu");
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_TRUE(world.object("Privacy Policy").activeSelf());
   world.tapOutside();
@@ -52,19 +52,19 @@ TEST(AdsTest, FailedContactRequestRemovesTheCustomerServiceButtonAndTheMenuStill
 }
 
 TEST(AdsTest, ServiceButtonsOpenThePublishersDialogs) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  world.tap("Customer Service");
+  world.tapUi("Menu");
+  world.tapUi("Customer Service");
   world.sdk->fireOverlayClosed();
   world.frame();
-  world.tap("Privacy Policy");
+  world.tapUi("Privacy Policy");
   EXPECT_EQ(countCalls(world, "showCustomerService 客服信息 | "), 1);
   EXPECT_EQ(countCalls(world, "showPrivacyPolicy"), 1);
 }
 
 TEST(AdsTest, InitialisationFailureIsLoggedAndTheOtherCallsGoOn) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   platform::log::Capture log;
   world.sdk->fireInitialiseFailed("no network");
@@ -75,7 +75,7 @@ TEST(AdsTest, InitialisationFailureIsLoggedAndTheOtherCallsGoOn) {
 }
 
 TEST(AdsTest, CallbackFiredOnAnotherThreadReachesTheGameOnTheMainThread) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   const std::thread::id mainThread = std::this_thread::get_id();
   std::thread::id ranOn;
@@ -89,12 +89,12 @@ TEST(AdsTest, CallbackFiredOnAnotherThreadReachesTheGameOnTheMainThread) {
 }
 
 TEST(AdsTest, ContactFailureFromAnotherThreadDestroysTheButtonOnTheMainThread) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   std::thread([&world] { world.sdk->fireContactInfoFailed(); }).join();
-  EXPECT_NE(world.main->find("Canvas/Customer Service"), nullptr);
+  EXPECT_NE(world.main.find("Canvas/Customer Service"), nullptr);
   world.frames(2);
-  EXPECT_EQ(world.main->find("Canvas/Customer Service"), nullptr);
+  EXPECT_EQ(world.main.find("Canvas/Customer Service"), nullptr);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include "game/core/Look.hpp"
 #include "game/ui/LetterClick.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
 
 // The main scene's sounds without its level flow.
-const WorldOptions kNoLevelManager{true, false, 0};
+const WorldOptions kNoLevelManager = cameraOnly();
 
 using content::ButtonKind;
 using platform::GameObject;
@@ -19,20 +19,20 @@ using platform::Vec3;
 
 const platform::Quat kFacingCamera = platform::angleAxis(180, {0, 1, 0});
 
-GameObject& letter(GameWorld& world, int type) {
+GameObject& letter(TestWorld& world, int type) {
   return world.button(buttonShape(ButtonKind::Letter, {}, type), {}, kFacingCamera);
 }
 const platform::Transform& lookOf(const GameObject& button) {
   return button.getComponentInChildren<Look>()->transform();
 }
-int count(const GameWorld& world, const std::string& group) {
+int count(const TestWorld& world, const std::string& group) {
   int n = 0;
   for (const std::string& played : world.sounds()) n += played == group;
   return n;
 }
 
 TEST(LetterClickTest, TappedTwiceWithinItsWobblePlaysOneWobbleAndOneLetterSound) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   GameObject& button = letter(world, 3);
   world.startLevel();
   const platform::Vec2 at = world.screenPointOf(Vec3(0));
@@ -50,7 +50,7 @@ TEST(LetterClickTest, TappedTwiceWithinItsWobblePlaysOneWobbleAndOneLetterSound)
 }
 
 TEST(LetterClickTest, HalfTurnLetterIsBackWhereItStartedAfterTwoAnimations) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   GameObject& button = letter(world, 0);
   world.startLevel();
   const platform::Quat start = lookOf(button).localRotation();
@@ -73,7 +73,7 @@ struct Timing {
 class LetterTiming : public ::testing::TestWithParam<Timing> {};
 
 TEST_P(LetterTiming, LetterIsBusyForItsAnimationsLength) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   LetterClick& click = *letter(world, GetParam().type).getComponent<LetterClick>();
   world.startLevel();
   click.Click();
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Types, LetterTiming,
                                            Timing{4, 1.95f}));
 
 TEST(LetterClickTest, BounceLetterEndsAtRestHeight) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   GameObject& button = letter(world, 1);
   world.startLevel();
   button.getComponent<LetterClick>()->Click();
@@ -99,7 +99,7 @@ TEST(LetterClickTest, BounceLetterEndsAtRestHeight) {
 }
 
 TEST(LetterClickTest, TypeOutsideTheRangeAnimatesNothingAndPlaysNoLetterSound) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   GameObject& button = letter(world, 7);
   world.startLevel();
   world.tap(world.screenPointOf(Vec3(0)));

@@ -12,7 +12,7 @@
 #include "game/ui/Rate.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UiButton.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -26,38 +26,38 @@ std::filesystem::path writeLinks(const TempFolder& folder, const std::string& te
 }
 
 TEST(LinksTest, RateOpensExactlyTheStorePageOfItsId) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");  // the rate button is created when first shown
+  world.tapUi("Menu");  // the rate button is created when first shown
   Rate& rate = *world.engine.findFirst<Rate>();
   rate.PlayStoreRateId = "com.example.tether_2";
   rate.Open();
-  EXPECT_EQ(world.services->calls(), (Calls{"openUrl market://details?id=com.example.tether_2"}));
+  EXPECT_EQ(world.services.calls(), (Calls{"openUrl market://details?id=com.example.tether_2"}));
 }
 
 TEST(LinksTest, EmptyLinksFileLeavesTheLinkButtonsOff) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
+  world.tapUi("Menu");
   EXPECT_FALSE(world.object("Rate").getComponent<platform::UiButton>()->interactable());
   EXPECT_FALSE(world.object("More Games").getComponent<platform::UiButton>()->interactable());
-  world.tap("Rate");
-  world.tap("More Games");
-  EXPECT_TRUE(world.services->calls().empty());
+  world.tapUi("Rate");
+  world.tapUi("More Games");
+  EXPECT_TRUE(world.services.calls().empty());
 }
 
 TEST(LinksTest, LinksFromTheSettingsFileOpenFromTheirButtons) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.engine.addSystem<LinkSettings>(writeLinks(world.folder, R"({"storeId": "Maker.Games", "rateId": "com.x.y",
       "makerPage": "https://maker.example/", "desktopStorePage": "https://store.example/app/1"})"));
   world.frame();
-  world.tap("Menu");
-  world.tap("Rate");
-  world.tap("More Games");
-  platform::GameObject& info = world.main->createObject("Info");
+  world.tapUi("Menu");
+  world.tapUi("Rate");
+  world.tapUi("More Games");
+  platform::GameObject& info = world.main.createObject("Info");
   info.addComponent<Info>().OpenPage();
   info.addComponent<GoToWishlist>().onPointerPressed();
-  EXPECT_EQ(world.services->calls(),
+  EXPECT_EQ(world.services.calls(),
             (Calls{"openUrl market://details?id=com.x.y", "openUrl market://details?id=Maker.Games",
                    "openUrl https://maker.example/", "openUrl https://store.example/app/1"}));
 }
@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(Forms, Addresses,
                                            AddressCase{"https://a.example/" + std::string(1983, 'x'), false, false}));
 
 TEST(LinksTest, OpeningAnIdOfTheWrongFormOpensNothing) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   platform::log::Capture log;
   LinkOpener::OpenStorePage(world.engine, "x&referrer=evil");
   LinkOpener::OpenSecurePage(world.engine, "http://maker.example");
   LinkOpener::OpenStorePage(world.engine, "id\nerror: forged");
   LinkOpener::OpenSecurePage(world.engine, "https://a.example/\"\r\n\xff");
-  EXPECT_TRUE(world.services->calls().empty());
+  EXPECT_TRUE(world.services.calls().empty());
   EXPECT_EQ(log.lines(),
             (Calls{"error: store link not opened: \"x&referrer=evil\" is not a store id",
                    "error: web link not opened: \"http://maker.example\" is not a secure web address",
@@ -136,22 +136,22 @@ TEST(LinksTest, OpeningAnIdOfTheWrongFormOpensNothing) {
 }
 
 TEST(FullscreenAndQuitTest, TwoFullScreenPressesReturnTheWindowToItsFirstState) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  const bool first = world.services->isFullscreen();
-  world.tap("Full Screen");
-  EXPECT_NE(world.services->isFullscreen(), first);
-  world.tap("Full Screen");
-  EXPECT_EQ(world.services->isFullscreen(), first);
+  world.tapUi("Menu");
+  const bool first = world.services.isFullscreen();
+  world.tapUi("Full Screen");
+  EXPECT_NE(world.services.isFullscreen(), first);
+  world.tapUi("Full Screen");
+  EXPECT_EQ(world.services.isFullscreen(), first);
 }
 
 TEST(FullscreenAndQuitTest, QuitButtonQuits) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  world.tap("Quit");
-  EXPECT_TRUE(world.services->quitRequested());
+  world.tapUi("Menu");
+  world.tapUi("Quit");
+  EXPECT_TRUE(world.services.quitRequested());
 }
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include "game/ui/LogoAnim.hpp"
 #include "game/ui/Pulse.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
 
 // The main scene's sounds without its level flow.
-const WorldOptions kNoLevelManager{true, false, 0};
+const WorldOptions kNoLevelManager = cameraOnly();
 
 float scaleOf(const platform::GameObject& o) { return o.transform().localScale().x; }
 
 TEST(LoopsTest, PulseSwellsHoldsShrinksAndRunsBackForever) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   platform::GameObject& ring = world.main.createObject("Ring");
   world.engine.finishScene(world.main);
   ring.addComponent<Pulse>();
@@ -29,7 +29,7 @@ TEST(LoopsTest, PulseSwellsHoldsShrinksAndRunsBackForever) {
 }
 
 TEST(LoopsTest, LogoBreathesToItsPeakInSevenSecondsAndBack) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   platform::GameObject& logo = world.main.createObject("Logo");
   world.engine.finishScene(world.main);
   logo.addComponent<LogoAnim>();

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UiImage.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
 
-bool shown(const MenuWorld& world, const char* name) { return world.object(name).activeSelf(); }
+bool shown(const TestWorld& world, const char* name) { return world.object(name).activeSelf(); }
 
 TEST(MenuTest, StartsClosedWithOnlyTheMenuButtonShown) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   EXPECT_FALSE(world.menu->isMenuOn);
   EXPECT_TRUE(shown(world, "Menu"));
@@ -19,9 +19,9 @@ TEST(MenuTest, StartsClosedWithOnlyTheMenuButtonShown) {
 }
 
 TEST(MenuTest, MenuButtonOpensWithOneClickAndShowsEveryButton) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
+  world.tapUi("Menu");
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
   EXPECT_FALSE(shown(world, "Menu"));
@@ -31,11 +31,11 @@ TEST(MenuTest, MenuButtonOpensWithOneClickAndShowsEveryButton) {
 }
 
 TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  world.audio->clear();
-  world.tap("Rate");  // a disabled button still belongs to the UI
+  world.tapUi("Menu");
+  world.audio.clear();
+  world.tapUi("Rate");  // a disabled button still belongs to the UI
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 0);
   world.tapOutside();
@@ -46,30 +46,30 @@ TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
 }
 
 TEST(MenuTest, PressOutsideWithTheMenuClosedPlaysNothing) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.audio->clear();
+  world.audio.clear();
   world.tapOutside();
   EXPECT_FALSE(world.menu->isMenuOn);
-  EXPECT_TRUE(world.audio->playedGroups().empty());
+  EXPECT_TRUE(world.audio.playedGroups().empty());
 }
 
 TEST(MenuTest, BackKeyOpensTheClosedMenuAndQuitsFromTheOpenOne) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   world.backKey();
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
-  EXPECT_FALSE(world.services->quitRequested());
+  EXPECT_FALSE(world.services.quitRequested());
   // The same key put up the publisher's exit dialog; the player dismisses it.
   world.sdk->fireOverlayClosed();
   world.frame();
   world.backKey();
-  EXPECT_TRUE(world.services->quitRequested());
+  EXPECT_TRUE(world.services.quitRequested());
 }
 
 TEST(MenuTest, BackKeyAlsoAsksThePublisherForItsExitEachTime) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   world.backKey();
   world.sdk->fireOverlayClosed();
@@ -83,18 +83,18 @@ TEST(MenuTest, BackKeyAlsoAsksThePublisherForItsExitEachTime) {
 // A publisher dialog covers the open menu: presses, its buttons and the back key reach none of it
 // until the dialog is closed.
 TEST(MenuTest, TakesNoInputWhileAPublisherOverlayShows) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  world.tap("Privacy Policy");
-  world.audio->clear();
+  world.tapUi("Menu");
+  world.tapUi("Privacy Policy");
+  world.audio.clear();
   world.tapOutside();
-  world.tap("Sound");
+  world.tapUi("Sound");
   world.backKey();
   EXPECT_TRUE(world.menu->isMenuOn);
-  EXPECT_TRUE(world.audio->playedGroups().empty());
-  EXPECT_EQ(world.settings->get("sound"), 1);
-  EXPECT_FALSE(world.services->quitRequested());
+  EXPECT_TRUE(world.audio.playedGroups().empty());
+  EXPECT_EQ(world.settings.get("sound"), 1);
+  EXPECT_FALSE(world.services.quitRequested());
   EXPECT_EQ(world.sdk->calls().back(), "showPrivacyPolicy");
 
   world.sdk->fireOverlayClosed();
@@ -105,19 +105,19 @@ TEST(MenuTest, TakesNoInputWhileAPublisherOverlayShows) {
 }
 
 TEST(MenuTest, SoundOffPlaysNoClickAndSoundOnClicksAfterUnmuting) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  world.audio->clear();
-  world.tap("Sound");
-  EXPECT_TRUE(world.audio->muted());
-  EXPECT_EQ(world.settings->get("sound"), 0);
+  world.tapUi("Menu");
+  world.audio.clear();
+  world.tapUi("Sound");
+  EXPECT_TRUE(world.audio.muted());
+  EXPECT_EQ(world.settings.get("sound"), 0);
   EXPECT_EQ(world.count("menu-click"), 0);
-  world.audio->clear();
-  world.tap("Sound");
-  EXPECT_FALSE(world.audio->muted());
-  EXPECT_EQ(world.settings->get("sound"), 1);
-  const auto& events = world.audio->events();
+  world.audio.clear();
+  world.tapUi("Sound");
+  EXPECT_FALSE(world.audio.muted());
+  EXPECT_EQ(world.settings.get("sound"), 1);
+  const auto& events = world.audio.events();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].kind, platform::AudioEvent::Kind::Unmute);
   EXPECT_EQ(events[1].kind, platform::AudioEvent::Kind::Play);
@@ -126,21 +126,21 @@ TEST(MenuTest, SoundOffPlaysNoClickAndSoundOnClicksAfterUnmuting) {
 }
 
 TEST(MenuTest, SoundSwitchShowsTheSettingByItsAlpha) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
+  world.tapUi("Menu");
   const auto* image = world.object("Sound").getComponent<platform::UiImage>();
   EXPECT_FLOAT_EQ(image->alpha(), 1.f);
-  world.tap("Sound");
+  world.tapUi("Sound");
   EXPECT_FLOAT_EQ(image->alpha(), 0.5f);
 }
 
 TEST(MenuTest, DestroyedCustomerServiceButtonLeavesTheMenuWorking) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   world.object("Customer Service").destroy();
   world.frame();
-  world.tap("Menu");
+  world.tapUi("Menu");
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_TRUE(shown(world, "Sound"));
   world.tapOutside();
@@ -149,16 +149,16 @@ TEST(MenuTest, DestroyedCustomerServiceButtonLeavesTheMenuWorking) {
 }
 
 TEST(MenuTest, NightModeSwitchClicksAndStoresTheNewMode) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
-  world.audio->clear();
-  world.tap("Night Mode");
+  world.tapUi("Menu");
+  world.audio.clear();
+  world.tapUi("Night Mode");
   EXPECT_EQ(world.count("menu-click"), 1);
   EXPECT_EQ(world.counter->darkmode, 1);
-  EXPECT_EQ(world.settings->get("darkmode"), 1);
-  world.tap("Night Mode");
-  EXPECT_EQ(world.settings->get("darkmode"), 0);
+  EXPECT_EQ(world.settings.get("darkmode"), 1);
+  world.tapUi("Night Mode");
+  EXPECT_EQ(world.settings.get("darkmode"), 0);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include "game/ui/MusicPlayer.hpp"
 #include "game/ui/PlaySound.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
 
 // The main scene's sounds without its level flow.
-const WorldOptions kNoLevelManager{true, false, 0};
+const WorldOptions kNoLevelManager = cameraOnly();
 
 std::vector<std::string> songsStarted(const platform::RecordingAudio& audio) {
   std::vector<std::string> songs;
@@ -21,7 +21,7 @@ std::vector<std::string> songsStarted(const platform::RecordingAudio& audio) {
 }
 
 TEST(MusicPlayerTest, StartUpSongThenTheListInOrderOnlyWhenNoneIsPlaying) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   auto& player = world.main.createObject("Music").addComponent<MusicPlayer>();
   player.songs = {"a", "b", "c"};
   world.engine.finishScene(world.main);
@@ -38,7 +38,7 @@ TEST(MusicPlayerTest, StartUpSongThenTheListInOrderOnlyWhenNoneIsPlaying) {
 }
 
 TEST(PlaySoundTest, PlaysItsGroupsInOrderOnItsFirstFrame) {
-  GameWorld world(kNoLevelManager);
+  TestWorld world(kNoLevelManager);
   auto& sounds = world.main.createObject("Jingle").addComponent<PlaySound>();
   sounds.soundName = {"level-finish", "menu-click"};
   world.engine.finishScene(world.main);

@@ -6,7 +6,7 @@
 #include "game/levels/iconSetting.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UiButton.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 // listeners to the SDK; once they are gone, a click or a late callback reaches nothing.
 TEST(OwnerGone, ClicksAndPublisherCallbacksAfterTheirOwnersAreDestroyedDoNothing) {
   platform::log::setQuiet(true);
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  world.tap("Menu");
+  world.tapUi("Menu");
   // Past the last level the right arrow asks for an advert.
   world.object("Right").getComponent<platform::UiButton>()->click();
   world.frame();
@@ -26,14 +26,14 @@ TEST(OwnerGone, ClicksAndPublisherCallbacksAfterTheirOwnersAreDestroyedDoNothing
   // The arrow's picture follows the counter every frame; it has no part in this.
   world.object("Right").getComponent<iconSetting>()->setEnabled(false);
   for (const char* owner : {"UIManager", "LevelCounter", "Publisher"})
-    world.main->find(owner)->destroy();
+    world.main.find(owner)->destroy();
   world.frame();
-  ASSERT_EQ(world.main->find("UIManager"), nullptr);
-  world.audio->clear();
+  ASSERT_EQ(world.main.find("UIManager"), nullptr);
+  world.audio.clear();
   const std::vector<std::string> callsBefore = world.sdk->calls();
-  const int maxBefore = world.settings->get("max");
-  const int soundBefore = world.settings->get("sound");
-  const int darkBefore = world.settings->get("darkmode");
+  const int maxBefore = world.settings.get("max");
+  const int soundBefore = world.settings.get("sound");
+  const int darkBefore = world.settings.get("darkmode");
 
   for (const char* name :
        {"Menu", "Sound", "Night Mode", "Left", "Right", "Customer Service", "Privacy Policy"})
@@ -42,11 +42,11 @@ TEST(OwnerGone, ClicksAndPublisherCallbacksAfterTheirOwnersAreDestroyedDoNothing
   world.frames(2);
   platform::log::setQuiet(false);
 
-  EXPECT_TRUE(world.audio->playedGroups().empty());
+  EXPECT_TRUE(world.audio.playedGroups().empty());
   EXPECT_EQ(world.sdk->calls(), callsBefore);
-  EXPECT_EQ(world.settings->get("max"), maxBefore);
-  EXPECT_EQ(world.settings->get("sound"), soundBefore);
-  EXPECT_EQ(world.settings->get("darkmode"), darkBefore);
+  EXPECT_EQ(world.settings.get("max"), maxBefore);
+  EXPECT_EQ(world.settings.get("sound"), soundBefore);
+  EXPECT_EQ(world.settings.get("darkmode"), darkBefore);
 }
 
 }  // namespace

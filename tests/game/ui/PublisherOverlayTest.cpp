@@ -10,7 +10,7 @@
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "tests/game/GameFixture.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -49,7 +49,7 @@ struct OverlayWorld {
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
 
-  GameWorld world;
+  TestWorld world;
   platform::MainThreadQueue& queue;
   platform::UiSystem& ui;
   DesktopPublisherSdk& sdk;
@@ -69,7 +69,7 @@ class DesktopOverlay : public ::testing::TestWithParam<OverlayCase> {};
 // it is gone the same tap presses the button.
 TEST_P(DesktopOverlay, NoTapOrDragReachesThePuzzleOrTheCamera) {
   OverlayWorld game;
-  GameWorld& world = game.world;
+  TestWorld& world = game.world;
   const Vec2 tapAt = game.closeButtonCentre();
   const platform::Ray ray = world.camera->screenPointToRay(Vec3(tapAt, 0));
   world.level.createObject("Level").addComponent<LevelContainer>();

@@ -6,7 +6,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/UiImage.hpp"
-#include "tests/game/ui/MenuWorld.hpp"
+#include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
 namespace {
@@ -20,24 +20,24 @@ void expectColor(const platform::Color& actual, const platform::Color& expected,
   EXPECT_NEAR(actual.a, expected.a, tolerance);
 }
 
-platform::Color background(const MenuWorld& world) { return platform::Camera::main(world.engine)->backgroundColor; }
-platform::Color faderColor(const MenuWorld& world) {
-  return world.main->find("Main Camera/Fader")->getComponent<platform::MeshRenderer>()->material()->color();
+platform::Color background(const TestWorld& world) { return platform::Camera::main(world.engine)->backgroundColor; }
+platform::Color faderColor(const TestWorld& world) {
+  return world.main.find("Main Camera/Fader")->getComponent<platform::MeshRenderer>()->material()->color();
 }
 
 TEST(SettingsTest, FirstRunStoresDefaultsMutesNothingAndKeepsTheScenesColours) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  EXPECT_TRUE(world.settings->has("sound"));
-  EXPECT_EQ(world.settings->get("sound"), 1);
-  EXPECT_TRUE(world.settings->has("darkmode"));
-  EXPECT_EQ(world.settings->get("darkmode"), 0);
-  EXPECT_FALSE(world.audio->muted());
+  EXPECT_TRUE(world.settings.has("sound"));
+  EXPECT_EQ(world.settings.get("sound"), 1);
+  EXPECT_TRUE(world.settings.has("darkmode"));
+  EXPECT_EQ(world.settings.get("darkmode"), 0);
+  EXPECT_FALSE(world.audio.muted());
   expectColor(background(world), MainScenePalette::kDay);
 }
 
 TEST(SettingsTest, StoredNightModeAppliesAtOnce) {
-  MenuWorld world({{"darkmode", 1}, {"sound", 1}});
+  TestWorld world(phoneMenu({{"darkmode", 1}, {"sound", 1}}));
   // Before any tween could run.
   expectColor(background(world), MainScenePalette::kNight);
   world.frame();
@@ -48,24 +48,24 @@ TEST(SettingsTest, StoredNightModeAppliesAtOnce) {
 }
 
 TEST(SettingsTest, StoredSoundOffMutesFromTheStartAndHalvesTheSwitch) {
-  MenuWorld world({{"sound", 0}, {"darkmode", 0}});
-  EXPECT_TRUE(world.audio->muted());
+  TestWorld world(phoneMenu({{"sound", 0}, {"darkmode", 0}}));
+  EXPECT_TRUE(world.audio.muted());
   world.frame();
-  world.tap("Menu");
+  world.tapUi("Menu");
   EXPECT_FLOAT_EQ(world.object("Sound").getComponent<platform::UiImage>()->alpha(), 0.5f);
 }
 
 TEST(SettingsTest, UnknownStoredValuesCountAsOff) {
-  MenuWorld world({{"sound", 7}, {"darkmode", 3}});
+  TestWorld world(phoneMenu({{"sound", 7}, {"darkmode", 3}}));
   world.frame();
-  EXPECT_TRUE(world.audio->muted());
-  EXPECT_EQ(world.settings->get("sound"), 7);  // kept until the switch is used
-  EXPECT_EQ(world.settings->get("darkmode"), 0);
+  EXPECT_TRUE(world.audio.muted());
+  EXPECT_EQ(world.settings.get("sound"), 7);  // kept until the switch is used
+  EXPECT_EQ(world.settings.get("darkmode"), 0);
   expectColor(background(world), MainScenePalette::kDay);
 }
 
 TEST(SettingsTest, NightSwitchTweensTheBackgroundWhileTheFaderTakesTheColourAtOnce) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   const float coverage = faderColor(world).a;  // the level counter keeps the screen covered
   world.counter->SetDarkMode(true, false);
@@ -78,14 +78,14 @@ TEST(SettingsTest, NightSwitchTweensTheBackgroundWhileTheFaderTakesTheColourAtOn
   EXPECT_GT(background(world).r, MainScenePalette::kNight.r + 0.05f);
   world.seconds(0.25f);
   expectColor(background(world), MainScenePalette::kNight);
-  EXPECT_EQ(world.settings->get("darkmode"), 1);
+  EXPECT_EQ(world.settings.get("darkmode"), 1);
 }
 
 // The pieces' shared materials darken by day and brighten by night, keeping their own alpha.
 TEST(SettingsTest, PiecesTakeEachModesToneAndKeepTheirAlpha) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
-  auto* controler = world.main->find("Main Camera")->getComponent<GameControler>();
+  auto* controler = world.main.find("Main Camera")->getComponent<GameControler>();
   const auto tones = [&](const platform::Color& tone) {
     const platform::Color opaque = controler->GetOpaque()->color(), hole = controler->GetHole()->color();
     expectColor(opaque, {tone.r, tone.g, tone.b, 1});
@@ -102,7 +102,7 @@ TEST(SettingsTest, PiecesTakeEachModesToneAndKeepTheirAlpha) {
 }
 
 TEST(SettingsTest, FaderKeepsAFadeRunningWhenTheModeSwitches) {
-  MenuWorld world;
+  TestWorld world{phoneMenu()};
   world.frame();
   world.counter->UnFade();
   world.seconds(0.5f);

@@ -13,8 +13,8 @@ namespace {
 
 class MaterialTest : public ::testing::Test {
  protected:
-  void TearDown() override { Materials::clearCache(); }
   ScopedAssetsRoot assets_{std::filesystem::path(TETHER_SOURCE_DIR) / "assets"};
+  Materials materials_;
 };
 
 struct ShippedCase {
@@ -29,13 +29,14 @@ class ShippedMaterialTest : public MaterialTest,
 TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
   const ShippedCase& c = GetParam();
   log::Capture capture;
-  const auto material = Materials::load(c.path);
+  const auto material = materials_.load(c.path);
   EXPECT_TRUE(capture.lines().empty());
   EXPECT_EQ(material->color(), c.color);
   EXPECT_EQ(material->kind(), c.kind);
-  EXPECT_EQ(Materials::load(c.path), material) << "every load shares one material";
-  EXPECT_EQ(Materials::pathOf(*material), c.path);
-  EXPECT_EQ(Materials::pathOf(*material->instantiate()), "");
+  EXPECT_EQ(materials_.load(c.path), material) << "every load shares one material";
+  EXPECT_EQ(materials_.pathOf(*material), c.path);
+  EXPECT_EQ(materials_.pathOf(*material->instantiate()), "");
+  EXPECT_EQ(Materials().pathOf(*material), "") << "another cache did not load it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +64,7 @@ TEST_P(BadMaterialTest, GivesOneErrorLineAndAMagentaStandIn) {
   assets_.set(root);
   log::setQuiet(true);
   log::Capture capture;
-  const auto material = Materials::load(std::string("Materials/") + c.name);
+  const auto material = materials_.load(std::string("Materials/") + c.name);
   log::setQuiet(false);
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_NE(capture.lines()[0].find(std::string(c.name) + ".json"), std::string::npos);
@@ -87,7 +88,7 @@ class RendererMaterialTest : public MaterialTest {
   MeshRenderer& makeRenderer(const char* name) {
     auto& r = scene.createObject(name).addComponent<MeshRenderer>();
     r.setSharedMesh(Mesh::quad());
-    r.setSharedMaterial(Materials::load("Materials/InGameMaterial_Fade"));
+    r.setSharedMaterial(Materials::of(engine).load("Materials/InGameMaterial_Fade"));
     return r;
   }
   Engine engine;
@@ -114,7 +115,7 @@ TEST_F(RendererMaterialTest, FadingOneRendererLeavesTheSharedMaterialAndOthersAl
 TEST_F(RendererMaterialTest, GivingASharedMaterialAgainDropsTheOwnCopy) {
   MeshRenderer& a = makeRenderer("A");
   a.material()->setAlpha(0);
-  const auto opaque = Materials::load("Materials/InGameMaterial_Opaque");
+  const auto opaque = Materials::of(engine).load("Materials/InGameMaterial_Opaque");
   a.setSharedMaterial(opaque);
   EXPECT_EQ(a.sharedMaterial(), opaque);
   a.material()->setColor({1, 0, 0, 1});
@@ -129,6 +130,17 @@ TEST_F(RendererMaterialTest, OwnMeshCopiesSoRecolouringTouchesNoOtherRenderer) {
   EXPECT_EQ(a.mesh(), a.sharedMesh());
   EXPECT_EQ(a.sharedMesh()->colors.front(), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(b.sharedMesh()->colors.front(), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(MaterialTest, EachEngineSharesItsOwnMaterials) {
+  Engine first, second;
+  const auto fade = Materials::of(first).load("Materials/InGameMaterial_Fade");
+  EXPECT_EQ(&Materials::of(first), &Materials::of(first));
+  EXPECT_EQ(Materials::of(first).load("Materials/InGameMaterial_Fade"), fade);
+  const auto other = Materials::of(second).load("Materials/InGameMaterial_Fade");
+  ASSERT_NE(other, fade);
+  fade->setColor({0.2f, 0.2f, 0.2f, 1});
+  EXPECT_EQ(other->color(), (Color{1, 1, 1, 1})) << "a change in one engine shows in the other";
 }
 
 TEST(MaterialVersion, CountsOnlyRealChanges) {

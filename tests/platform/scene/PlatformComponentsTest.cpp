@@ -124,10 +124,7 @@ class PlatformComponentsTest : public ::testing::Test {
     stbi_write_png((dir_ / "ui" / "dot.png").c_str(), 1, 1, 4, pixel, 4);
     registerPlatformComponents(registry_);
   }
-  ~PlatformComponentsTest() override {
-    Materials::clearCache();
-    std::filesystem::remove_all(dir_);
-  }
+  ~PlatformComponentsTest() override { std::filesystem::remove_all(dir_); }
 
   // Loads `text` as scene "Test"; nullptr (and the error line in `error_`) when refused.
   Scene* load(const std::string& text) {
@@ -175,7 +172,7 @@ TEST_F(PlatformComponentsTest, EveryFieldLoadsAsWritten) {
 
   MeshRenderer& plate = component<MeshRenderer>(*scene, "Level/Plate");
   ASSERT_NE(plate.sharedMesh(), nullptr);
-  EXPECT_EQ(plate.sharedMaterial(), Materials::load("Materials/Stone")) << "the shared material";
+  EXPECT_EQ(plate.sharedMaterial(), Materials::of(engine_).load("Materials/Stone")) << "the shared material";
   EXPECT_EQ(plate.sharedMaterial()->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
   // Without a mesh of its own, the collider is the renderer's box: its eight corners.
   const MeshCollider& plateHull = component<MeshCollider>(*scene, "Level/Plate");

@@ -100,8 +100,8 @@ class SceneFileTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "scenes");
     registerTestComponents(registry_);
-    resources_.setMaterialResolver([this](const std::string& p) { return materials_.get(p); });
-    resources_.setMaterialNamer([this](const Material& m) { return materials_.name(m); });
+    resources_.setMaterialResolver([this](Engine&, const std::string& p) { return materials_.get(p); });
+    resources_.setMaterialNamer([this](Engine&, const Material& m) { return materials_.name(m); });
     engine_.setSceneSource(loader_.source());
     Marker::creations = 0;
   }

@@ -2,6 +2,7 @@
 
 #include "UiFixture.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/ui/FontLibrary.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace platform::testing {
@@ -81,6 +82,23 @@ TEST_F(UiTextTest, AMissingFontLogsOneLineAndDrawsNothing) {
   EXPECT_TRUE(paint().empty());
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_THAT(capture.lines()[0], ::testing::HasSubstr("/nowhere/NoSuchFont.ttf"));
+  log::setQuiet(false);
+}
+
+TEST_F(UiTextTest, EachEngineOpensItsOwnFonts) {
+  log::setQuiet(true);
+  log::Capture capture;
+  text.setFontPath("/nowhere/NoSuchFont.ttf");
+  EXPECT_EQ(text.texture(32), nullptr);
+  Engine other;
+  Scene& otherScene = other.newScene("Other");
+  UiText& elsewhere = otherScene.createObject("Text").addComponent<UiText>();
+  elsewhere.setFontPath("/nowhere/NoSuchFont.ttf");
+  elsewhere.setText("12");
+  other.finishScene(otherScene);
+  EXPECT_EQ(elsewhere.texture(32), nullptr);
+  EXPECT_EQ(capture.lines().size(), 2u) << "the second engine knew of the first's missing font";
+  EXPECT_NE(&FontLibrary::of(engine), &FontLibrary::of(other));
   log::setQuiet(false);
 }
 
