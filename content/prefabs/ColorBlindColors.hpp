@@ -18,8 +18,8 @@ struct ColorBlindColors {
   static constexpr platform::Color32 kTurner{254, 188, 29, 255};     // amber
   static constexpr platform::Color32 kSwitcher{175, 217, 172, 255};  // pale green
   // The usual colours the palette swaps, and what each becomes.
-  static constexpr std::array<platform::Color32, 4> kUsual{PiecePalette::kCable, PiecePalette::kStarter,
-                                                           PiecePalette::kTurner, PiecePalette::kSwitcher};
+  static constexpr std::array<platform::Color32, 4> kUsual{
+      PiecePalette::kCable, PiecePalette::kStarter, PiecePalette::kTurner, PiecePalette::kSwitcher};
   static constexpr std::array<platform::Color32, 4> kSwapped{kCable, kStarter, kTurner, kSwitcher};
 };
 

@@ -18,7 +18,8 @@ namespace {
 // The stored choice is only read here: a player who never turns it on writes nothing.
 bool stored(const platform::Engine& engine) {
   const auto* settings = engine.findSystem<platform::Settings>();
-  return settings && settings->has(SettingKeys::kColorBlind) && settings->get(SettingKeys::kColorBlind) == 1;
+  return settings && settings->has(SettingKeys::kColorBlind) &&
+         settings->get(SettingKeys::kColorBlind) == 1;
 }
 }  // namespace
 
@@ -36,7 +37,8 @@ bool ColorBlindPalette::IsOn(const platform::Engine& engine) {
 
 void ColorBlindPalette::Switch() {
   on = !on;
-  if (auto* settings = engine().findSystem<platform::Settings>()) settings->set(SettingKeys::kColorBlind, on ? 1 : 0);
+  if (auto* settings = engine().findSystem<platform::Settings>())
+    settings->set(SettingKeys::kColorBlind, on ? 1 : 0);
   SetControllerColor();
   for (ElementColor* hook : engine().findAll<ElementColor>(true)) hook->Retint();
   for (LifesUI* lives : engine().findAll<LifesUI>(true)) lives->Retint();
@@ -61,16 +63,20 @@ void ColorBlindPalette::SetControllerColor() {
 
 void ColorBlindPalette::SwapPieceColors(const std::vector<platform::Color32>& was,
                                         const std::vector<platform::Color32>& now) {
-  const std::size_t pairs = std::min(was.size(), now.size());
+  const auto wasEnd = was.begin() + static_cast<std::ptrdiff_t>(std::min(was.size(), now.size()));
+  const auto swapped = [&](const platform::Color32& c) {
+    return std::find(was.begin(), wasEnd, c);
+  };
   for (platform::MeshRenderer* renderer : engine().findAll<platform::MeshRenderer>(true)) {
     // A hook's own colouring is the controller's.
     if (!renderer->sharedMesh() || renderer->gameObject().getComponent<ElementColor>()) continue;
     const auto& colors = renderer->sharedMesh()->colors;
-    const auto swapped = [&](const platform::Color32& c) { return std::find(was.begin(), was.begin() + pairs, c) != was.begin() + pairs; };
-    if (std::none_of(colors.begin(), colors.end(), swapped)) continue;
+    if (std::none_of(colors.begin(), colors.end(),
+                     [&](const platform::Color32& c) { return swapped(c) != wasEnd; }))
+      continue;
     platform::Mesh& mesh = *renderer->mesh();
     for (platform::Color32& c : mesh.colors)
-      if (const auto it = std::find(was.begin(), was.begin() + pairs, c); it != was.begin() + pairs)
+      if (const auto it = swapped(c); it != wasEnd)
         c = now[static_cast<std::size_t>(it - was.begin())];
     mesh.colorsChanged();
   }

@@ -32,7 +32,8 @@ class ColorBlindPalette : public platform::Component {
 
  private:
   void SetControllerColor();
-  void SwapPieceColors(const std::vector<platform::Color32>& was, const std::vector<platform::Color32>& now);
+  void SwapPieceColors(const std::vector<platform::Color32>& was,
+                       const std::vector<platform::Color32>& now);
 
   platform::Color32 usualElement;
   bool on = false;

@@ -29,7 +29,8 @@ namespace {
 using platform::Color32;
 
 int positionOf(const std::string& level) {
-  const auto order = content::readLevelOrder(std::string(TETHER_SOURCE_DIR) + "/content/levels/ORDER");
+  const auto order =
+      content::readLevelOrder(std::string(TETHER_SOURCE_DIR) + "/content/levels/ORDER");
   return static_cast<int>(std::find(order.begin(), order.end(), level) - order.begin());
 }
 
@@ -43,7 +44,8 @@ class ColorBlindPalette : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     const int at = positionOf("Switcher");
-    std::ofstream(dataDir / "settings.json") << "{\"current\": " << at << ", \"max\": " << at << "}";
+    std::ofstream(dataDir / "settings.json")
+        << "{\"current\": " << at << ", \"max\": " << at << "}";
   }
 
   // The program starting over on the same stored settings.
@@ -63,13 +65,21 @@ class ColorBlindPalette : public ::testing::Test {
   void tapSwitch() {
     engine().findFirst<game::UIManager>()->MenuOn();
     frames(1);
-    engine().findScene("Main")->find("Canvas/Color Blind")->getComponent<platform::UiButton>()->click();
+    engine()
+        .findScene("Main")
+        ->find("Canvas/Color Blind")
+        ->getComponent<platform::UiButton>()
+        ->click();
     frames(1);
   }
 
   Colors colors() {
     Colors out;
-    for (platform::MeshRenderer* renderer : engine().findScene("Switcher")->find("Level")->getComponentsInChildren<platform::MeshRenderer>(true))
+    for (platform::MeshRenderer* renderer :
+         engine()
+             .findScene("Switcher")
+             ->find("Level")
+             ->getComponentsInChildren<platform::MeshRenderer>(true))
       out[renderer->gameObject().path()] = renderer->sharedMesh()->colors;
     return out;
   }
@@ -95,10 +105,12 @@ class ColorBlindPalette : public ::testing::Test {
     return std::find(colors.begin(), colors.end(), c) != colors.end();
   }
   Color32 heart() {
-    const auto* image = engine().findScene("Main")->find("Canvas/Lifes/Life")->getComponent<platform::UiImage>();
+    const auto* image =
+        engine().findScene("Main")->find("Canvas/Lifes/Life")->getComponent<platform::UiImage>();
     platform::Color c = image->color();
     c.a = 1;
-    return {static_cast<std::uint8_t>(std::lround(c.r * 255)), static_cast<std::uint8_t>(std::lround(c.g * 255)),
+    return {static_cast<std::uint8_t>(std::lround(c.r * 255)),
+            static_cast<std::uint8_t>(std::lround(c.g * 255)),
             static_cast<std::uint8_t>(std::lround(c.b * 255)), 255};
   }
   int stored() { return engine().findSystem<platform::Settings>()->get("colorblind"); }
@@ -109,7 +121,8 @@ class ColorBlindPalette : public ::testing::Test {
 
 TEST_F(ColorBlindPalette, RetintsTheLiveLevelAtOnceAndKeepsItOverARestart) {
   start();
-  EXPECT_FALSE(engine().findSystem<platform::Settings>()->has("colorblind"));  // off, and nothing written
+  EXPECT_FALSE(
+      engine().findSystem<platform::Settings>()->has("colorblind"));  // off, and nothing written
   const Colors usual = colors();
   ASSERT_TRUE(has(of(usual, "cable"), content::PiecePalette::kCable));
   ASSERT_TRUE(has(of(usual, "button"), content::PiecePalette::kStarter));

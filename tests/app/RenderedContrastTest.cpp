@@ -27,12 +27,14 @@ struct Look {
 };
 
 void PrintTo(const Look& l, std::ostream* out) {
-  *out << l.level << (l.night ? " by night" : " by day") << (l.colorBlind ? ", colour-blind palette" : "");
+  *out << l.level << (l.night ? " by night" : " by day")
+       << (l.colorBlind ? ", colour-blind palette" : "");
 }
 
 float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float luminance(platform::Color32 c) {
-  return 0.2126f * linear(c.r / 255.f) + 0.7152f * linear(c.g / 255.f) + 0.0722f * linear(c.b / 255.f);
+  return 0.2126f * linear(c.r / 255.f) + 0.7152f * linear(c.g / 255.f) +
+         0.0722f * linear(c.b / 255.f);
 }
 float contrast(platform::Color32 a, platform::Color32 b) {
   const float la = luminance(a), lb = luminance(b);
@@ -42,22 +44,25 @@ float contrast(platform::Color32 a, platform::Color32 b) {
 class RenderedContrast : public ::testing::TestWithParam<Look> {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const Look& look = GetParam();
-    const auto order = content::readLevelOrder(std::string(TETHER_SOURCE_DIR) + "/content/levels/ORDER");
-    const int at = static_cast<int>(std::find(order.begin(), order.end(), look.level) - order.begin());
+    const auto order =
+        content::readLevelOrder(std::string(TETHER_SOURCE_DIR) + "/content/levels/ORDER");
+    const int at =
+        static_cast<int>(std::find(order.begin(), order.end(), look.level) - order.begin());
     app::RuntimeConfig config;
     config.headless = false;
     config.width = 1280;
     config.height = 720;
     config.dataDir = std::filesystem::path(::testing::TempDir()) /
-                     ("tether-rendered-contrast-" + std::string(look.level) + std::to_string(look.night) +
-                      std::to_string(look.colorBlind));
+                     ("tether-rendered-contrast-" + std::string(look.level) +
+                      std::to_string(look.night) + std::to_string(look.colorBlind));
     std::filesystem::remove_all(config.dataDir);
     std::filesystem::create_directories(config.dataDir);
-    std::ofstream(config.dataDir / "settings.json") << "{\"current\": " << at << ", \"max\": " << at
-                                                     << ", \"darkmode\": " << look.night
-                                                     << ", \"colorblind\": " << look.colorBlind << "}";
+    std::ofstream(config.dataDir / "settings.json")
+        << "{\"current\": " << at << ", \"max\": " << at << ", \"darkmode\": " << look.night
+        << ", \"colorblind\": " << look.colorBlind << "}";
     runtime = app::Runtime::create(config);
     if (!runtime) GTEST_SKIP() << "no window here";
     engine().loadSceneAsync("Main");
@@ -90,8 +95,12 @@ TEST_P(RenderedContrast, TheSculptureStandsOutFromTheBackgroundWhereTheyMeet) {
   ASSERT_NEAR(background.r / 255.f, expected.r, 0.01f);
   ASSERT_NEAR(background.b / 255.f, expected.b, 0.01f);
 
-  const auto inImage = [&](int x, int y) { return x >= 0 && y >= 0 && x < drawn.width && y < drawn.height; };
-  const auto changed = [&](int x, int y) { return inImage(x, y) && !(drawn.pixel(x, y) == behind.pixel(x, y)); };
+  const auto inImage = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < drawn.width && y < drawn.height;
+  };
+  const auto changed = [&](int x, int y) {
+    return inImage(x, y) && !(drawn.pixel(x, y) == behind.pixel(x, y));
+  };
   // Inside a face: its eight neighbours are of its colour. Soft edges, where a piece's colour
   // mixes with the background, and faces seen edge-on, a pixel or two thin, are not.
   const auto insideAFace = [&](int x, int y) {
@@ -100,7 +109,8 @@ TEST_P(RenderedContrast, TheSculptureStandsOutFromTheBackgroundWhereTheyMeet) {
       for (int dx = -1; dx <= 1; ++dx) {
         if (!changed(x + dx, y + dy)) return false;
         const platform::Color32 n = drawn.pixel(x + dx, y + dy);
-        if (std::abs(n.r - c.r) > 3 || std::abs(n.g - c.g) > 3 || std::abs(n.b - c.b) > 3) return false;
+        if (std::abs(n.r - c.r) > 3 || std::abs(n.g - c.g) > 3 || std::abs(n.b - c.b) > 3)
+          return false;
       }
     return true;
   };
@@ -116,14 +126,17 @@ TEST_P(RenderedContrast, TheSculptureStandsOutFromTheBackgroundWhereTheyMeet) {
   for (int y = 0; y < drawn.height; ++y)
     for (int x = 0; x < drawn.width; ++x) {
       // Only over the plain background: the UI is drawn over the sculpture.
-      if (!changed(x, y) || !(behind.pixel(x, y) == background) || !nearBackground(x, y) || !insideAFace(x, y)) continue;
+      if (!changed(x, y) || !(behind.pixel(x, y) == background) || !nearBackground(x, y) ||
+          !insideAFace(x, y))
+        continue;
       ++judged;
       const float ratio = contrast(drawn.pixel(x, y), background);
       worst = std::min(worst, ratio);
       faint += ratio < 3;
     }
   EXPECT_GT(judged, 1000) << "too little of the sculpture to judge";
-  EXPECT_EQ(faint, 0) << faint << " of " << judged << " pixels below 3:1; the faintest " << worst << ":1";
+  EXPECT_EQ(faint, 0) << faint << " of " << judged << " pixels below 3:1; the faintest " << worst
+                      << ":1";
 }
 
 std::vector<Look> looks() {
@@ -136,7 +149,8 @@ std::vector<Look> looks() {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RenderedContrast, ::testing::ValuesIn(looks()),
                          [](const ::testing::TestParamInfo<Look>& look) {
-                           return std::string(look.param.level) + (look.param.night ? "Night" : "Day") +
+                           return std::string(look.param.level) +
+                                  (look.param.night ? "Night" : "Day") +
                                   (look.param.colorBlind ? "ColorBlind" : "");
                          });
 
