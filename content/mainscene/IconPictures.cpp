@@ -50,7 +50,7 @@ bool heart(float x, float y, float size) {
   return w * w * w - u * u * v * v * v <= 0;
 }
 // The heart's rim is drawn dark under the tint, so the heart stands out from the paper by day as
-// well as from the navy by night.
+// well as from the navy by night; a button's shape is drawn as dark.
 constexpr float kRimInside = 0.34f;
 constexpr std::uint8_t kRimGrey = 40;
 // Within `width` of the segment from (ax, ay) to (bx, by).
@@ -168,6 +168,11 @@ const std::map<std::string, Shape>& shapes() {
                             box(x, y, 0.16f, 0.42f, 0.2f, 0.58f) || box(x, y, 0.8f, 0.42f, 0.84f, 0.58f);
          return phone || marks;
        }},
+      // An eye: the colour-blind palette.
+      {"colorblind", [](float x, float y) {
+         const auto almond = [x, y](float r) { return disc(x, y, 0.5f, 0.74f, r) && disc(x, y, 0.5f, 0.26f, r); };
+         return (almond(0.42f) && !almond(0.36f)) || disc(x, y, 0.5f, 0.5f, 0.12f);
+       }},
       // The level grid's tiles: an unlocked level (an outline), a finished one (filled, with a
       // tick cut out at the top right).
       {"tile-open", [](float x, float y) { return roundedTile(x, y, 0) && !roundedTile(x, y, 0.07f); }},
@@ -185,27 +190,30 @@ const std::map<std::string, Shape>& shapes() {
   return all;
 }
 
-// Pictures drawn as they are; every other one is a round button with its shape cut out.
+// Pictures drawn as they are; every other one is a round button with its shape drawn dark on it.
 bool isSolid(const std::string& name) { return name == "life" || name.starts_with("tile"); }
 
 // 4 x 4 samples a pixel, for smooth edges. A solid picture may have an `inner` shape: outside it
-// the picture is dark, a rim.
+// the picture is dark, a rim. A button is a whole disc, so nothing behind shows through it.
 platform::Image paintShape(const Shape& shape, bool solid, const Shape& inner = {}) {
-  const auto inside = [&shape, solid](float x, float y) {
-    return solid ? shape(x, y) : disc(x, y, 0.5f, 0.5f, 0.5f) && !shape(x, y);
-  };
+  const auto inside = [&shape, solid](float x, float y) { return solid ? shape(x, y) : disc(x, y, 0.5f, 0.5f, 0.5f); };
   constexpr int kSamples = 4;
   platform::Image image;
   image.width = image.height = IconPictures::kSize;
   image.rgba.resize(std::size_t(image.width) * image.height * 4);
   for (int py = 0; py < image.height; ++py) {
     for (int px = 0; px < image.width; ++px) {
-      int hits = 0;
+      int hits = 0, drawn = 0;
       for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx)
-          hits += inside((px + (sx + 0.5f) / kSamples) / image.width, (py + (sy + 0.5f) / kSamples) / image.height);
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float x = (px + (sx + 0.5f) / kSamples) / image.width, y = (py + (sy + 0.5f) / kSamples) / image.height;
+          hits += inside(x, y);
+          drawn += !solid && shape(x, y);
+        }
       const std::size_t at = (std::size_t(py) * image.width + px) * 4;
-      const std::uint8_t grey = solid && inner && !inner((px + 0.5f) / image.width, (py + 0.5f) / image.height) ? kRimGrey : 255;
+      const bool rim = solid && inner && !inner((px + 0.5f) / image.width, (py + 0.5f) / image.height);
+      const std::uint8_t grey =
+          rim ? kRimGrey : static_cast<std::uint8_t>(255 - (255 - kRimGrey) * drawn / (kSamples * kSamples));
       image.rgba[at] = image.rgba[at + 1] = image.rgba[at + 2] = grey;
       image.rgba[at + 3] = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
     }

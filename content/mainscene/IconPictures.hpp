@@ -7,9 +7,8 @@
 
 namespace content {
 
-// The UI's pictures, drawn in code, white (the UI tints them): the buttons are discs with their
-// icon cut out, so the cut-out shows the background of the current mode; the life is a solid
-// heart. Each reads without a label, and no picture is made by hand.
+// The UI's pictures, drawn in code, white (the UI tints them): the buttons are whole discs with
+// their icon drawn dark, so nothing behind shows through; the life is a solid heart. Each reads without a label, and no picture is made by hand.
 class IconPictures {
  public:
   static constexpr int kSize = 128;

@@ -2,6 +2,7 @@
 
 #include "content/mainscene/IconPictures.hpp"
 #include "content/mainscene/MainScenePalette.hpp"
+#include "content/prefabs/ColorBlindColors.hpp"
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/LifesUI.hpp"
@@ -13,6 +14,8 @@
 #include "game/levels/LevelManager.hpp"
 #include "game/levels/RestartButton.hpp"
 #include "game/levels/iconSetting.hpp"
+#include "game/ui/ColorBlindPalette.hpp"
+#include "game/ui/ColorBlindSwitch.hpp"
 #include "game/ui/Fullscreen.hpp"
 #include "game/ui/MoreGames.hpp"
 #include "game/ui/MusicPlayer.hpp"
@@ -48,8 +51,9 @@ constexpr const char* kFaderMaterial = "Materials/MainFader";
 // Reference units of the UI (a phone held upright); a half-way match keeps landscape windows
 // from shrinking the buttons to nothing.
 constexpr Vec2 kReference{1080, 1920};
-constexpr float kButtonSize = 140;
-constexpr float kMenuStep = 155;
+// Four rows of menu buttons fit above the level grid in a landscape window.
+constexpr float kButtonSize = 124;
+constexpr float kMenuStep = 136;
 constexpr float kMenuMargin = 100;
 constexpr float kArrowSize = 120;
 constexpr float kArrowScale = 1.5f;
@@ -80,7 +84,7 @@ GameObject& uiObject(platform::Scene& scene, const char* name, GameObject& paren
   return object;
 }
 
-// A round teal button with its icon cut out; starts hidden unless `shown`.
+// A round teal button with its icon drawn dark on it; starts hidden unless `shown`.
 GameObject& button(platform::Scene& scene, const char* name, GameObject& canvas, const std::string& picture,
                    Vec2 anchor, Vec2 position, float size, bool shown) {
   GameObject& object = uiObject(scene, name, canvas, anchor, position, {size, size});
@@ -108,6 +112,11 @@ GameObject& buildCamera(platform::Scene& scene) {
   nightMode.nightMode = MainScenePalette::kNight;
   nightMode.piecesByDay = MainScenePalette::kPiecesByDay;
   nightMode.piecesByNight = MainScenePalette::kPiecesByNight;
+  auto& colorBlind = cameraObject.addComponent<game::ColorBlindPalette>();
+  colorBlind.element = ColorBlindColors::kElement;
+  colorBlind.shadeStrength = ColorBlindColors::kShadeStrength;
+  colorBlind.from.assign(ColorBlindColors::kUsual.begin(), ColorBlindColors::kUsual.end());
+  colorBlind.to.assign(ColorBlindColors::kSwapped.begin(), ColorBlindColors::kSwapped.end());
 
   // Covers the whole view just past the near plane, in the background colour.
   GameObject& fader = scene.createObject("Fader", &cameraObject);
@@ -173,7 +182,7 @@ void buildLevelLabel(platform::Scene& scene, GameObject& canvas) {
 // The open menu's level tiles, between its rows of buttons and the arrows; rows that do not fit
 // scroll.
 GameObject& buildLevelGrid(platform::Scene& scene, GameObject& canvas) {
-  constexpr float kTop = 500, kBottom = 320, kSide = 80;
+  constexpr float kTop = 590, kBottom = 320, kSide = 80;
   GameObject& grid = uiObject(scene, "Level Grid", canvas, {0, 0}, {0, (kBottom - kTop) / 2},
                               {-2 * kSide, -(kTop + kBottom)});
   grid.getComponent<platform::UiRect>()->setAnchors({0, 0}, {1, 1});
@@ -201,9 +210,10 @@ struct Menu {
   GameObject* fullScreen;
   GameObject* quit;
   GameObject* vibration;
+  GameObject* colorBlind;
 };
 
-// The menu button top left; the open menu in three rows of three from there, clear of a framed
+// The menu button top left; the open menu in rows of three from there, clear of a framed
 // sculpture at 16:9 and 9:16; the arrows in the bottom corners.
 Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   const Vec2 topLeft{0, 1};
@@ -227,6 +237,8 @@ Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
   menu.more->addComponent<game::MoreGames>();
   menu.rate->addComponent<game::Rate>();
   menu.vibration->addComponent<game::Vibration>();
+  menu.colorBlind = &button(scene, "Color Blind", canvas, "colorblind", topLeft, slot(0, 3), kButtonSize, false);
+  menu.colorBlind->addComponent<game::ColorBlindSwitch>();
 
   menu.left = &button(scene, "Left", canvas, "arrow", {0, 0}, kArrowPosition, kArrowSize, false);
   menu.left->transform().setLocalScale({kArrowScale, kArrowScale, 1});
@@ -290,6 +302,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   ui.yszcbutton = ref(*menu.privacy);
   ui.levelGrid = ref(*menu.levelGrid);
   ui.vibration = ref(*menu.vibration);
+  ui.colorBlind = ref(*menu.colorBlind);
 
   auto& publisher = scene.createObject("Publisher").addComponent<game::ads>();
   publisher.kfxxbtn = ref(*menu.service);

@@ -4,7 +4,7 @@
 namespace content {
 
 // The main scene's colours. The buttons' teal and the hit red read on both backgrounds; the
-// icons are cut out of the buttons, so they always show the current background.
+// icons are drawn dark on the buttons.
 struct MainScenePalette {
   static constexpr platform::Color kDay{0.93f, 0.91f, 0.86f, 1};     // warm paper
   static constexpr platform::Color kNight{0.09f, 0.11f, 0.17f, 1};   // deep navy

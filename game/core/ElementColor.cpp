@@ -67,7 +67,18 @@ void ElementColor::MakeAllBasic() {
 
 platform::Color32 ElementColor::Basic() const {
   const platform::Color basic = platform::Color::from(gc->GetBasicColor());
-  return toColor32({basic.r * shade.r, basic.g * shade.g, basic.b * shade.b, basic.a * shade.a});
+  const float k = gc->GetShadeStrength();
+  const auto part = [k](float s) { return 1 + (s - 1) * k; };
+  return toColor32({basic.r * part(shade.r), basic.g * part(shade.g), basic.b * part(shade.b), basic.a * part(shade.a)});
+}
+
+void ElementColor::Retint() {
+  // Not yet created, or without its parts.
+  if (inert || !mesh) return;
+  if (updatingColors)
+    distancesChanged = true;
+  else
+    MakeAllBasic();
 }
 
 void ElementColor::SetHitPosition(const std::vector<platform::Vec3>& hitpos) {

@@ -27,6 +27,8 @@ class ElementColor : public platform::Component {
 
   void SetHitPosition(const std::vector<platform::Vec3>& hitpos);
   void StartUpdating(bool restartLevel);
+  // The controller's basic colour changed: rests in the new one, or fades back to it.
+  void Retint();
 
   void onCreate() override;
   // Writes the vertex colours while a colouring runs; nothing at rest.

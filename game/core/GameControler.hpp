@@ -35,6 +35,8 @@ class GameControler : public platform::Component {
   // Set on the object in the scene.
   platform::Color32 red{255, 0, 0, 255};
   platform::Color32 basic{200, 200, 200, 255};
+  // How much of each hook's own shade of `basic` shows (1 all of it).
+  float shadeStrength = 1;
 
   // The first active controller of the engine's loaded scenes, remembered.
   static GameControler* Get(const platform::Engine& engine);
@@ -66,6 +68,7 @@ class GameControler : public platform::Component {
   int GetLifes() const { return lifes; }
   platform::Color32 GetBasicColor() const { return basic; }
   platform::Color32 GetRedColor() const { return red; }
+  float GetShadeStrength() const { return shadeStrength; }
 
   void onCreate() override;
   void onFrame() override;

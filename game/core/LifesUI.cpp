@@ -68,6 +68,15 @@ void LifesUI::RemoveLife() {
   alphaTo(tweens, icon, 0, 0.5f).setDelay(0.5f).setId(TweenIds::kLives);
 }
 
+void LifesUI::Retint() {
+  if (inert || !gameControler) return;
+  basic = platform::Color::from(gameControler->GetBasicColor());
+  for (auto& icon : lifes) {
+    auto* image = icon->getComponent<platform::UiImage>();
+    image->setColor({basic.r, basic.g, basic.b, image->alpha()});
+  }
+}
+
 void LifesUI::HideLifes() {
   if (inert) return;
   auto& tweens = engine().system<platform::TweenEngine>();

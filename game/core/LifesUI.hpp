@@ -20,6 +20,8 @@ class LifesUI : public platform::Component {
   void RestartLifes();
   void RemoveLife();
   void HideLifes();
+  // The controller's basic colour changed: the hearts take it, keeping how far they show.
+  void Retint();
 
   void onCreate() override;
 

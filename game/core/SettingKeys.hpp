@@ -12,6 +12,8 @@ struct SettingKeys {
   static constexpr const char* kDarkMode = "darkmode";
   // Sound: 1 on, anything else off.
   static constexpr const char* kSound = "sound";
+  // The colour-blind palette: 1 on, anything else (or no value) off.
+  static constexpr const char* kColorBlind = "colorblind";
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/SettingKeys.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/ui/ColorBlindPalette.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -85,6 +86,7 @@ platform::Routine LevelManager::LoadRoutine(std::string scene) {
   // Both preparations search the loaded scenes, so they wait for the load.
   arcBall->Prepare();
   gameControler->Prepare();
+  if (ColorBlindPalette* palette = engine().findFirst<ColorBlindPalette>()) palette->LevelLoaded();
   if (levelCounter) levelCounter->UnFade();
   if (scene == kTutorialScene && currentLevel >= reachedLevel) arcBall->TutorialTest();
 }

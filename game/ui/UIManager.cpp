@@ -91,6 +91,7 @@ void UIManager::MenuOff() {
 void UIManager::ShowOptional(bool on) {
   show(levelGrid, on);
   show(vibration, on);
+  show(colorBlind, on);
   show(more, on);
   show(rate, on);
   show(fullScreen, on);

@@ -34,6 +34,7 @@ class UIManager : public platform::Component {
   platform::Ref<platform::GameObject> yszcbutton;
   platform::Ref<platform::GameObject> levelGrid;  // optional: the levels, shown with the menu
   platform::Ref<platform::GameObject> vibration;  // optional: the vibration switch
+  platform::Ref<platform::GameObject> colorBlind;  // optional: the colour-blind switch
 
   void MenuOn();
   void MenuOff();

@@ -1,5 +1,7 @@
 #include "game/ui/UiComponents.hpp"
 
+#include "game/ui/ColorBlindPalette.hpp"
+#include "game/ui/ColorBlindSwitch.hpp"
 #include "game/ui/Fullscreen.hpp"
 #include "game/ui/GoToWishlist.hpp"
 #include "game/ui/Info.hpp"
@@ -33,12 +35,19 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
       .field("kfxxbutton", &UIManager::kfxxbutton)
       .field("yszcbutton", &UIManager::yszcbutton)
       .field("levelGrid", &UIManager::levelGrid)
-      .field("vibration", &UIManager::vibration);
+      .field("vibration", &UIManager::vibration)
+      .field("colorBlind", &UIManager::colorBlind);
   registry.add<NightModeManager>("NightModeManager")
       .field("normalMode", &NightModeManager::normalMode)
       .field("nightMode", &NightModeManager::nightMode)
       .field("piecesByDay", &NightModeManager::piecesByDay)
       .field("piecesByNight", &NightModeManager::piecesByNight);
+  registry.add<ColorBlindPalette>("ColorBlindPalette")
+      .field("element", &ColorBlindPalette::element)
+      .field("shadeStrength", &ColorBlindPalette::shadeStrength)
+      .field("from", &ColorBlindPalette::from)
+      .field("to", &ColorBlindPalette::to);
+  registry.add<ColorBlindSwitch>("ColorBlindSwitch");
   registry.add<MusicPlayer>("MusicPlayer").field("songs", &MusicPlayer::songs);
   registry.add<PlaySound>("PlaySound").field("soundName", &PlaySound::soundName);
   // "type" names the component itself in a scene file.

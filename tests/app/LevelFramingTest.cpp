@@ -51,7 +51,7 @@ std::vector<Framed> cases() {
 const char* const kUi[] = {"Menu",       "Sound",   "Night Mode", "Full Screen", "Quit",
                            "Vibration",  "Privacy Policy",        "Customer Service",
                            "More Games", "Rate",    "Left",       "Right",       "Restart",
-                           "Hint",       "Level Label"};
+                           "Hint",       "Level Label", "Color Blind"};
 
 float distanceToRect(platform::Vec2 p, const platform::Rect& r) {
   const float dx = std::max({r.x - p.x, 0.f, p.x - (r.x + r.width)});

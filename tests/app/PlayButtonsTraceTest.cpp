@@ -55,6 +55,7 @@ const std::string kMenuOpensAtThree =
     "   181     3.017  activated \"Canvas/Level Grid\"\n"
     "   181     3.017  activated \"Canvas/Vibration\"\n"
     "   181     3.017  setting \"vibration\" = 1\n"
+    "   181     3.017  activated \"Canvas/Color Blind\"\n"
     "   181     3.017  activated \"Canvas/More Games\"\n"
     "   181     3.017  activated \"Canvas/Rate\"\n"
     "   181     3.017  activated \"Canvas/Full Screen\"\n"
@@ -94,6 +95,7 @@ TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
                 "   271     4.517  deactivated \"Canvas/Night Mode\"\n"
                 "   271     4.517  deactivated \"Canvas/Level Grid\"\n"
                 "   271     4.517  deactivated \"Canvas/Vibration\"\n"
+                "   271     4.517  deactivated \"Canvas/Color Blind\"\n"
                 "   271     4.517  deactivated \"Canvas/More Games\"\n"
                 "   271     4.517  deactivated \"Canvas/Rate\"\n"
                 "   271     4.517  deactivated \"Canvas/Full Screen\"\n"
@@ -117,4 +119,16 @@ TEST(PlayButtonsTrace, VibrationSwitchStoresItsSettingAndPulsesWhenTurnedOn) {
                 "   271     4.517  setting \"vibration\" = 1\n"
                 "   271     4.517  sound \"menu-click\"\n"
                 "   271     4.517  vibrate 80 ms\n");
+}
+
+// Off until turned on, and stored only when the player turns it.
+TEST(PlayButtonsTrace, ColorBlindSwitchStoresItsSetting) {
+  EXPECT_EQ(traceFromFirstAction("3 ui Menu\n4 ui Color Blind\n4.5 ui Color Blind\n5 stop\n", 1, 1),
+            kMenuOpensAtThree +
+                "   240     4.000  tap ui \"Color Blind\"\n"
+                "   241     4.017  setting \"colorblind\" = 1\n"
+                "   241     4.017  sound \"menu-click\"\n"
+                "   270     4.500  tap ui \"Color Blind\"\n"
+                "   271     4.517  setting \"colorblind\" = 0\n"
+                "   271     4.517  sound \"menu-click\"\n");
 }

@@ -33,13 +33,16 @@ TEST(IconPicturesTest, ShippedPicturesMatchTheirDrawing) {
   }
 }
 
-TEST(IconPicturesTest, IconIsCutOutOfARoundButton) {
+// Nothing behind a button shows through it: the shape is drawn dark on a whole disc.
+TEST(IconPicturesTest, IconIsDrawnDarkOnASolidRoundButton) {
   const platform::Image rate = IconPictures::paint("rate");
-  const auto alphaAt = [&rate](int x, int y) { return rate.rgba[(std::size_t(y) * rate.width + x) * 4 + 3]; };
+  const auto at = [&rate](int x, int y, int channel) { return rate.rgba[(std::size_t(y) * rate.width + x) * 4 + channel]; };
   const int c = IconPictures::kSize / 2;
-  EXPECT_EQ(alphaAt(0, 0), 0);                          // outside the disc
-  EXPECT_EQ(alphaAt(c, c), 0);                          // inside the star
-  EXPECT_EQ(alphaAt(c, IconPictures::kSize - 8), 255);  // the disc above the star
+  EXPECT_EQ(at(0, 0, 3), 0);                            // outside the disc
+  EXPECT_EQ(at(c, c, 3), 255);                          // inside the star, opaque
+  EXPECT_LT(at(c, c, 0), 64);                           // and dark
+  EXPECT_EQ(at(c, IconPictures::kSize - 8, 3), 255);    // the disc above the star
+  EXPECT_EQ(at(c, IconPictures::kSize - 8, 0), 255);    // in the button's full colour
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void expectNear(platform::Color32 pixel, const platform::Color& expected) {
 
 TEST_P(MainSceneShot, MenuClosedAndOpenInDayAndNight) {
   const auto corner = [](const platform::Image& image) { return image.pixel(image.width - 3, image.height / 2); };
-  // Inside the night-mode button's disc, clear of its cut-out icon.
+  // Inside the night-mode button's disc, clear of its icon.
   const auto nightDisc = [this](const platform::Image& image) {
     const platform::Vec2 c = centreOf("Night Mode");
     const float r = scene->find("Canvas/Night Mode")->getComponent<platform::UiRect>()->screenRect().height / 2;

@@ -1,13 +1,19 @@
 // Every piece stands out at least 3:1 (WCAG) from the background by day and by night, on its lit
 // and its shaded side, and so does a life icon: the ratios of the palette as the game draws it.
+// Under the colour-blind palette the pieces a player tells apart stay apart for each kind of
+// dichromacy, simulated by the matrices of Machado, Oliveira and Fernandes (2009, severity 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "content/levels/HookShades.hpp"
 #include "content/mainscene/MainScenePalette.hpp"
-#include "content/prefabs/PiecePalette.hpp"
 #include "content/mainscene/IconPictures.hpp"
+#include "content/prefabs/ColorBlindColors.hpp"
+#include "content/prefabs/PiecePalette.hpp"
 
 namespace content {
 namespace {
@@ -18,6 +24,10 @@ using platform::Color;
 constexpr float kShadedSide = 0.75f, kLitSide = 1;
 
 float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float gamma(float c) {
+  c = std::clamp(c, 0.f, 1.f);
+  return c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+}
 float luminance(const Color& c) {
   return 0.2126f * linear(std::min(c.r, 1.f)) + 0.7152f * linear(std::min(c.g, 1.f)) +
          0.0722f * linear(std::min(c.b, 1.f));
@@ -53,6 +63,7 @@ std::vector<Piece> pieces() {
   return out;
 }
 
+Color shaded(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 TEST(PaletteContrast, EveryPieceStandsOutFromBothBackgroundsLitOrShaded) {
   for (const Piece& piece : pieces()) {
     for (const float light : {kShadedSide, kLitSide}) {
@@ -77,6 +88,144 @@ TEST(PaletteContrast, ALifeStandsOutByItsFillAtNightAndItsRimByDay) {
   const Color edge = times(tint, {rim / 255.f, rim / 255.f, rim / 255.f, 1});
   EXPECT_GE(contrast(fill, MainScenePalette::kNight), 3);
   EXPECT_GE(contrast(edge, MainScenePalette::kDay), 3);
+}
+
+// --- The colour-blind palette ---
+
+using Matrix = std::array<std::array<float, 3>, 3>;
+struct Vision {
+  const char* name;
+  Matrix m;  // on linear RGB
+};
+constexpr Vision kVisions[] = {
+    {"protanopia", {{{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}}},
+    {"deuteranopia", {{{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}}},
+    {"tritanopia", {{{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}}},
+    {"full colour vision", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}}};
+
+Color simulate(const Color& c, const Matrix& m) {
+  const float l[3] = {linear(std::min(c.r, 1.f)), linear(std::min(c.g, 1.f)), linear(std::min(c.b, 1.f))};
+  float out[3];
+  for (int i = 0; i < 3; ++i) out[i] = gamma(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
+  return {out[0], out[1], out[2], 1};
+}
+
+struct Lab {
+  float l, a, b;
+};
+// CIELAB under D65.
+Lab lab(const Color& c) {
+  const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+  const float x = (0.4124564f * r + 0.3575761f * g + 0.1804375f * b) / 0.95047f;
+  const float y = 0.2126729f * r + 0.7151522f * g + 0.0721750f * b;
+  const float z = (0.0193339f * r + 0.1191920f * g + 0.9503041f * b) / 1.08883f;
+  const auto f = [](float t) { return t > 216.f / 24389 ? std::cbrt(t) : (24389.f / 27 * t + 16) / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// CIEDE2000 (Sharma, Wu and Dalal's formulation), in double: the hue terms lose little there.
+double deltaE2000(const Lab& p, const Lab& q) {
+  constexpr double kDeg = std::numbers::pi / 180;
+  const auto pow7 = [](double v) { return std::pow(v, 7); };
+  const double c1 = std::hypot(p.a, p.b), c2 = std::hypot(q.a, q.b), cMean = (c1 + c2) / 2;
+  const double g = 0.5 * (1 - std::sqrt(pow7(cMean) / (pow7(cMean) + pow7(25))));
+  const double a1 = (1 + g) * p.a, a2 = (1 + g) * q.a;
+  const double c1p = std::hypot(a1, double(p.b)), c2p = std::hypot(a2, double(q.b));
+  const auto hue = [](double b, double a) {
+    if (a == 0 && b == 0) return 0.0;
+    const double h = std::atan2(b, a) / (std::numbers::pi / 180);
+    return h < 0 ? h + 360 : h;
+  };
+  const double h1 = hue(p.b, a1), h2 = hue(q.b, a2);
+  double dh = 0;
+  if (c1p * c2p != 0) {
+    dh = h2 - h1;
+    if (dh > 180) dh -= 360;
+    if (dh < -180) dh += 360;
+  }
+  const double dL = q.l - p.l, dC = c2p - c1p, dH = 2 * std::sqrt(c1p * c2p) * std::sin(dh / 2 * kDeg);
+  const double lMean = (p.l + q.l) / 2, cpMean = (c1p + c2p) / 2;
+  double hMean = h1 + h2;
+  if (c1p * c2p != 0) hMean = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : (h1 + h2 + (h1 + h2 < 360 ? 360 : -360)) / 2;
+  const double t = 1 - 0.17 * std::cos((hMean - 30) * kDeg) + 0.24 * std::cos(2 * hMean * kDeg) +
+                   0.32 * std::cos((3 * hMean + 6) * kDeg) - 0.20 * std::cos((4 * hMean - 63) * kDeg);
+  const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+  const double rC = 2 * std::sqrt(pow7(cpMean) / (pow7(cpMean) + pow7(25)));
+  const double sL = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
+  const double sC = 1 + 0.045 * cpMean, sH = 1 + 0.015 * cpMean * t;
+  const double rT = -std::sin(2 * dTheta * kDeg) * rC;
+  return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) + rT * (dC / sC) * (dH / sH));
+}
+
+// The pieces a player tells apart, as the colour-blind palette draws them: each hook shade kept
+// at the palette's strength (clamped as a vertex colour is), the buttons' caps, the cable and the
+// red of a hit.
+std::vector<Piece> colorBlindPieces() {
+  const Color element = Color::from(ColorBlindColors::kElement);
+  const auto part = [](float s) { return 1 + (s - 1) * ColorBlindColors::kShadeStrength; };
+  std::vector<Piece> out{{"cable", Color::from(ColorBlindColors::kCable)},
+                         {"starter", Color::from(ColorBlindColors::kStarter)},
+                         {"turner", Color::from(ColorBlindColors::kTurner)},
+                         {"switcher", Color::from(ColorBlindColors::kSwitcher)},
+                         {"struck element", Color::from(MainScenePalette::kHit)}};
+  for (const Color& shade : kHookShades)
+    out.push_back({"hook", {std::min(element.r * part(shade.r), 1.f), std::min(element.g * part(shade.g), 1.f),
+                            std::min(element.b * part(shade.b), 1.f), 1}});
+  return out;
+}
+
+struct Mode {
+  const char* name;
+  Color tone, background;
+};
+constexpr Mode kModes[] = {{"by day", MainScenePalette::kPiecesByDay, MainScenePalette::kDay},
+                           {"by night", MainScenePalette::kPiecesByNight, MainScenePalette::kNight}};
+
+TEST(PaletteContrast, ColorBlindPiecesStandOutFromBothBackgroundsLitOrShaded) {
+  for (const Piece& piece : colorBlindPieces())
+    for (const Mode& mode : kModes)
+      for (const float light : {kShadedSide, kLitSide})
+        EXPECT_GE(contrast(times(piece.color, mode.tone, light), mode.background), 3)
+            << piece.name << " " << mode.name << ", lit " << light;
+}
+
+TEST(PaletteContrast, ColorBlindPiecesStayApartForEachKindOfColorBlindness) {
+  const std::vector<Piece> pieces = colorBlindPieces();
+  for (const Vision& vision : kVisions)
+    for (const Mode& mode : kModes)
+      for (const float light : {kShadedSide, kLitSide})
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+          for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            // Hooks are told apart from each other by their shades and shapes, not by kind.
+            if (std::string(pieces[i].name) == pieces[j].name) continue;
+            const auto seen = [&](const Piece& p) { return lab(simulate(times(p.color, mode.tone, light), vision.m)); };
+            EXPECT_GE(deltaE2000(seen(pieces[i]), seen(pieces[j])), 10)
+                << pieces[i].name << " and " << pieces[j].name << " with " << vision.name << " " << mode.name
+                << ", lit " << light;
+          }
+}
+
+// Under the colour-blind palette a heart is tinted its hooks' colour: against any of its pieces,
+// by day or by night, the heart's fill or its dark rim stands out 3:1.
+TEST(PaletteContrast, AColorBlindLifeStandsOutFromEveryPieceByItsFillOrItsRim) {
+  const platform::Image heart = IconPictures::paint("life");
+  std::uint8_t rim = 255;
+  for (std::size_t i = 0; i < heart.rgba.size(); i += 4)
+    if (heart.rgba[i + 3] == 255) rim = std::min(rim, heart.rgba[i]);
+  const Color tint = Color::from(ColorBlindColors::kElement);
+  for (const Piece& piece : colorBlindPieces())
+    for (const Mode& mode : kModes)
+      for (const float light : {kShadedSide, kLitSide}) {
+        const Color seen = times(piece.color, mode.tone, light);
+        EXPECT_GE(std::max(contrast(tint, seen), contrast(shaded(tint, rim / 255.f), seen)), 3)
+            << "a heart against the " << piece.name << " " << mode.name << ", lit " << light;
+      }
+}
+
+// The palette swaps colours in the pieces' meshes both ways, so no colour may be on both sides.
+TEST(PaletteContrast, ColorBlindSwapsAreOneToOne) {
+  for (const auto& usual : ColorBlindColors::kUsual)
+    for (const auto& swapped : ColorBlindColors::kSwapped) EXPECT_FALSE(usual == swapped);
 }
 
 }  // namespace

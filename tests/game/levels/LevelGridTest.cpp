@@ -89,12 +89,12 @@ TEST(LevelGrid, LockedTileDoesNothing) {
   EXPECT_FALSE(game.levels().ChooseLevel(12));
 }
 
-// 50 tiles in 6 columns and 9 rows; a phone held upright shows 7 of them.
+// 50 tiles in 6 columns and 9 rows; a phone held upright shows 6 of them.
 TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
   GridGame game(50, 0, 50);
   TestWorld& world = game.world;
   world.frame();
-  EXPECT_EQ(game.grid().VisibleRows(), 7);
+  EXPECT_EQ(game.grid().VisibleRows(), 6);
   EXPECT_EQ(game.grid().FirstRow(), 0);
   EXPECT_TRUE(game.shown(1));
   EXPECT_FALSE(game.shown(49));
@@ -103,14 +103,14 @@ TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
   platform::Vec2 at(r.x + r.width / 2, r.y + r.height / 2);
   world.input.inject(platform::RawInputEvent::pointerDown(at));
   world.frame();
-  for (int step = 0; step < 10; ++step) {  // up by three rows' height
-    at.y += 45;
+  for (int step = 0; step < 10; ++step) {  // up by four rows' height
+    at.y += 60;
     world.input.inject(platform::RawInputEvent::pointerMove(at));
     world.frame();
   }
   world.input.inject(platform::RawInputEvent::pointerUp(at));
   world.frames(2);
-  EXPECT_EQ(game.grid().FirstRow(), 2);  // no further than the last row
+  EXPECT_EQ(game.grid().FirstRow(), 3);  // no further than the last row
   EXPECT_FALSE(game.shown(1));
   EXPECT_TRUE(game.shown(49));
   EXPECT_TRUE(world.menu->isMenuOn);
@@ -120,7 +120,7 @@ TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
 TEST(LevelGrid, OpensScrolledToThePlayedLevel) {
   GridGame game(50, 48, 50);
   game.world.frame();
-  EXPECT_EQ(game.grid().FirstRow(), 2);
+  EXPECT_EQ(game.grid().FirstRow(), 3);
   EXPECT_TRUE(game.shown(49));
 }
 
