@@ -10,6 +10,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/scene/ScenePrefetcher.hpp"
 #include "platform/services/PublisherSdk.hpp"
 #include "platform/services/Settings.hpp"
 
@@ -87,6 +88,12 @@ platform::Routine LevelManager::LoadRoutine(std::string scene) {
   gameControler->Prepare();
   if (levelCounter) levelCounter->UnFade();
   if (scene == kTutorialScene && currentLevel >= reachedLevel) arcBall->TutorialTest();
+}
+
+void LevelManager::Preload(int position) {
+  if (position < 0 || position >= GetLastTotalLevel()) return;
+  if (auto* prefetcher = engine().findSystem<platform::ScenePrefetcher>())
+    prefetcher->prefetch(scenes[static_cast<std::size_t>(position)]);
 }
 
 void LevelManager::UnloadScene() {
