@@ -36,8 +36,15 @@ void ScenePrefetcher::prefetch(const std::string& name) {
 void ScenePrefetcher::loop() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return stopping_ || (!wanted_.empty() && !started_); });
+    changed_.wait(lock, [this] { return stopping_ || spent_ || (!wanted_.empty() && !started_); });
     if (stopping_) return;
+    if (spent_) {
+      std::unique_ptr<PreparedScene> spent = std::move(spent_);
+      lock.unlock();
+      spent.reset();
+      lock.lock();
+      continue;
+    }
     const std::string name = wanted_;
     started_ = true;
     lock.unlock();
@@ -70,13 +77,21 @@ std::unique_ptr<PreparedScene> ScenePrefetcher::takeReadAhead(const std::string&
 
 bool ScenePrefetcher::load(Scene& scene, const std::string& name) {
   std::unique_ptr<PreparedScene> prepared = takeReadAhead(name);
-  if (prepared)
+  const bool readAhead = prepared != nullptr;
+  if (readAhead)
     ++loadsReadAhead_;
   else
     prepared = loader_.prepare(pathOf(name));
   std::string error;
   const bool ok = loader_.build(*prepared, scene, &error);
   if (!ok) log::error(error);
+  if (readAhead) {
+    {
+      const std::lock_guard lock(mutex_);
+      spent_ = std::move(prepared);
+    }
+    changed_.notify_all();
+  }
   return ok;
 }
 

@@ -46,6 +46,7 @@ class ScenePrefetcher : public EngineSystem {
   std::string wanted_;                    // the scene asked for last; empty: none
   bool started_ = false;                  // the thread has taken `wanted_`
   std::unique_ptr<PreparedScene> ready_;  // what the thread read for `wanted_`
+  std::unique_ptr<PreparedScene> spent_;  // built: freed on the thread, away from the frame
   bool stopping_ = false;
   std::thread thread_;                    // started by the first prefetch
 };
