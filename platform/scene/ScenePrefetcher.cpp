@@ -20,28 +20,34 @@ void ScenePrefetcher::prefetch(const std::string& name) {
 #ifdef __EMSCRIPTEN__
   (void)name;
 #else
-  std::unique_ptr<PreparedScene> dropped;
   {
     const std::lock_guard lock(mutex_);
     if (wanted_ == name) return;
     wanted_ = name;
     started_ = false;
-    dropped = std::move(ready_);
+    discard(std::move(ready_));
   }
   changed_.notify_all();
   if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
 #endif
 }
 
+void ScenePrefetcher::discard(std::unique_ptr<PreparedScene> prepared) {
+  if (prepared) spent_.push_back(std::move(prepared));
+}
+
 void ScenePrefetcher::loop() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return stopping_ || spent_ || (!wanted_.empty() && !started_); });
+    changed_.wait(lock, [this] {
+      return stopping_ || !spent_.empty() || (!wanted_.empty() && !started_);
+    });
     if (stopping_) return;
-    if (spent_) {
-      std::unique_ptr<PreparedScene> spent = std::move(spent_);
+    if (!spent_.empty()) {
+      std::vector<std::unique_ptr<PreparedScene>> spent;
+      spent.swap(spent_);
       lock.unlock();
-      spent.reset();
+      spent.clear();
       lock.lock();
       continue;
     }
@@ -67,7 +73,8 @@ std::unique_ptr<PreparedScene> ScenePrefetcher::takeReadAhead(const std::string&
   if (wanted_ != name) {
     // Whatever was read ahead was for another scene: the thread drops it.
     wanted_.clear();
-    ready_.reset();
+    discard(std::move(ready_));
+    changed_.notify_all();
     return nullptr;
   }
   changed_.wait(lock, [this] { return ready_ != nullptr; });
@@ -88,7 +95,7 @@ bool ScenePrefetcher::load(Scene& scene, const std::string& name) {
   if (readAhead) {
     {
       const std::lock_guard lock(mutex_);
-      spent_ = std::move(prepared);
+      discard(std::move(prepared));
     }
     changed_.notify_all();
   }

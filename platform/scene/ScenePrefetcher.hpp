@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Engine.hpp"
 #include "platform/scene/SceneLoader.hpp"
@@ -36,6 +37,8 @@ class ScenePrefetcher : public EngineSystem {
   std::string pathOf(const std::string& name) const { return dir_ + "/" + name + ".json"; }
   bool load(Scene& scene, const std::string& name);
   std::unique_ptr<PreparedScene> takeReadAhead(const std::string& name);
+  // Hands a read to the thread to free; under the lock.
+  void discard(std::unique_ptr<PreparedScene> prepared);
   void loop();
 
   const SceneLoader& loader_;
@@ -46,7 +49,8 @@ class ScenePrefetcher : public EngineSystem {
   std::string wanted_;                    // the scene asked for last; empty: none
   bool started_ = false;                  // the thread has taken `wanted_`
   std::unique_ptr<PreparedScene> ready_;  // what the thread read for `wanted_`
-  std::unique_ptr<PreparedScene> spent_;  // built: freed on the thread, away from the frame
+  // Built or dropped: freed on the thread, away from the frame.
+  std::vector<std::unique_ptr<PreparedScene>> spent_;
   bool stopping_ = false;
   std::thread thread_;                    // started by the first prefetch
 };
