@@ -12,14 +12,16 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "app/AllocationCounter.hpp"
 #include "app/Runtime.hpp"
-#include "content/levels/LevelBuilder.hpp"
+#include "content/levels/LevelSceneFile.hpp"
 #include "content/levels/LevelParser.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "platform/core/Assets.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
@@ -66,24 +68,26 @@ std::string straightHooks(int hooks) {
 class ShippedGame {
  public:
   ShippedGame(int current, int reached, const std::string& generated = {})
-      : folder_(std::filesystem::temp_directory_path() / ("tether-game-bench-" + std::to_string(current))) {
+      : folder_(std::filesystem::temp_directory_path() / ("tether-game-bench-" + std::to_string(getpid()) + "-" + std::to_string(current))) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "settings.json") << "{\"current\": " << current << ", \"max\": " << reached << "}\n";
     app::RuntimeConfig config;
     config.dataDir = folder_;
-    runtime_ = app::Runtime::create(config);
     if (!generated.empty()) standIn(kStoodIn, generated);
+    runtime_ = app::Runtime::create(config);
     engine().loadSceneAsync("Main");
     settle();
   }
   ~ShippedGame() {
     runtime_.reset();
+    if (standingIn_) unsetenv("TETHER_ASSETS");
     std::filesystem::remove_all(folder_);
   }
 
   platform::Engine& engine() { return runtime_->engine(); }
-  // The level scene `levelName` is built from `source` instead of read from its file.
+  // The shipped assets, but the scene file of `levelName` is built from `source`: the level loads
+  // from its file as the shipped ones do.
   void standIn(const std::string& levelName, const std::string& source) {
     content::LevelSource level;
     try {
@@ -92,12 +96,21 @@ class ShippedGame {
       std::fprintf(stderr, "%s\n", e.what());
       std::abort();
     }
-    platform::SceneSource files = engine().sceneSource();
-    engine().setSceneSource([files, level, levelName](platform::Scene& scene, const std::string& name) {
-      if (name != levelName) return files(scene, name);
-      content::buildLevel(scene, level);
-      return true;
-    });
+    namespace fs = std::filesystem;
+    const fs::path shipped = platform::assetsRoot();
+    const fs::path assets = folder_ / "assets";
+    fs::create_directories(assets / "scenes");
+    for (const auto& entry : fs::directory_iterator(shipped))
+      if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "scenes"))
+      if (entry.path().stem() != levelName) fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
+    std::string error;
+    if (!content::writeLevelScene(level, (assets / "scenes" / (levelName + ".json")).string(), &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::abort();
+    }
+    setenv("TETHER_ASSETS", assets.c_str(), 1);
+    standingIn_ = true;
   }
   game::GameControler& controler() { return *engine().findFirst<game::GameControler>(); }
   void frame() { engine().runFrame(kFrame); }
@@ -137,6 +150,7 @@ class ShippedGame {
  private:
   std::filesystem::path folder_;
   std::unique_ptr<app::Runtime> runtime_;
+  bool standingIn_ = false;
 };
 
 // Per-frame figures of a run of frames: mean and worst CPU time, allocations.

@@ -10,6 +10,7 @@
 #include "platform/render/Window.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
+#include "platform/scene/ScenePrefetcher.hpp"
 #include "platform/services/DesktopPublisherSdk.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
@@ -76,6 +77,10 @@ GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
 SceneFiles::SceneFiles() : resources_(makeSceneResources()), loader_(registry_, resources_) {
   registerPlatformComponents(registry_);
   RegisterGameComponents(registry_);
+}
+
+void SceneFiles::attach(Engine& engine) const {
+  engine.setSceneSource(engine.addSystem<ScenePrefetcher>(loader_).source());
 }
 
 }  // namespace game

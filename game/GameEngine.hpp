@@ -61,8 +61,9 @@ class SceneFiles {
   SceneFiles& operator=(const SceneFiles&) = delete;
 
   const platform::SceneLoader& loader() const { return loader_; }
-  // Makes the engine load scenes by name from their files; the engine must not outlive this.
-  void attach(platform::Engine& engine) const { engine.setSceneSource(loader_.source()); }
+  // Makes the engine load scenes by name from their files, read ahead when asked through its
+  // ScenePrefetcher; the engine must not outlive this.
+  void attach(platform::Engine& engine) const;
 
  private:
   platform::ComponentRegistry registry_;

@@ -99,9 +99,10 @@ bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverL
   level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
     // Fresh resources for every build: they remember each mesh they make.
     platform::SceneResources resources = platform::makeSceneResources();
-    platform::SceneParser parser(sceneRegistry(), resources, scene.engine());
+    platform::SceneParser parser(sceneRegistry(), resources);
     try {
       parser.parse(*doc);
+      parser.resolveMaterials(scene.engine());
     } catch (const platform::FieldError& e) {
       if (buildError) *buildError = file + ": " + e.what();
       return false;

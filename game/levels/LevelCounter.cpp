@@ -136,6 +136,7 @@ void LevelCounter::BeginTransition(bool levelFinished) {
 void LevelCounter::ShowTransition(bool levelFinished) {
   const bool firstLevel = levelManager->currentLevel == 0;
   localCurrentLevel = DisplayedLevel();
+  levelManager->Preload(localCurrentLevel);
 
   timerTween.kill();
   if (levelFinished) {
@@ -230,6 +231,7 @@ void LevelCounter::RestartLevel() {
   faderTween = FadeFader(1, 1).setDelay(0.8f).onComplete([this] { StopTweensAndSounds(); });
   timerTween.kill();
   timerTween = StartTimer(2).onComplete([this] { LoadLevel(); });
+  levelManager->Preload(localCurrentLevel);
 }
 
 bool LevelCounter::IsChanging() const {

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/scene/ScenePrefetcher.hpp"
 #include "platform/services/PublisherSdk.hpp"
 #include "platform/services/Settings.hpp"
 
@@ -89,6 +90,12 @@ platform::Routine LevelManager::LoadRoutine(std::string scene) {
   if (ColorBlindPalette* palette = engine().findFirst<ColorBlindPalette>()) palette->LevelLoaded();
   if (levelCounter) levelCounter->UnFade();
   if (scene == kTutorialScene && currentLevel >= reachedLevel) arcBall->TutorialTest();
+}
+
+void LevelManager::Preload(int position) {
+  if (position < 0 || position >= GetLastTotalLevel()) return;
+  if (auto* prefetcher = engine().findSystem<platform::ScenePrefetcher>())
+    prefetcher->prefetch(scenes[static_cast<std::size_t>(position)]);
 }
 
 void LevelManager::UnloadScene() {

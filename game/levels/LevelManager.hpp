@@ -29,6 +29,9 @@ class LevelManager : public platform::Component {
 
   // Loads the level at `levelToLoad` and prepares it when the load is done.
   void Load(int levelToLoad);
+  // The level at `position` is next to load: its scene file is read ahead, so that the load
+  // only builds it. Outside the list, nothing.
+  void Preload(int position);
   // Removes the loaded level, if any.
   void UnloadScene();
   // Called once per level when its last hook has gone.

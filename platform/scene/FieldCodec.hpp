@@ -172,7 +172,8 @@ struct FieldCodec<std::shared_ptr<Material>> {
   static Assign<std::shared_ptr<Material>> read(const Json& j, ReadContext& ctx) {
     if (j.is_null()) return detail::assignValue(std::shared_ptr<Material>());
     if (!j.is_string()) detail::expected("material path", j);
-    return detail::assignValue(ctx.material(j.get<std::string>()));
+    const int token = ctx.material(j.get<std::string>());
+    return [token, &ctx](std::shared_ptr<Material>& out) { out = ctx.materialAt(token); };
   }
   static Json write(const std::shared_ptr<Material>& m, WriteContext& ctx) {
     return m ? Json(ctx.material(*m)) : Json();

@@ -36,7 +36,11 @@ class ReadContext {
   // The object a token stands for (nullptr for a null reference); valid once all objects exist.
   virtual GameObject* object(int token) const = 0;
   virtual std::shared_ptr<Mesh> mesh(const Json& j) = 0;
-  virtual std::shared_ptr<Material> material(const std::string& path) = 0;
+  // A material by resource path: a token for `materialAt`. Materials are looked up only once
+  // the whole file has been read, on the main thread, so that reading may run on another.
+  virtual int material(const std::string& path) = 0;
+  // The material a token stands for; valid once materials have been looked up.
+  virtual std::shared_ptr<Material> materialAt(int token) const = 0;
 };
 
 class WriteContext {

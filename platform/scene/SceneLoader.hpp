@@ -11,6 +11,7 @@
 // of the same file by path ("Root/Hook/End") or by id ({"id": "end"}). Every number must fit a
 // float (whole-number fields an int); a position's coordinates lie within -1e6 to 1e6, a scale's
 // factors within 0 to 1e4.
+#include <memory>
 #include <string>
 
 #include "platform/core/Engine.hpp"
@@ -18,6 +19,18 @@
 #include "platform/scene/SceneResources.hpp"
 
 namespace platform {
+
+class SceneParser;
+
+// A scene file read and checked but not yet built: the slow part of a load. Made on any thread,
+// built on the main thread by SceneLoader::build.
+struct PreparedScene {
+  PreparedScene();
+  ~PreparedScene();
+  std::string file;
+  std::string error;                    // why the file cannot be loaded; empty when it can
+  std::unique_ptr<SceneParser> parser;  // the checked descriptions, when it can
+};
 
 class SceneLoader {
  public:
@@ -30,6 +43,17 @@ class SceneLoader {
   // Same, from text; `file` names it in messages.
   [[nodiscard]] bool loadText(Scene& scene, const std::string& text, const std::string& file,
                 std::string* error) const;
+
+  // The two halves of `load`. `prepare` reads and checks the file and may run on any thread
+  // (it touches no engine state); `build` looks up the materials and adds the objects to
+  // `scene`, on the main thread, failing as `load` does.
+  [[nodiscard]] std::unique_ptr<PreparedScene> prepare(const std::string& path) const;
+  [[nodiscard]] std::unique_ptr<PreparedScene> prepareText(const std::string& text,
+                                                           const std::string& file) const;
+  [[nodiscard]] bool build(PreparedScene& prepared, Scene& scene, std::string* error) const;
+
+  // Where `source` finds scene files by default: the resources' root + "/scenes".
+  std::string scenesDir() const { return resources_.root() + "/scenes"; }
 
   // A scene source finding scene "Level3" at <scenesDir>/Level3.json (default: the resources'
   // root + "/scenes"), logging the error line of a bad file. It reads through this loader, which

@@ -170,6 +170,21 @@ void SceneParser::resolveReferences() {
   }
 }
 
+int SceneParser::material(const std::string& path) {
+  materials_.push_back({path, where_, nullptr});
+  return static_cast<int>(materials_.size()) - 1;
+}
+
+void SceneParser::resolveMaterials(Engine& engine) {
+  for (MaterialSpec& m : materials_) {
+    try {
+      m.material = resources_.material(engine, m.path);
+    } catch (const FieldError& e) {
+      fail(m.where, e.what());
+    }
+  }
+}
+
 GameObject* SceneParser::object(int token) const {
   const int o = references_[token].object;
   return o < 0 ? nullptr : objects_[o].built;

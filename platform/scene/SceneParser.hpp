@@ -11,24 +11,29 @@
 namespace platform {
 
 // Reads a whole scene file into plain descriptions first, checking everything, references
-// included; only then makes objects. So a bad file leaves the engine untouched.
+// included; only then makes objects. So a bad file leaves the engine untouched. Parsing touches
+// no engine state (meshes are made, materials only named), so it may run on any thread;
+// looking up materials and building run on the main thread.
 class SceneParser : public ReadContext {
  public:
-  // Materials are the shared ones of `engine`, which the scene will be built in.
-  SceneParser(const ComponentRegistry& registry, SceneResources& resources, Engine& engine)
-      : registry_(registry), resources_(resources), engine_(engine) {}
+  SceneParser(const ComponentRegistry& registry, SceneResources& resources)
+      : registry_(registry), resources_(resources) {}
 
   // Throws FieldError "<object path>: component "<type>": field "<name>": <what is wrong>".
   void parse(const Json& file);
-  // Adds the parsed objects to `scene`; cannot fail.
+  // Looks up the materials the file names among `engine`'s shared ones (the engine the scene
+  // will be built in); throws FieldError as `parse` does.
+  void resolveMaterials(Engine& engine);
+  // Adds the parsed objects to `scene`, its materials looked up; cannot fail.
   void build(Scene& scene);
 
   int reference(const Json& j, const std::type_info* component,
                 std::function<bool(const Component&)> hasType) override;
   GameObject* object(int token) const override;
   std::shared_ptr<Mesh> mesh(const Json& j) override { return resources_.mesh(j); }
-  std::shared_ptr<Material> material(const std::string& path) override {
-    return resources_.material(engine_, path);
+  int material(const std::string& path) override;
+  std::shared_ptr<Material> materialAt(int token) const override {
+    return materials_[static_cast<std::size_t>(token)].material;
   }
 
  private:
@@ -56,6 +61,10 @@ class SceneParser : public ReadContext {
     std::string where;
     int object = -1;
   };
+  struct MaterialSpec {
+    std::string path, where;
+    std::shared_ptr<Material> material;
+  };
 
   void parseObjects(const Json& list, int parent, const std::string& parentPath);
   void parseObject(const Json& j, int parent, const std::string& where);
@@ -68,9 +77,9 @@ class SceneParser : public ReadContext {
 
   const ComponentRegistry& registry_;
   SceneResources& resources_;
-  Engine& engine_;
   std::vector<ObjectEntry> objects_;  // parents before children, in file order
   std::vector<ReferenceSpec> references_;
+  std::vector<MaterialSpec> materials_;
   std::string where_;  // the field being read, for reference messages
 };
 

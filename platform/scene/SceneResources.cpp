@@ -45,7 +45,10 @@ class Params {
     }
     GameObject* object(int) const override { return nullptr; }
     std::shared_ptr<Mesh> mesh(const Json&) override { return nullptr; }
-    std::shared_ptr<Material> material(const std::string&) override { return nullptr; }
+    int material(const std::string&) override {
+      throw FieldError("a material is not a mesh parameter");
+    }
+    std::shared_ptr<Material> materialAt(int) const override { return nullptr; }
   };
   const Json& j_;
   std::vector<std::string> seen_;
@@ -100,6 +103,7 @@ SceneResources::SceneResources(std::string root)
 
 std::shared_ptr<Mesh> SceneResources::mesh(const Json& description) {
   if (description.is_null()) return nullptr;
+  const std::lock_guard lock(*meshLock_);
   auto m = makeMesh(description);
   // Forget meshes that have gone, so the table stays as small as the live set.
   std::erase_if(described_, [](const Described& d) { return d.mesh.expired(); });
@@ -161,6 +165,7 @@ const Mesh& SceneResources::meshFile(const std::string& file) {
 }
 
 Json SceneResources::describe(const Mesh& mesh) const {
+  const std::lock_guard lock(*meshLock_);
   for (const Described& d : described_)
     if (d.mesh.lock().get() == &mesh && d.colorVersion == mesh.colorVersion() &&
         d.geometryVersion == mesh.geometryVersion())

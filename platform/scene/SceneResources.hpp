@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class SceneResources {
   void setMaterialNamer(MaterialNamer n) { name_ = std::move(n); }
 
   // A new mesh for each call (meshes may be recoloured one by one); remembers its description
-  // so that writing gives it back. Throws FieldError on a bad description or file.
+  // so that writing gives it back. Throws FieldError on a bad description or file. Safe from any
+  // thread: scene files are read ahead of their load on another.
   std::shared_ptr<Mesh> mesh(const Json& description);
   // The description a mesh was made from, or its data inline for one made in code.
   Json describe(const Mesh& mesh) const;
@@ -44,6 +46,8 @@ class SceneResources {
   std::shared_ptr<Mesh> makeMesh(const Json& description);
   const Mesh& meshFile(const std::string& file);
 
+  // Held over the mesh tables; a pointer, so that resources can still be moved.
+  std::unique_ptr<std::mutex> meshLock_ = std::make_unique<std::mutex>();
   std::string root_;
   MaterialResolver resolve_;
   MaterialNamer name_;
