@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/core/Log.hpp"
 
@@ -42,6 +43,7 @@ MixerAudio::MixerAudio(const std::string& manifestPath, std::uint32_t seed) : ra
   Mix_AllocateChannels(kInitialChannels);
   channels_.resize(kInitialChannels);
   loadManifest(manifestPath);
+  nextToDecode_ = groups_.begin();
 }
 
 MixerAudio::~MixerAudio() {
@@ -89,8 +91,7 @@ void MixerAudio::loadManifest(const std::string& path) {
       log::error("Audio: group \"" + name + "\" in " + path + " needs a list of files");
       continue;
     }
-    loadGroup(name, files.get<std::vector<std::string>>(),
-              loops(entry), folder.string());
+    addGroup(name, files.get<std::vector<std::string>>(), loops(entry), folder.string());
   }
   for (const auto& [clip, file] : music.items()) {
     const std::filesystem::path full = folder / (file.is_string() ? file.get<std::string>() : "");
@@ -102,32 +103,55 @@ void MixerAudio::loadManifest(const std::string& path) {
   }
 }
 
-void MixerAudio::loadGroup(const std::string& name, const std::vector<std::string>& files,
-                           bool loop, const std::string& folder) {
-  Group group{{}, loop};
+// A group with a missing or broken variation plays nothing rather than a lopsided mix. Missing
+// files are found here, at once; files that do not decode when they are decoded.
+void MixerAudio::addGroup(const std::string& name, const std::vector<std::string>& files,
+                          bool loop, const std::string& folder) {
+  Group group{{}, loop, {}, false};
   for (const auto& file : files) {
     const std::string full = (std::filesystem::path(folder) / file).string();
-    Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
-    if (!chunk) {
-      // A group with a broken variation plays nothing rather than a lopsided mix.
-      log::error("Audio: cannot load " + full + " for group \"" + name + "\": " + Mix_GetError());
-      for (Mix_Chunk* loaded : group.variations) Mix_FreeChunk(loaded);
+    if (!std::filesystem::is_regular_file(full)) {
+      log::error("Audio: cannot load " + full + " for group \"" + name + "\": no such file");
       return;
+    }
+    group.files.push_back(full);
+  }
+  groups_[name] = std::move(group);
+}
+
+const std::vector<Mix_Chunk*>& MixerAudio::decoded(const std::string& name, Group& group) {
+  if (group.decoded) return group.variations;
+  group.decoded = true;
+  for (const auto& file : group.files) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+      log::error("Audio: cannot load " + file + " for group \"" + name + "\": " + Mix_GetError());
+      for (Mix_Chunk* loaded : group.variations) Mix_FreeChunk(loaded);
+      group.variations.clear();
+      break;
     }
     group.variations.push_back(chunk);
   }
-  groups_[name] = std::move(group);
+  return group.variations;
+}
+
+void MixerAudio::beginFrame(float dt) {
+  AudioManager::beginFrame(dt);
+  if (!std::exchange(firstFrameBegun_, true) || nextToDecode_ == groups_.end()) return;
+  decoded(nextToDecode_->first, nextToDecode_->second);
+  ++nextToDecode_;
 }
 
 SoundHandle MixerAudio::play(const std::string& group, float volume) {
   if (!open_) return {};
   auto it = groups_.find(group);
-  if (it == groups_.end()) {
+  const std::vector<Mix_Chunk*>* found = it == groups_.end() ? nullptr : &decoded(it->first, it->second);
+  if (!found || found->empty()) {
     if (warnedGroups_.insert(group).second)
       log::warning("Audio: no sound group \"" + group + "\"");
     return {};
   }
-  const auto& variations = it->second.variations;
+  const auto& variations = *found;
   std::uniform_int_distribution<std::size_t> pick(0, variations.size() - 1);
   const int channel = playOnFreeChannel(variations[pick(random_)], it->second.loop ? -1 : 0, volume);
   if (channel < 0) return {};

@@ -20,6 +20,10 @@ namespace platform {
 // Paths are relative to the manifest's folder. Each play picks a variation at random and takes a
 // free channel. If no audio device opens, even with SDL's dummy driver, it runs silent: plays
 // return empty handles and music holds no clip.
+// Sounds are decoded after the start, one group a frame from the second frame on, so that the
+// first frame is shown sooner; a group asked for before its turn is decoded there and then.
+// (On the main thread: SDL's audio conversion and SDL_mixer's decoders set themselves up on
+// first use without locks, so decoding beside the music's start is not safe.)
 class MixerAudio : public AudioManager {
  public:
   explicit MixerAudio(const std::string& manifestPath, std::uint32_t seed = std::random_device{}());
@@ -34,6 +38,7 @@ class MixerAudio : public AudioManager {
   bool muted() const override { return muted_; }
   void pauseAll() override;
   void resumeAll() override;
+  void beginFrame(float dt) override;
 
   // False when running silent.
   bool hasDevice() const { return open_; }
@@ -45,8 +50,10 @@ class MixerAudio : public AudioManager {
 
  private:
   struct Group {
-    std::vector<Mix_Chunk*> variations;
+    std::vector<std::string> files;
     bool loop = false;
+    std::vector<Mix_Chunk*> variations;  // empty when a variation would not decode
+    bool decoded = false;
   };
   struct Channel {
     std::uint32_t generation = 0;
@@ -55,8 +62,10 @@ class MixerAudio : public AudioManager {
 
   bool openDevice();
   void loadManifest(const std::string& path);
-  void loadGroup(const std::string& name, const std::vector<std::string>& files, bool loop,
-                 const std::string& folder);
+  void addGroup(const std::string& name, const std::vector<std::string>& files, bool loop,
+                const std::string& folder);
+  // The group's variations, decoded first if they are not yet; empty if they cannot be.
+  const std::vector<Mix_Chunk*>& decoded(const std::string& name, Group& group);
   int channelOf(SoundHandle handle) const;
   int playOnFreeChannel(Mix_Chunk* chunk, int loops, float volume);
 
@@ -68,6 +77,8 @@ class MixerAudio : public AudioManager {
   std::vector<Channel> channels_;
   _Mix_Music* music_ = nullptr;
   std::mt19937 random_;
+  std::map<std::string, Group, std::less<>>::iterator nextToDecode_ = groups_.end();
+  bool firstFrameBegun_ = false;
 };
 
 }  // namespace platform

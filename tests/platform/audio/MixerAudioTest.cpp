@@ -104,6 +104,45 @@ TEST_F(MixerAudioTest, MissingFileNamesFileAndGroupOnceAndSilencesTheGroup) {
   EXPECT_TRUE(audio.play("click"));
 }
 
+// Sounds are decoded a group a frame after the first (in name order here: "click", then
+// "garbled"), so a file that does not decode is named when its turn comes, once.
+TEST_F(MixerAudioTest, UndecodableFileNamesFileAndGroupOnceWhenItsTurnComes) {
+  std::ofstream(folder.path() / "sfx/garbled.wav") << "RIFF, but not a sound";
+  std::ofstream(manifest()) << R"({ "groups": { "garbled": ["sfx/click-1.wav", "sfx/garbled.wav"],
+                                               "click": ["sfx/click-1.wav"] } })";
+  log::Capture capture;
+  MixerAudio audio(manifest(), 1);
+  const auto garbledLines = [&] {
+    return std::count_if(capture.lines().begin(), capture.lines().end(), [](const auto& l) {
+      return l.find("garbled.wav") != std::string::npos && l.find("\"garbled\"") != std::string::npos;
+    });
+  };
+  audio.beginFrame(0);
+  audio.beginFrame(0);
+  EXPECT_EQ(garbledLines(), 0);
+  audio.beginFrame(0);
+  EXPECT_EQ(garbledLines(), 1);
+  EXPECT_FALSE(audio.play("garbled"));
+  EXPECT_TRUE(audio.play("click"));
+  audio.beginFrame(0);
+  EXPECT_EQ(garbledLines(), 1);
+}
+
+// Asked for before its turn, a group is decoded there and then.
+TEST_F(MixerAudioTest, UndecodableGroupAskedForAtOnceIsNamedOnceAndSilent) {
+  std::ofstream(folder.path() / "sfx/garbled.wav") << "RIFF, but not a sound";
+  std::ofstream(manifest()) << R"({ "groups": { "garbled": ["sfx/garbled.wav"] } })";
+  log::Capture capture;
+  MixerAudio audio(manifest(), 1);
+  EXPECT_FALSE(capture.contains("garbled.wav"));
+  EXPECT_FALSE(audio.play("garbled"));
+  EXPECT_TRUE(capture.contains("garbled.wav"));
+  EXPECT_FALSE(audio.play("garbled"));
+  EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
+                          [](const auto& l) { return l.find("garbled.wav") != std::string::npos; }),
+            1);
+}
+
 TEST_F(MixerAudioTest, MissingMusicFileNamesFileAndClip) {
   log::Capture capture;
   MixerAudio audio(manifest(), 1);
