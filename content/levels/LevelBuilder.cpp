@@ -70,11 +70,14 @@ void buildHooks(platform::Scene& scene, platform::GameObject& root, const LevelS
     HookShape shape;
     shape.length = h.length;
     shape.barb = steps(toLocal(rotation, h.barb));
-    // Cables reach the hook wherever their points sit on its chain.
+    // Cables reach the hook wherever their points sit on its chain or its barb. The barb's
+    // contact turns with the hook, so a turn takes the hook out of that cable's reach.
     std::vector<platform::Vec3> reached;
     for (int step = 1; step <= h.length; ++step)
       if (cableTouches(level, h.end + h.direction * step))
         reached.push_back({0, 0, static_cast<float>(step)});
+    if (h.barb != Node(0) && cableTouches(level, h.end + h.direction * h.length + h.barb))
+      reached.push_back(shape.barb + platform::Vec3(0, 0, static_cast<float>(h.length)));
     if (!reached.empty()) {
       shape.contactNode = reached.front();
       shape.moreContactNodes.assign(reached.begin() + 1, reached.end());

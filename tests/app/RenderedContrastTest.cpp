@@ -2,7 +2,7 @@
 // palette: where the sculpture meets the background, every pixel of it stands out at least 3:1
 // (WCAG). The sculpture's pixels are those that change when the level is hidden; a piece's soft
 // edge, a mix of it and the background, is left out, and so are details drawn on a piece (the
-// turner's needle on its cap), which meet no background.
+// turner's needle on its cap), which meet no background, and the pulse behind a first button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,9 +82,12 @@ class RenderedContrast : public ::testing::TestWithParam<Look> {
 };
 
 TEST_P(RenderedContrast, TheSculptureStandsOutFromTheBackgroundWhereTheyMeet) {
-  const platform::Image drawn = shoot();
   platform::Scene* level = engine().findScene(GetParam().level);
   ASSERT_NE(level, nullptr);
+  // A pulse is a soft ring that fades in and out to draw the eye, not a piece.
+  for (const auto& child : level->find("Level")->children())
+    if (child->name() == "Pulse") child->setActive(false);
+  const platform::Image drawn = shoot();
   level->find("Level")->setActive(false);
   const platform::Image behind = shoot();
   ASSERT_GT(drawn.width, 0);
