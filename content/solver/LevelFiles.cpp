@@ -45,23 +45,53 @@ bool readText(const std::filesystem::path& file, std::string* text, std::string*
 }
 
 // The member `key` of `j` when it is an array (the lookup keeps pointing into `j`).
-const nlohmann::json* arrayAt(const nlohmann::json& j, const char* key) {
+template <class Json>
+const Json* arrayAt(const Json& j, const char* key) {
   if (!j.is_object()) return nullptr;
   const auto it = j.find(key);
   return it != j.end() && it->is_array() ? &*it : nullptr;
 }
 
-// Depth first through the scene's objects for the first LevelManager's "scenes".
-const nlohmann::json* findScenes(const nlohmann::json* objects) {
-  if (!objects) return nullptr;
+// Depth first through the scene's objects, every component until `visit` returns true.
+template <class Json, class Visit>
+bool visitComponents(const Json* objects, const Visit& visit) {
+  if (!objects) return false;
   for (const auto& object : *objects) {
-    if (const nlohmann::json* components = arrayAt(object, "components"))
+    if (const Json* components = arrayAt(object, "components"))
       for (const auto& component : *components)
-        if (component.is_object() && component.value("type", std::string()) == "LevelManager")
-          if (const nlohmann::json* scenes = arrayAt(component, "scenes")) return scenes;
-    if (const nlohmann::json* found = findScenes(arrayAt(object, "children"))) return found;
+        if (component.is_object() && visit(component)) return true;
+    if (visitComponents(arrayAt(object, "children"), visit)) return true;
   }
-  return nullptr;
+  return false;
+}
+
+// The first LevelManager's "scenes".
+const nlohmann::json* findScenes(const nlohmann::json* objects) {
+  const nlohmann::json* scenes = nullptr;
+  visitComponents(objects, [&scenes](const nlohmann::json& component) {
+    if (component.value("type", std::string()) == "LevelManager") scenes = arrayAt(component, "scenes");
+    return scenes != nullptr;
+  });
+  return scenes;
+}
+
+// Moves open from each state: a tap on each button, alone or after each view of a pair of
+// perspective antennas.
+int branchingOf(int buttons, int perspectiveAntennas) {
+  return buttons * (perspectiveAntennas * (perspectiveAntennas - 1) + 1);
+}
+
+int sceneBranching(const platform::Json& doc) {
+  int buttons = 0;
+  int perspective = 0;
+  visitComponents(arrayAt(doc, "objects"), [&](const platform::Json& component) {
+    const std::string type = component.value("type", std::string());
+    // The kinds of button; title letters take taps too, but the solver leaves them alone.
+    if (type == "Starter" || type == "Turner" || type == "Switcher") ++buttons;
+    if (type == "Antena" && component.value("antenaType", std::string()) == "Perspective") ++perspective;
+    return false;
+  });
+  return branchingOf(buttons, perspective);
 }
 
 }  // namespace
@@ -96,6 +126,7 @@ bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverL
   }
   level->name = sceneFile.stem().string();
   level->position = position;
+  level->branching = sceneBranching(*doc);
   level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
     // Fresh resources for every build: they remember each mesh they make.
     platform::SceneResources resources = platform::makeSceneResources();
@@ -123,6 +154,9 @@ bool levelFromSource(const std::filesystem::path& sourceFile, int position, Solv
   }
   level->name = sourceFile.stem().string();
   level->position = position;
+  const auto perspective = std::count_if(source->antennas.begin(), source->antennas.end(),
+                                         [](const AntennaSource& a) { return a.type == game::AntenaType::Perspective; });
+  level->branching = branchingOf(static_cast<int>(source->buttons.size()), static_cast<int>(perspective));
   level->build = [source](platform::Scene& scene, std::string*) {
     buildLevel(scene, *source);
     return true;
