@@ -75,6 +75,19 @@ const nlohmann::json* findScenes(const nlohmann::json* objects) {
   return scenes;
 }
 
+// The scene file's document; false with one error line.
+bool parseScene(const std::filesystem::path& sceneFile, platform::Json* doc, std::string* error) {
+  std::string text;
+  if (!readText(sceneFile, &text, error)) return false;
+  try {
+    *doc = platform::Json::parse(text);
+  } catch (const platform::Json::exception& e) {
+    if (error) *error = sceneFile.string() + ": " + platform::jsonErrorMessage(e);
+    return false;
+  }
+  return true;
+}
+
 // Moves open from each state: a tap on each button, alone or after each view of a pair of
 // perspective antennas.
 int branchingOf(int buttons, int perspectiveAntennas) {
@@ -113,28 +126,23 @@ std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::
 
 bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
                    std::string* error) {
-  std::string text;
-  if (!readText(sceneFile, &text, error)) return false;
-  const std::string file = sceneFile.string();
-  // Parsed once: a level file of megabytes would otherwise be read again for every replay.
-  std::shared_ptr<const platform::Json> doc;
-  try {
-    doc = std::make_shared<const platform::Json>(platform::Json::parse(text));
-  } catch (const platform::Json::exception& e) {
-    if (error) *error = file + ": " + platform::jsonErrorMessage(e);
-    return false;
-  }
+  platform::Json doc;
+  if (!parseScene(sceneFile, &doc, error)) return false;
   level->name = sceneFile.stem().string();
   level->position = position;
-  level->branching = sceneBranching(*doc);
-  level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
+  level->branching = sceneBranching(doc);
+  // Read again for each build (a search builds its level twice): every level's parsed scene kept
+  // in memory would be copied with each of the many worlds a search forks, and slow every fork.
+  level->build = [sceneFile](platform::Scene& scene, std::string* buildError) {
+    platform::Json sceneDoc;
+    if (!parseScene(sceneFile, &sceneDoc, buildError)) return false;
     // Fresh resources for every build: they remember each mesh they make.
     platform::SceneResources resources = platform::makeSceneResources();
     platform::SceneParser parser(sceneRegistry(), resources);
     try {
-      parser.parse(*doc);
+      parser.parse(sceneDoc);
     } catch (const platform::FieldError& e) {
-      if (buildError) *buildError = file + ": " + e.what();
+      if (buildError) *buildError = sceneFile.string() + ": " + e.what();
       return false;
     }
     parser.build(scene);
