@@ -45,23 +45,66 @@ bool readText(const std::filesystem::path& file, std::string* text, std::string*
 }
 
 // The member `key` of `j` when it is an array (the lookup keeps pointing into `j`).
-const nlohmann::json* arrayAt(const nlohmann::json& j, const char* key) {
+template <class Json>
+const Json* arrayAt(const Json& j, const char* key) {
   if (!j.is_object()) return nullptr;
   const auto it = j.find(key);
   return it != j.end() && it->is_array() ? &*it : nullptr;
 }
 
-// Depth first through the scene's objects for the first LevelManager's "scenes".
-const nlohmann::json* findScenes(const nlohmann::json* objects) {
-  if (!objects) return nullptr;
+// Depth first through the scene's objects, every component until `visit` returns true.
+template <class Json, class Visit>
+bool visitComponents(const Json* objects, const Visit& visit) {
+  if (!objects) return false;
   for (const auto& object : *objects) {
-    if (const nlohmann::json* components = arrayAt(object, "components"))
+    if (const Json* components = arrayAt(object, "components"))
       for (const auto& component : *components)
-        if (component.is_object() && component.value("type", std::string()) == "LevelManager")
-          if (const nlohmann::json* scenes = arrayAt(component, "scenes")) return scenes;
-    if (const nlohmann::json* found = findScenes(arrayAt(object, "children"))) return found;
+        if (component.is_object() && visit(component)) return true;
+    if (visitComponents(arrayAt(object, "children"), visit)) return true;
   }
-  return nullptr;
+  return false;
+}
+
+// The first LevelManager's "scenes".
+const nlohmann::json* findScenes(const nlohmann::json* objects) {
+  const nlohmann::json* scenes = nullptr;
+  visitComponents(objects, [&scenes](const nlohmann::json& component) {
+    if (component.value("type", std::string()) == "LevelManager") scenes = arrayAt(component, "scenes");
+    return scenes != nullptr;
+  });
+  return scenes;
+}
+
+// The scene file's document; false with one error line.
+bool parseScene(const std::filesystem::path& sceneFile, platform::Json* doc, std::string* error) {
+  std::string text;
+  if (!readText(sceneFile, &text, error)) return false;
+  try {
+    *doc = platform::Json::parse(text);
+  } catch (const platform::Json::exception& e) {
+    if (error) *error = sceneFile.string() + ": " + platform::jsonErrorMessage(e);
+    return false;
+  }
+  return true;
+}
+
+// Moves open from each state: a tap on each button, alone or after each view of a pair of
+// perspective antennas.
+int branchingOf(int buttons, int perspectiveAntennas) {
+  return buttons * (perspectiveAntennas * (perspectiveAntennas - 1) + 1);
+}
+
+int sceneBranching(const platform::Json& doc) {
+  int buttons = 0;
+  int perspective = 0;
+  visitComponents(arrayAt(doc, "objects"), [&](const platform::Json& component) {
+    const std::string type = component.value("type", std::string());
+    // The kinds of button; title letters take taps too, but the solver leaves them alone.
+    if (type == "Starter" || type == "Turner" || type == "Switcher") ++buttons;
+    if (type == "Antena" && component.value("antenaType", std::string()) == "Perspective") ++perspective;
+    return false;
+  });
+  return branchingOf(buttons, perspective);
 }
 
 }  // namespace
@@ -83,28 +126,24 @@ std::vector<std::string> levelList(const std::filesystem::path& scenesDir, std::
 
 bool levelFromFile(const std::filesystem::path& sceneFile, int position, SolverLevel* level,
                    std::string* error) {
-  std::string text;
-  if (!readText(sceneFile, &text, error)) return false;
-  const std::string file = sceneFile.string();
-  // Parsed once: a level file of megabytes would otherwise be read again for every replay.
-  std::shared_ptr<const platform::Json> doc;
-  try {
-    doc = std::make_shared<const platform::Json>(platform::Json::parse(text));
-  } catch (const platform::Json::exception& e) {
-    if (error) *error = file + ": " + platform::jsonErrorMessage(e);
-    return false;
-  }
+  platform::Json doc;
+  if (!parseScene(sceneFile, &doc, error)) return false;
   level->name = sceneFile.stem().string();
   level->position = position;
-  level->build = [doc, file](platform::Scene& scene, std::string* buildError) {
+  level->branching = sceneBranching(doc);
+  // Read again for each build (a search builds its level twice): every level's parsed scene kept
+  // in memory would be copied with each of the many worlds a search forks, and slow every fork.
+  level->build = [sceneFile](platform::Scene& scene, std::string* buildError) {
+    platform::Json sceneDoc;
+    if (!parseScene(sceneFile, &sceneDoc, buildError)) return false;
     // Fresh resources for every build: they remember each mesh they make.
     platform::SceneResources resources = platform::makeSceneResources();
     platform::SceneParser parser(sceneRegistry(), resources);
     try {
-      parser.parse(*doc);
+      parser.parse(sceneDoc);
       parser.resolveMaterials(scene.engine());
     } catch (const platform::FieldError& e) {
-      if (buildError) *buildError = file + ": " + e.what();
+      if (buildError) *buildError = sceneFile.string() + ": " + e.what();
       return false;
     }
     parser.build(scene);
@@ -124,6 +163,9 @@ bool levelFromSource(const std::filesystem::path& sourceFile, int position, Solv
   }
   level->name = sourceFile.stem().string();
   level->position = position;
+  const auto perspective = std::count_if(source->antennas.begin(), source->antennas.end(),
+                                         [](const AntennaSource& a) { return a.type == game::AntenaType::Perspective; });
+  level->branching = branchingOf(static_cast<int>(source->buttons.size()), static_cast<int>(perspective));
   level->build = [source](platform::Scene& scene, std::string*) {
     buildLevel(scene, *source);
     return true;

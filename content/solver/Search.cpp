@@ -49,35 +49,34 @@ bool Search::explore(StateSpace* space, std::string* error) {
     auto [state, node] = std::move(open.front());
     open.pop_front();
     ensureWorld(node);
-    const int currentView = lastView(node.path);
-    for (int view = Action::kKeepView; view < views_; ++view) {
-      if (view != Action::kKeepView && view == currentView) continue;
-      for (int button = 0; button < buttons_; ++button) {
-        if (routesFixed_ && safeMoves_.sendsNothing(button, node.present)) continue;
-        Child child = replay(node, {view, button});
-        if (!result_.error.empty()) {
-          if (error) *error = result_.error;
-          return false;
-        }
-        if (child.outcome != MoveOutcome::Played) continue;
-        StateSpace::Move move{{view, button}, StateSpace::kFinished, node.lives - child.lives};
-        if (child.lives == 0) {
-          move.to = StateSpace::kLastLifeLost;
-        } else if (child.hooksLeft > 0) {
-          const StateSpace::Added added = space->add(child.key, child.path, child.lives);
-          move.to = added.state;
-          if (added.fresh) {
-            if (static_cast<int>(space->states().size()) > options_.maxStates) {
-              if (error) *error = "over " + std::to_string(options_.maxStates) + " states";
-              return false;
-            }
-            open.emplace_back(added.state, Node{child.path, child.lives, child.present, child.snapshot});
-            child.snapshot = WorldSnapshots::kNone;
-          }
-        }
-        space->addMove(state, move);
-        snapshots_->release(child.snapshot);
+    const std::vector<Action> moves = movesFrom(node, false);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+      Child child = replay(node, moves[i], i + 1 == moves.size());
+      if (!result_.error.empty()) {
+        if (error) *error = result_.error;
+        return false;
       }
+      if (child.outcome != MoveOutcome::Played) {
+        snapshots_->release(child.snapshot);
+        continue;
+      }
+      StateSpace::Move move{moves[i], StateSpace::kFinished, node.lives - child.lives};
+      if (child.lives == 0) {
+        move.to = StateSpace::kLastLifeLost;
+      } else if (child.hooksLeft > 0) {
+        const StateSpace::Added added = space->add(child.key, child.path, child.lives);
+        move.to = added.state;
+        if (added.fresh) {
+          if (static_cast<int>(space->states().size()) > options_.maxStates) {
+            if (error) *error = "over " + std::to_string(options_.maxStates) + " states";
+            return false;
+          }
+          open.emplace_back(added.state, Node{child.path, child.lives, child.present, child.snapshot});
+          child.snapshot = WorldSnapshots::kNone;
+        }
+      }
+      space->addMove(state, move);
+      snapshots_->release(child.snapshot);
     }
     snapshots_->release(node.snapshot);
   }
@@ -98,23 +97,32 @@ void Search::expand(Node& node) {
   snapshots_->release(node.snapshot);
 }
 
-void Search::expandInto(const Node& node, std::vector<Child>& children) {
-  const bool root = node.path.empty();
+std::vector<Action> Search::movesFrom(const Node& node, bool root) const {
+  std::vector<Action> moves;
   const int currentView = lastView(node.path);
   for (int view = Action::kKeepView; view < views_; ++view) {
     if (view != Action::kKeepView && view == currentView) continue;
     for (int button = 0; button < buttons_; ++button) {
       // Past the root, reaches are known: a tap that sends nothing leaves the state as it is.
       if (!root && routesFixed_ && safeMoves_.sendsNothing(button, node.present)) continue;
-      children.push_back(replay(node, {view, button}));
-      if (!result_.error.empty()) return;
-      const Child& child = children.back();
-      // Past the root (where every first move is counted) a finishing or forced move is the only
-      // one needed.
-      if (!root && (finishes(child) || isForced(node, child))) {
-        keep(children.back());
-        return;
-      }
+      moves.push_back({view, button});
+    }
+  }
+  return moves;
+}
+
+void Search::expandInto(Node& node, std::vector<Child>& children) {
+  const bool root = node.path.empty();
+  const std::vector<Action> moves = movesFrom(node, root);
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    children.push_back(replay(node, moves[i], i + 1 == moves.size()));
+    if (!result_.error.empty()) return;
+    const Child& child = children.back();
+    // Past the root (where every first move is counted) a finishing or forced move is the only
+    // one needed.
+    if (!root && (finishes(child) || isForced(node, child))) {
+      keep(children.back());
+      return;
     }
   }
   if (root) {
@@ -180,13 +188,16 @@ void Search::keep(Child& child) {
   child.snapshot = WorldSnapshots::kNone;
 }
 
-Search::Child Search::replay(const Node& node, const Action& action) {
+Search::Child Search::replay(Node& node, const Action& action, bool last) {
   Child child;
   child.path = node.path;
   child.path.push_back(action);
   const bool fromNode = node.snapshot != WorldSnapshots::kNone;
-  static_cast<MoveReport&>(child) = snapshots_->play(
-      fromNode ? node.snapshot : WorldSnapshots::kStart, fromNode ? ActionList{action} : child.path);
+  static_cast<MoveReport&>(child) =
+      snapshots_->play(fromNode ? node.snapshot : WorldSnapshots::kStart,
+                       fromNode ? ActionList{action} : child.path, last);
+  // The start stays for replays; any other world went on to the move's state.
+  if (last && node.snapshot != WorldSnapshots::kStart) node.snapshot = WorldSnapshots::kNone;
   const int failed = fromNode ? static_cast<int>(node.path.size()) + child.failedMove : child.failedMove;
   const std::string move = reference_->describe(child.path[static_cast<std::size_t>(std::max(failed, 0))]);
   if (child.died)

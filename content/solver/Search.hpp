@@ -41,13 +41,16 @@ class Search {
 
   void ensureWorld(Node& node);
   void expand(Node& node);
-  void expandInto(const Node& node, std::vector<Child>& children);
+  void expandInto(Node& node, std::vector<Child>& children);
+  // The moves to try from the node, in order.
+  std::vector<Action> movesFrom(const Node& node, bool root) const;
   // The root's children teach which hooks each button reaches.
   void learnFrom(const std::vector<Child>& rootChildren);
   bool finishes(const Child& child) const;
   bool isForced(const Node& node, const Child& child) const;
   void keep(Child& child);
-  Child replay(const Node& node, const Action& action);
+  // With `last`, the node's world plays the move itself and is the node's no more.
+  Child replay(Node& node, const Action& action, bool last);
   void describeSolution();
   static int lastView(const ActionList& path);
 

@@ -90,10 +90,13 @@ std::vector<SolveResult> solveAll(const std::vector<SolverLevel>& levels, const 
   }
   int next[2];
   if (::pipe(next) != 0) return results;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const auto index = static_cast<std::int32_t>(i);
-    pipes::writeAll(next[1], &index, sizeof index);
-  }
+  // The branchiest levels first, so that the longest searches do not start last.
+  std::vector<std::int32_t> order(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) order[i] = static_cast<std::int32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [&levels](std::int32_t a, std::int32_t b) {
+    return levels[static_cast<std::size_t>(a)].branching > levels[static_cast<std::size_t>(b)].branching;
+  });
+  for (const std::int32_t index : order) pipes::writeAll(next[1], &index, sizeof index);
   ::close(next[1]);
   std::fflush(nullptr);
   std::vector<Worker> workers;

@@ -18,6 +18,9 @@ struct SolverLevel {
   std::string name;
   int position = 0;
   LevelBuilder build;
+  // Moves open from each state, as the level's files tell it: the search grows with it, so that
+  // solving many levels at once starts the branchiest first. 0 when not known.
+  int branching = 0;
 };
 
 }  // namespace content

@@ -20,7 +20,8 @@
 namespace content {
 
 struct WorldSnapshots::Order {
-  enum Kind : std::int32_t { Start, Play, End };
+  // PlayHere: the holder's own world plays, for the last moves asked of it.
+  enum Kind : std::int32_t { Start, Play, PlayHere, End };
   Kind kind = Play;
   // The number the copy is kept under, or kNone.
   std::int32_t slot = kNone;
@@ -153,7 +154,7 @@ bool WorldSnapshots::send(int slot, const Order& order, const ActionList& moves)
          pipes::writeAll(fd, moves.data(), moves.size() * sizeof(Action));
 }
 
-MoveReport WorldSnapshots::play(int from, const ActionList& moves) {
+MoveReport WorldSnapshots::play(int from, const ActionList& moves, bool lastFromThere) {
   if (startHolder_ < 0) {
     // No processes to keep worlds in: every move list is played from the start in a fresh world.
     ReplayWorld world(level_, settings_);
@@ -164,11 +165,17 @@ MoveReport WorldSnapshots::play(int from, const ActionList& moves) {
   }
   MoveReport report;
   Order order;
-  for (std::size_t slot = 0; slot < used_.size(); ++slot)
-    if (!used_[slot]) {
-      order.slot = static_cast<std::int32_t>(slot);
-      break;
-    }
+  if (lastFromThere && from != kStart) {
+    order.kind = Order::PlayHere;
+    order.slot = from;
+    used_[static_cast<std::size_t>(from)] = false;
+  } else {
+    for (std::size_t slot = 0; slot < used_.size(); ++slot)
+      if (!used_[slot]) {
+        order.slot = static_cast<std::int32_t>(slot);
+        break;
+      }
+  }
   order.moves = static_cast<std::int32_t>(moves.size());
   std::string text;
   if (!send(from, order, moves) || !pipes::readRecord(reportRead_, &text)) {
@@ -220,7 +227,7 @@ void WorldSnapshots::serve(ReplayWorld& world, int slot) {
   for (;;) {
     Order order;
     if (!nextOrder(slot, &order)) endHolder(slot);
-    if (order.kind != Order::Play) {
+    if (order.kind != Order::Play && order.kind != Order::PlayHere) {
       pipes::writeRecord(reportWrite_, {});
       endHolder(slot);
     }
@@ -231,9 +238,12 @@ void WorldSnapshots::serve(ReplayWorld& world, int slot) {
       MoveReport report = reportOf(world);
       report.outcome = MoveOutcome::NotPossible;
       report.failedMove = 0;
+      const bool last = order.kind == Order::PlayHere;
       pipes::writeRecord(reportWrite_, toJson(report, {}).dump());
+      if (last) endHolder(slot);
       continue;
     }
+    if (order.kind == Order::PlayHere) playAndServe(world, moves, slot, -1);
     // The copy says when it has reported; a copy that ends before is reported as stopped.
     int alive[2];
     if (::pipe(alive) != 0) endHolder(slot);
@@ -263,9 +273,11 @@ void WorldSnapshots::playAndServe(ReplayWorld& world, const ActionList& moves, i
   const bool kept = slot != kNone && report.outcome != MoveOutcome::NeverAtRest;
   report.snapshot = kept ? slot : kNone;
   pipes::writeRecord(reportWrite_, toJson(report, problems).dump());
-  const char reported = 1;
-  pipes::writeAll(alive, &reported, 1);
-  ::close(alive);
+  if (alive >= 0) {
+    const char reported = 1;
+    pipes::writeAll(alive, &reported, 1);
+    ::close(alive);
+  }
   if (!kept) ::_exit(0);
   serve(world, slot);
 }

@@ -45,8 +45,10 @@ class WorldSnapshots {
   // `error` when it cannot be played.
   bool start(int endlessTweens, std::string* error);
   // Plays `moves` in a copy of snapshot `from`; the copy is kept as a new snapshot while there is
-  // room and every move came to rest.
-  MoveReport play(int from, const ActionList& moves);
+  // room and every move came to rest. With `lastFromThere` snapshot `from` is not wanted after
+  // this: its own world plays the moves (no copy, which costs as much as a move) and is kept under
+  // its number or ends. The start is always copied.
+  MoveReport play(int from, const ActionList& moves, bool lastFromThere = false);
   // Ends a snapshot; its number may be given to a new one.
   void release(int snapshot);
 
@@ -55,6 +57,7 @@ class WorldSnapshots {
   // Waits for this holder's next order; false once the search has ended.
   bool nextOrder(int slot, Order* order) const;
   [[noreturn]] void serve(ReplayWorld& world, int slot);
+  // `alive` (or -1) hears once the report is written.
   [[noreturn]] void playAndServe(ReplayWorld& world, const ActionList& moves, int slot, int alive);
   [[noreturn]] void endHolder(int slot);
   bool send(int slot, const Order& order, const ActionList& moves);

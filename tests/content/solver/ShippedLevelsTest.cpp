@@ -36,5 +36,21 @@ TEST(ShippedLevels, EveryLevelIsFinishedByTheSolver) {
   }
 }
 
+// The branching that orders the levels, read from either form of a level, counts the moves the
+// search meets at the start: Snare's three starters alone and after each of twelve views, a
+// starter and a switcher; the tutorial's title letters are no moves.
+TEST(ShippedLevels, BranchingIsTheMovesOpenAtTheStart) {
+  const LevelPlaces places = shippedPlaces();
+  if (!std::filesystem::is_directory(places.scenesDir)) GTEST_SKIP() << "no level scenes built yet";
+  for (const LevelForm form : {LevelForm::SceneFile, LevelForm::Source}) {
+    std::vector<SolverLevel> levels;
+    std::string error;
+    ASSERT_TRUE(readLevels(places, form, {"Snare", "Tutorial", "Switcher"}, -1, &levels, &error)) << error;
+    EXPECT_EQ(levels[0].branching, 3 * 13);
+    EXPECT_EQ(levels[1].branching, 1);
+    EXPECT_EQ(levels[2].branching, 2);
+  }
+}
+
 }  // namespace
 }  // namespace content::testing
