@@ -24,7 +24,7 @@ class LevelManager;
 // Solving runs on the engine's Worker; the answer arrives on the main thread and is dropped if
 // the level has changed meanwhile. On phones a rewarded advert comes first; on the desktop it is
 // free. Refused, silently, while a level changes, the puzzle takes no input or a hint is on its
-// way; hidden where no solver is linked.
+// way.
 class HintButton : public platform::Component {
  public:
   // Set on the object in the scene: where the short texts show (a UiText).
@@ -38,6 +38,7 @@ class HintButton : public platform::Component {
   void Solve();
   HintRequest Snapshot() const;
   void Show(const HintAnswer& answer, int request);
+  void ShowView(const HintAnswer& answer);
   void PulseButton(const std::string& path);
   void Say(const std::string& line);
 
