@@ -30,8 +30,8 @@ constexpr float kTextSeconds = 2.5f;
 constexpr float kTextFade = 0.5f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr const char* kNoSafeWay = "No way on without losing a life";
-
 constexpr const char* kNoHint = "No hint from here";
+constexpr const char* kOtherView = "Turn the view back for a hint";
 
 std::string dragLine(platform::Vec2 way) {
   const bool across = std::abs(way.x) >= std::abs(way.y);
@@ -133,6 +133,10 @@ void HintButton::Show(const HintAnswer& answer, int request) {
     case HintAnswer::Kind::NoSafeWay:
       platform::log::info("hint: no safe way");
       Say(kNoSafeWay);
+      break;
+    case HintAnswer::Kind::OtherView:
+      platform::log::info("hint: turn the view back");
+      Say(kOtherView);
       break;
     case HintAnswer::Kind::NoHint:
       platform::log::info("hint: none");

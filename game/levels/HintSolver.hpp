@@ -13,10 +13,11 @@ struct HintRequest {
   std::string key;
 };
 
-// The next move of a shortest way to finish that costs no life, or that there is none, or that
-// the solver does not know this state. Objects are named by their path in the level scene.
+// The next move of a shortest way to finish that costs no life, or that there is none; or that
+// the solver knows the level as it is only from another view, or does not know it at all. Objects
+// are named by their path in the level scene.
 struct HintAnswer {
-  enum class Kind { Tap, View, NoSafeWay, NoHint };
+  enum class Kind { Tap, View, NoSafeWay, OtherView, NoHint };
   Kind kind = Kind::NoHint;
   // Tap: the button to tap; View: the one to tap once the view lines up the antennas.
   std::string button;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "game/levels/LevelStateKey.hpp"
@@ -42,9 +41,13 @@ HintAnswer HintTable::answer(const std::string& key) const {
   const Hint* best = nullptr;
   for (const std::string& other : sameBoard->second) {
     const Hint& hint = hints_.at(other);
-    if (hint.safeWayLeft && !hint.viewFrom.empty() && (!best || hint.steps < best->steps)) best = &hint;
+    if (hint.safeWayLeft && !hint.viewFrom.empty() && (!best || hint.steps < best->steps))
+      best = &hint;
   }
-  return best ? answerFor(*best) : HintAnswer{};
+  if (best) return answerFor(*best);
+  HintAnswer answer;
+  answer.kind = HintAnswer::Kind::OtherView;
+  return answer;
 }
 
 std::string HintTable::toJson() const {
@@ -61,7 +64,8 @@ std::string HintTable::toJson() const {
     }
     states.push_back(std::move(state));
   }
-  const nlohmann::ordered_json json = {{"level", level}, {"scene", sceneDigest}, {"states", states}};
+  const nlohmann::ordered_json json = {
+      {"level", level}, {"scene", sceneDigest}, {"states", states}};
   return json.dump(1) + "\n";
 }
 

@@ -32,7 +32,9 @@ class HintTable {
 
   // The answer for a live state. A view the solver never stood in (the player's own turn of
   // the view) still has an answer where a move with a view of its own leads on from the same
-  // board: that move does not depend on where the view was.
+  // board: that move does not depend on where the view was. Where only taps lead on from it
+  // (they may depend on the view: a switcher seen from behind turns the other way), the view
+  // must be turned back.
   HintAnswer answer(const std::string& key) const;
 
   std::string toJson() const;

@@ -64,7 +64,9 @@ LevelStateKey LevelStateKey::of(const platform::Scene& level) {
   for (const MyButton* button : allIn<MyButton>(level)) {
     if (!button->gameObject().getComponent<Switcher>()) continue;
     switchers.push_back(button);
-    appendTurn(key.board, button->gameObject().getComponentInChildren<Cable>(true)->transform().localRotation());
+    appendTurn(
+        key.board,
+        button->gameObject().getComponentInChildren<Cable>(true)->transform().localRotation());
     key.board += kPartEnd;
   }
   // The view counts by what it does: which antennas it connects, which way switchers turn.

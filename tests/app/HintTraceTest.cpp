@@ -39,15 +39,17 @@ TEST(HintTrace, AtTheStartItGivesTheFirstMoveOfAShortestSafeWay) {
     int position;
     const char* hint;
   } cases[] = {
-      {1, "tap Level/Button b"},               // Order: b a
-      {8, "tap Level/Button w"},               // Switcher: w s w s
-      {12, "Turn the view: drag \u2192"},      // Sightline: view near,far, b, a
-      {16, "tap Level/Button t"},              // Cross: r t t pq, or t t r pq
-      {17, "tap Level/Button w"},              // Weave: w w w s w s w w s
-      {23, "Turn the view: drag \u2190"},      // Thicket: view n,fy, s, view n,fx, s, w
-      {49, "tap Level/Button c"},              // Finale: c t a, view near,far, b
+      {1, "tap Level/Button b"},           // Order: b a
+      {8, "tap Level/Button w"},           // Switcher: w s w s
+      {12, "Turn the view: drag \u2192"},  // Sightline: view near,far, b, a
+      {16, "tap Level/Button t"},          // Cross: r t t pq, or t t r pq
+      {17, "tap Level/Button w"},          // Weave: w w w s w s w w s
+      {23, "Turn the view: drag \u2190"},  // Thicket: view n,fy, s, view n,fx, s, w
+      {49, "tap Level/Button c"},          // Finale: c t a, view near,far, b
   };
-  for (const Case& c : cases) EXPECT_EQ(hintIn(traceFromFirstAction(askAfter({}), c.position, c.position)), c.hint) << c.position;
+  for (const Case& c : cases)
+    EXPECT_EQ(hintIn(traceFromFirstAction(askAfter({}), c.position, c.position)), c.hint)
+        << c.position;
 }
 
 // The answer is asked for on the frame of the press and shows on the next one, through the
@@ -63,11 +65,18 @@ TEST(HintTrace, AnswersOnTheFrameAfterThePress) {
 // dragged too far it points back.
 TEST(HintTrace, AViewMoveSaysWhichWayToDragUntilTheViewLinesUp) {
   const auto afterDrag = [](int pixels) {
-    return hintIn(traceFromFirstAction("3 drag 640 360 " + std::to_string(pixels) + " 0 0.3\n5 ui Hint\n6 stop\n", 12, 12));
+    return hintIn(traceFromFirstAction(
+        "3 drag 640 360 " + std::to_string(pixels) + " 0 0.3\n5 ui Hint\n6 stop\n", 12, 12));
   };
   EXPECT_EQ(afterDrag(100), "Turn the view: drag \u2192");
   EXPECT_EQ(afterDrag(200), "tap Level/Button b");
   EXPECT_EQ(afterDrag(300), "Turn the view: drag \u2190");
+}
+
+// Switcher seen from behind: its taps would turn the other way, so the hint asks for the view back.
+TEST(HintTrace, ASwitcherSeenFromBehindAsksForTheViewBack) {
+  EXPECT_EQ(hintIn(traceFromFirstAction("3 drag 640 360 500 0 0.5\n5 ui Hint\n6 stop\n", 8, 8)),
+            "turn the view back");
 }
 
 // Cross after three turns (one more than its way needs): following each hint still finishes the
@@ -90,9 +99,10 @@ TEST(HintTrace, AfterAWrongButSafeMoveTheHintsStillLeadToTheEnd) {
 // While a level changes (a step from the level grid, a restart, the finish) the hint is
 // refused without a sound.
 TEST(HintTrace, RefusedDuringTransitions) {
-  for (const char* change : {"3 ui Menu\n4 ui Tile 1\n4.2", "3 ui Restart\n3.2",
-                             "3 tap Button b\n6 tap Button a\n7"}) {
-    const std::string trace = traceFromFirstAction(std::string(change) + " ui Hint\n7.5 stop\n", 1, 1);
+  for (const char* change :
+       {"3 ui Menu\n4 ui Tile 1\n4.2", "3 ui Restart\n3.2", "3 tap Button b\n6 tap Button a\n7"}) {
+    const std::string trace =
+        traceFromFirstAction(std::string(change) + " ui Hint\n7.5 stop\n", 1, 1);
     const std::size_t asked = trace.find("tap ui \"Hint\"");
     ASSERT_NE(asked, std::string::npos) << change;
     const std::string after = trace.substr(trace.find('\n', asked) + 1);

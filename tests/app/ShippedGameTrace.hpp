@@ -15,8 +15,8 @@ namespace app::testing {
 // Runs `script` on the shipped game resumed at level position `current` (with `max` reached)
 // and returns the trace from the script's first action on.
 inline std::string traceFromFirstAction(const std::string& script, int current, int max) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tether-play-buttons-" + std::to_string(::getpid()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tether-play-buttons-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "data");
   std::ofstream(dir / "data" / "settings.json")

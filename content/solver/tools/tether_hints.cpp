@@ -72,7 +72,8 @@ bool parse(int argc, char** argv, Options* options) {
     std::fflush(stdout);
     ::_exit(1);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf("%s: %zu states, %.1f s\n", level.name.c_str(), table.size(), seconds);
   std::fflush(stdout);
   ::_exit(0);
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, &options)) return 2;
   std::vector<content::SolverLevel> levels;
   std::string error;
-  if (!content::readLevels(options.places, content::LevelForm::SceneFile, options.levels, -1, &levels, &error)) {
+  if (!content::readLevels(options.places, content::LevelForm::SceneFile, options.levels, -1,
+                           &levels, &error)) {
     std::fprintf(stderr, "tether_hints: %s\n", error.c_str());
     return 2;
   }

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "content/solver/HintTableWriter.hpp"
 #include "content/solver/LevelFiles.hpp"
@@ -56,9 +56,11 @@ std::string hintAtTheStart(const SolverLevel& level, void (*build)(platform::Sce
 
 // The game reads the live level's key as the solver does: the table's start state is found.
 TEST(HintTableWriter, TheGameFindsTheSolversFirstMoveOrSaysNoWayIsLeft) {
-  EXPECT_EQ(hintAtTheStart(blocking(), +[](platform::Scene& s) { blocking().build(s, nullptr); }),
+  EXPECT_EQ(hintAtTheStart(
+                blocking(), +[](platform::Scene& s) { blocking().build(s, nullptr); }),
             "hint: tap Level/StruckButton");
-  EXPECT_EQ(hintAtTheStart(together(), +[](platform::Scene& s) { together().build(s, nullptr); }),
+  EXPECT_EQ(hintAtTheStart(
+                together(), +[](platform::Scene& s) { together().build(s, nullptr); }),
             "hint: no safe way / No way on without losing a life");
 }
 

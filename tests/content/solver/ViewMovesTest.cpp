@@ -31,7 +31,8 @@ TEST(ViewMoves, AViewLetsGoOfThePartnersOfTheViewBefore) {
 
   const auto view = [&](const std::string& to) {
     for (int v = 0; v < world.viewCount(); ++v)
-      if (world.viewAntennaPaths(v) == std::pair<std::string, std::string>{"Level/Antena n", "Level/Antena " + to})
+      if (world.viewAntennaPaths(v) ==
+          std::pair<std::string, std::string>{"Level/Antena n", "Level/Antena " + to})
         return v;
     return Action::kKeepView;
   };

@@ -33,7 +33,8 @@ TEST(HintTable, AnswersByStateKeyAndByBoardForAViewTheSolverNeverStoodIn) {
       // Another view of the same board: the shortest move that brings its own view.
       {"a;b;|0,|", HintAnswer::Kind::View, "Level/Button c"},
       {"a;;||", HintAnswer::Kind::NoSafeWay, ""},
-      {"a;;|1,|0,", HintAnswer::Kind::NoHint, ""},
+      // Known only from another view, with no move that brings its own.
+      {"a;;|1,|0,", HintAnswer::Kind::OtherView, ""},
       {";;||", HintAnswer::Kind::NoHint, ""},
   };
   for (const Case& c : cases) {
@@ -105,8 +106,9 @@ TEST(HintTables, MissingDamagedOrForeignTableGivesItsErrorOnceAndNoHint) {
   for (const Case& c : cases) {
     const HintAnswer first = solve({c.level, "a;b;|1,|0,"});
     EXPECT_EQ(first.kind, HintAnswer::Kind::NoHint);
-    EXPECT_EQ(first.error,
-              "hint table " + (folder.path() / (std::string(c.level) + ".json")).string() + ": " + c.error);
+    EXPECT_EQ(first.error, "hint table " +
+                               (folder.path() / (std::string(c.level) + ".json")).string() + ": " +
+                               c.error);
     const HintAnswer second = solve({c.level, "a;b;|1,|0,"});
     EXPECT_EQ(second.kind, HintAnswer::Kind::NoHint);
     EXPECT_EQ(second.error, "");
