@@ -4,6 +4,7 @@
 
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
+#include "game/core/Hook.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/levels/LevelContainer.hpp"
@@ -33,10 +34,11 @@ constexpr const char* kNoSafeWay = "No way on without losing a life";
 constexpr const char* kNoHint = "No hint from here";
 constexpr const char* kOtherView = "Turn the view back for a hint";
 
+// The arrows are written out, not escaped: the browser build keeps only the font's characters
+// that the sources hold.
 std::string dragLine(platform::Vec2 way) {
   const bool across = std::abs(way.x) >= std::abs(way.y);
-  const char* arrow =
-      across ? (way.x < 0 ? "\u2190" : "\u2192") : (way.y < 0 ? "\u2193" : "\u2191");
+  const char* arrow = across ? (way.x < 0 ? "←" : "→") : (way.y < 0 ? "↓" : "↑");
   return std::string("Turn the view: drag ") + arrow;
 }
 
@@ -97,6 +99,41 @@ void HintButton::Solve() {
   askedIn = platform::refTo(engine().findFirst<LevelContainer>());
   if (!askedIn) return;
   waiting = true;
+  waitingForRest = !AtRest();
+  if (!waitingForRest) Send();
+}
+
+void HintButton::onFrame() {
+  if (!waitingForRest) return;
+  if (LevelLeft()) {
+    waiting = waitingForRest = false;
+    return;
+  }
+  if (!AtRest()) return;
+  waitingForRest = false;
+  Send();
+}
+
+// No hook of the level moves and no switcher or turner turns: the level is in a state the
+// solver knows.
+bool HintButton::AtRest() const {
+  const platform::Scene& level = askedIn->gameObject().scene();
+  for (const Hook* hook : engine().findAll<Hook>())
+    if (&hook->gameObject().scene() == &level && hook->IsMoving()) return false;
+  const auto& tweens = engine().system<platform::TweenEngine>();
+  for (const MyButton* button : engine().findAll<MyButton>())
+    if (&button->gameObject().scene() == &level && tweens.isTweening(&button->gameObject()))
+      return false;
+  return true;
+}
+
+// The level moved on (finished, restarted, stepped away from) since the hint was asked for.
+bool HintButton::LevelLeft() const {
+  return !askedIn || askedIn.get() != engine().findFirst<LevelContainer>() ||
+         levelCounter->IsChanging();
+}
+
+void HintButton::Send() {
   const int request = ++requests;
   // The job reads only its copies: the request and the solver's function.
   engine().system<platform::Worker>().run([solve = engine().system<HintSolver>().function(),
@@ -117,10 +154,7 @@ HintRequest HintButton::Snapshot() const {
 void HintButton::Show(const HintAnswer& answer, int request) {
   if (request != requests) return;
   waiting = false;
-  // The level moved on (finished, restarted, stepped away from) while the solver worked.
-  if (!askedIn || askedIn.get() != engine().findFirst<LevelContainer>() ||
-      levelCounter->IsChanging())
-    return;
+  if (LevelLeft()) return;
   if (!answer.error.empty()) platform::log::error(answer.error);
   switch (answer.kind) {
     case HintAnswer::Kind::Tap:

@@ -61,6 +61,15 @@ TEST(HintTrace, AnswersOnTheFrameAfterThePress) {
             "   182     3.033  log \"hint: tap Level/Button b\"\n");
 }
 
+// Asked while the pieces move (Order's b rolling out, Cross's turner turning), the hint waits
+// for them to rest and gives the move after the one being played.
+TEST(HintTrace, AskedWhilePiecesMoveItAnswersOnceTheyRest) {
+  EXPECT_EQ(hintIn(traceFromFirstAction("3 tap Button b\n3.1 ui Hint\n5 stop\n", 1, 1)),
+            "tap Level/Button a");
+  EXPECT_EQ(hintIn(traceFromFirstAction("3 tap Button t\n3.1 ui Hint\n5 stop\n", 16, 16)),
+            "tap Level/Button t");
+}
+
 // Sightline: dragged the way the hint says the antennas line up, and the hint becomes the tap;
 // dragged too far it points back.
 TEST(HintTrace, AViewMoveSaysWhichWayToDragUntilTheViewLinesUp) {
