@@ -1,7 +1,6 @@
 #include "content/solver/ReplayWorld.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "game/GameEngine.hpp"
 #include "game/camera/ArcBall.hpp"
