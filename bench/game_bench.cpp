@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +20,8 @@
 #include "content/levels/LevelSceneFile.hpp"
 #include "content/levels/LevelParser.hpp"
 #include "game/core/GameControler.hpp"
+#include "game/levels/HintButton.hpp"
+#include "game/levels/HintTables.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "platform/core/Assets.hpp"
@@ -265,5 +268,35 @@ void GeneratedLevelChange(benchmark::State& state) {
   timeLevelChanges(state, game);
 }
 BENCHMARK(GeneratedLevelChange)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMillisecond);
+
+// The hint asked for at the level's start, as the button asks: the live level's key read on the
+// main thread and the level's table read and looked up by the solver (run at once here; on the
+// desktop it runs on the worker thread and its answer shows at the next frame). Each iteration
+// starts from a solver that has read no table yet, the first ask in a level. Wall time.
+void ShippedLevelHint(benchmark::State& state) {
+  ShippedGame game(int(state.range(0)), int(state.range(0)));
+  auto* button = game.engine().findFirst<game::HintButton>();
+  auto& solver = game.engine().system<game::HintSolver>();
+  double total = 0, worst = 0;
+  int asked = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    solver.use(game::hintsFromTables(platform::assetsRoot() / "hints"));
+    state.ResumeTiming();
+    const auto began = std::chrono::steady_clock::now();
+    button->Ask();
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    state.PauseTiming();
+    total += spent;
+    worst = std::max(worst, spent);
+    ++asked;
+    // The answer's delivery, so that the next ask is not refused as one on its way.
+    game.frames(2);
+    state.ResumeTiming();
+  }
+  state.counters["answer_ms"] = total / std::max(1, asked) * 1e3;
+  state.counters["worst_ms"] = worst * 1e3;
+}
+BENCHMARK(ShippedLevelHint)->DenseRange(0, 49)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

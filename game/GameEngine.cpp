@@ -1,6 +1,7 @@
 #include "game/GameEngine.hpp"
 
 #include "game/GameComponents.hpp"
+#include "game/levels/HintTables.hpp"
 #include "platform/audio/MixerAudio.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Assets.hpp"
@@ -70,6 +71,7 @@ GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
     e.addSystem<InlineWorker>(queue);
 #endif
   PublisherSdk& publisher = addPublisher(e, setup, queue);
+  e.addSystem<HintSolver>(hintsFromTables(assetsRoot() / "hints"));
   e.setTargetFrameRate(60);
   return {queue, settings, input, audio, render, ui, tweens, physics, services, publisher};
 }

@@ -1,7 +1,6 @@
 #include "content/solver/ReplayWorld.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "game/GameEngine.hpp"
 #include "game/camera/ArcBall.hpp"
@@ -14,6 +13,7 @@
 #include "game/core/Switcher.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/levels/LevelStateKey.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/signals/Cable.hpp"
 #include "game/ui/LetterClick.hpp"
@@ -37,23 +37,9 @@ constexpr float kAimArrived = 1e-3f;
 constexpr float kEdgeOnFacing = 0.09f;
 // Views straight above or below the sculpture leave the orbit frame without a side direction.
 constexpr float kPoleLimit = 0.999f;
-
-// Turns read as rounded quaternion components, the sign made canonical (q and -q are one turn).
-void appendTurn(std::string& key, const platform::Quat& q) {
-  const float comps[] = {q.w, q.x, q.y, q.z};
-  float sign = 1;
-  for (float c : comps) {
-    if (std::abs(c) > 0.01f) {
-      sign = c < 0 ? -1.f : 1.f;
-      break;
-    }
-  }
-  for (float c : comps) {
-    char part[16];
-    std::snprintf(part, sizeof part, "%d,", static_cast<int>(std::lround(sign * c * 100)));
-    key += part;
-  }
-}
+// Turns of the camera tried, and their size in degrees, for the antennas to let go of partners.
+constexpr int kPartingSteps = 36;
+constexpr float kPartingStep = 10;
 }  // namespace
 
 ReplayWorld::ReplayWorld(const SolverLevel& level, ReplaySettings settings)
@@ -139,6 +125,7 @@ void ReplayWorld::findPieces() {
   for (game::Antena* antenna : engine_.findAll<game::Antena>())
     if (antenna->antenaType == game::AntenaType::Perspective) perspectiveAntennas_.push_back(antenna);
   const auto* container = engine_.findFirst<game::LevelContainer>();
+  levelScene_ = &container->gameObject().scene();
   if (!container->DisableArcBall()) {
     const int n = static_cast<int>(perspectiveAntennas_.size());
     for (int a = 0; a < n; ++a)
@@ -202,11 +189,33 @@ bool ReplayWorld::viewPosition(const AntennaView& view, platform::Vec3* position
 bool ReplayWorld::placeCamera(const AntennaView& view) {
   platform::Vec3 position;
   if (!viewPosition(view, &position)) return false;
+  dropPartners();
   platform::Transform& camera = platform::Camera::main(engine_)->transform();
   const platform::Vec3 aim = arcBall_->lookAtPosition;
   camera.setPosition(position);
   camera.setRotation(platform::lookRotation(aim - position, camera.up()));
   return true;
+}
+
+// A drag from one line-up to another passes views that line up nothing, where the antennas let go
+// of their partners; put straight from one to the other they would hold both, and pass signals
+// to both. The camera turns about its up direction until none holds a partner.
+void ReplayWorld::dropPartners() {
+  const auto holding = [this] {
+    for (const game::Antena* antenna : perspectiveAntennas_)
+      if (!antenna->connectedAntenas.empty()) return true;
+    return false;
+  };
+  platform::Transform& camera = platform::Camera::main(engine_)->transform();
+  const platform::Vec3 from = camera.position();
+  const platform::Vec3 up = camera.up();
+  const platform::Vec3 aim = arcBall_->lookAtPosition;
+  for (int step = 1; step < kPartingSteps && holding(); ++step) {
+    const platform::Vec3 at = platform::angleAxis(step * kPartingStep, up) * from;
+    camera.setPosition(at);
+    camera.setRotation(platform::lookRotation(aim - at, up));
+    engine_.runFrame(settings_.frameTime);
+  }
 }
 
 bool ReplayWorld::atRest() const {
@@ -260,41 +269,25 @@ int ReplayWorld::hooksLeft() const {
   return left;
 }
 
-std::string ReplayWorld::stateKey() const {
-  std::string key;
-  for (const game::Hook* hook : hooks_) {
-    if (hook->gameObject().activeSelf())
-      appendTurn(key, hook->transform().localRotation());
-    key += ';';
-  }
-  for (const game::Cable* cable : switcherCables_) {
-    appendTurn(key, cable->transform().localRotation());
-    key += ';';
-  }
-  // The view counts by what it does: which antennas it connects, which way switchers turn.
-  const platform::Vec3 looking = platform::Camera::main(engine_)->transform().forward();
-  for (const game::MyButton* button : buttons_)
-    if (button->IsSwitcher()) {
-      const float facing = glm::dot(platform::normalized(button->transform().forward()), looking);
-      key += std::abs(facing) < kEdgeOnFacing ? '0' : facing < 0 ? '-' : '+';
-    }
-  for (const game::Antena* antenna : perspectiveAntennas_) {
-    key += '|';
-    for (const auto& partner : antenna->connectedAntenas)
-      for (std::size_t i = 0; i < perspectiveAntennas_.size(); ++i)
-        if (partner.get() == perspectiveAntennas_[i]) key += std::to_string(i) + ',';
-  }
-  return key;
+std::string ReplayWorld::stateKey() const { return game::LevelStateKey::of(*levelScene_).full(); }
+
+std::string ReplayWorld::buttonPath(int button) const {
+  return buttons_[static_cast<std::size_t>(button)]->gameObject().path();
+}
+
+std::pair<std::string, std::string> ReplayWorld::viewAntennaPaths(int view) const {
+  const AntennaView& v = views_[static_cast<std::size_t>(view)];
+  return {perspectiveAntennas_[static_cast<std::size_t>(v.from)]->gameObject().path(),
+          perspectiveAntennas_[static_cast<std::size_t>(v.to)]->gameObject().path()};
 }
 
 std::string ReplayWorld::describe(const Action& action) const {
   std::string text;
   if (action.view != Action::kKeepView) {
-    const AntennaView& view = views_[static_cast<std::size_t>(action.view)];
-    text = "view " + perspectiveAntennas_[static_cast<std::size_t>(view.from)]->gameObject().path() +
-           " -> " + perspectiveAntennas_[static_cast<std::size_t>(view.to)]->gameObject().path() + ", ";
+    const auto [from, to] = viewAntennaPaths(action.view);
+    text = "view " + from + " -> " + to + ", ";
   }
-  return text + "tap " + buttons_[static_cast<std::size_t>(action.button)]->gameObject().path();
+  return text + "tap " + buttonPath(action.button);
 }
 
 }  // namespace content

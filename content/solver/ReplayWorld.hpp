@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/solver/Action.hpp"
@@ -9,6 +10,7 @@
 #include "platform/core/Engine.hpp"
 
 namespace platform {
+class Scene;
 class Transform;
 class TweenEngine;
 }  // namespace platform
@@ -72,7 +74,8 @@ class ReplayWorld {
   // No switcher turns a route, no antenna's plate fades with its hooks, no cable rides a hook:
   // which hooks a button reaches never changes.
   bool routesFixed() const { return routesFixed_; }
-  // What the player has changed: hooks gone, each hook's and switcher's turn, the view.
+  // What the player has changed: hooks gone, each hook's and switcher's turn, the view
+  // (game::LevelStateKey).
   std::string stateKey() const;
 
   // As measured by a world started with ReplaySettings::kMeasure; replays reuse the count.
@@ -80,6 +83,9 @@ class ReplayWorld {
   int buttonCount() const { return static_cast<int>(buttons_.size()); }
   int viewCount() const { return static_cast<int>(views_.size()); }
   std::string describe(const Action& action) const;
+  // Paths in the level scene: of a button, and of the antennas a view lines up (from, to).
+  std::string buttonPath(int button) const;
+  std::pair<std::string, std::string> viewAntennaPaths(int view) const;
 
  private:
   [[nodiscard]] bool settle();
@@ -89,6 +95,7 @@ class ReplayWorld {
   // Where the camera stands for the view; false when no place on the orbit sphere gives it.
   [[nodiscard]] bool viewPosition(const AntennaView& view, platform::Vec3* position) const;
   [[nodiscard]] bool placeCamera(const AntennaView& view);
+  void dropPartners();
   void findPieces();
 
   const SolverLevel& level_;
@@ -107,6 +114,7 @@ class ReplayWorld {
   std::vector<bool> sent_;
   bool watchingSends_ = false;
   bool routesFixed_ = false;
+  const platform::Scene* levelScene_ = nullptr;
   std::vector<game::Cable*> switcherCables_;
   std::vector<game::Antena*> perspectiveAntennas_;
   std::vector<AntennaView> views_;

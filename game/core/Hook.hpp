@@ -43,6 +43,9 @@ class Hook : public platform::Component {
   // Called by the controller's bounce for every hook of the level.
   void BounceGoBack(bool restartLevel);
 
+  // Retracting, bouncing back or turning.
+  bool IsMoving() const { return isRetracting || isBouncing || isRotating; }
+
   // Called by the controller when the level is left or restarted.
   void StopAllTweens();
   void StopAllSounds();

@@ -1,27 +1,27 @@
 #include "game/levels/HintButton.hpp"
 
-#include <type_traits>
+#include <cmath>
 
+#include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/Sounds.hpp"
-#include "game/core/Switcher.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
-#include "game/signals/Cable.hpp"
+#include "game/levels/LevelStateKey.hpp"
+#include "game/signals/Antena.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/services/PublisherSdk.hpp"
 #include "platform/services/SystemServices.hpp"
 #include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
-#include "platform/ui/UiButton.hpp"
-#include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game {
@@ -31,29 +31,40 @@ constexpr float kTextSeconds = 2.5f;
 constexpr float kTextFade = 0.5f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr const char* kNoSafeWay = "No way on without losing a life";
+constexpr const char* kNoHint = "No hint from here";
+constexpr const char* kOtherView = "Turn the view back for a hint";
 
+// The arrows are written out, not escaped: the browser build keeps only the font's characters
+// that the sources hold.
 std::string dragLine(platform::Vec2 way) {
   const bool across = std::abs(way.x) >= std::abs(way.y);
-  const char* arrow =
-      across ? (way.x < 0 ? "\u2190" : "\u2192") : (way.y < 0 ? "\u2193" : "\u2191");
+  const char* arrow = across ? (way.x < 0 ? "←" : "→") : (way.y < 0 ? "↓" : "↑");
   return std::string("Turn the view: drag ") + arrow;
 }
 
-// Every `T` of the level scene, with the rotation of what turns in it: the object itself, or
-// for a switcher the cable inside.
-template <class T>
-void addParts(const platform::Engine& engine, const platform::Scene& level,
-              std::vector<HintRequest::Part>& out) {
-  for (T* part : engine.findAll<T>(true)) {
-    const platform::GameObject& object = part->gameObject();
-    if (&object.scene() != &level) continue;
-    const platform::GameObject* turning = &object;
-    if constexpr (std::is_same_v<T, Switcher>) {
-      if (const Cable* inside = object.getComponentInChildren<Cable>(true))
-        turning = &inside->gameObject();
-    }
-    out.push_back({object.path(), object.activeInHierarchy(), turning->transform().rotation()});
-  }
+const Antena* antennaAt(const platform::Scene& level, const std::string& path) {
+  const platform::GameObject* object = level.find(path);
+  return object ? object->getComponent<Antena>() : nullptr;
+}
+
+bool connected(const Antena& a, const Antena& b) {
+  for (const auto& partner : a.connectedAntenas)
+    if (partner.get() == &b) return true;
+  return false;
+}
+
+// The way to drag that moves the orbit camera towards looking from `from` through `to`: a drag
+// moves the camera along the orbit's own side and up directions (see ArcBall::Adjust).
+platform::Vec2 dragTowards(const platform::Transform& camera, platform::Vec3 aim, const Antena& from,
+                           const Antena& to) {
+  const platform::Vec3 axis = platform::normalized(to.transform().position() - from.transform().position());
+  const platform::Vec3 at = camera.position();
+  const platform::Vec3 target = aim - axis * glm::distance(at, aim);
+  const platform::Vec3 out = platform::normalized(at);
+  const platform::Vec3 side = platform::normalized(glm::cross(camera.up(), out));
+  const platform::Vec3 up = glm::cross(out, side);
+  const platform::Vec3 way = target - at;
+  return {glm::dot(way, side), -glm::dot(way, up)};
 }
 }  // namespace
 
@@ -64,13 +75,6 @@ void HintButton::onCreate() {
   if (hintText) text = platform::refTo(hintText->getComponent<platform::UiText>());
   if (text) text->setAlpha(0);
   click = ButtonBinding::Bind(gameObject(), [this] { Ask(); });
-  if (engine().findSystem<HintSolver>() && engine().findSystem<platform::Worker>()) return;
-  // Nothing to ask: the button neither shows nor takes presses.
-  if (auto* button = gameObject().getComponent<platform::UiButton>()) button->setInteractable(false);
-  if (auto* image = gameObject().getComponent<platform::UiImage>()) {
-    image->setAlpha(0);
-    image->setRaycastTarget(false);
-  }
 }
 
 void HintButton::Ask() {
@@ -95,6 +99,41 @@ void HintButton::Solve() {
   askedIn = platform::refTo(engine().findFirst<LevelContainer>());
   if (!askedIn) return;
   waiting = true;
+  waitingForRest = !AtRest();
+  if (!waitingForRest) Send();
+}
+
+void HintButton::onFrame() {
+  if (!waitingForRest) return;
+  if (LevelLeft()) {
+    waiting = waitingForRest = false;
+    return;
+  }
+  if (!AtRest()) return;
+  waitingForRest = false;
+  Send();
+}
+
+// No hook of the level moves and no switcher or turner turns: the level is in a state the
+// solver knows.
+bool HintButton::AtRest() const {
+  const platform::Scene& level = askedIn->gameObject().scene();
+  for (const Hook* hook : engine().findAll<Hook>())
+    if (&hook->gameObject().scene() == &level && hook->IsMoving()) return false;
+  const auto& tweens = engine().system<platform::TweenEngine>();
+  for (const MyButton* button : engine().findAll<MyButton>())
+    if (&button->gameObject().scene() == &level && tweens.isTweening(&button->gameObject()))
+      return false;
+  return true;
+}
+
+// The level moved on (finished, restarted, stepped away from) since the hint was asked for.
+bool HintButton::LevelLeft() const {
+  return !askedIn || askedIn.get() != engine().findFirst<LevelContainer>() ||
+         levelCounter->IsChanging();
+}
+
+void HintButton::Send() {
   const int request = ++requests;
   // The job reads only its copies: the request and the solver's function.
   engine().system<platform::Worker>().run([solve = engine().system<HintSolver>().function(),
@@ -108,38 +147,57 @@ void HintButton::Solve() {
 }
 
 HintRequest HintButton::Snapshot() const {
-  HintRequest state;
   const platform::Scene& level = askedIn->gameObject().scene();
-  state.level = level.name();
-  state.position = levelManager->currentLevel;
-  state.lives = gameControler->GetLifes();
-  addParts<Hook>(engine(), level, state.hooks);
-  addParts<Switcher>(engine(), level, state.switchers);
-  if (const platform::Camera* camera = platform::Camera::main(engine())) {
-    state.cameraPosition = camera->transform().position();
-    state.cameraRotation = camera->transform().rotation();
-  }
-  return state;
+  return {level.name(), LevelStateKey::of(level).full()};
 }
 
 void HintButton::Show(const HintAnswer& answer, int request) {
   if (request != requests) return;
   waiting = false;
-  // The level moved on (finished, restarted, stepped away from) while the solver worked.
-  if (!askedIn || askedIn.get() != engine().findFirst<LevelContainer>() ||
-      levelCounter->IsChanging())
-    return;
+  if (LevelLeft()) return;
+  if (!answer.error.empty()) platform::log::error(answer.error);
   switch (answer.kind) {
     case HintAnswer::Kind::Tap:
+      platform::log::info("hint: tap " + answer.button);
       PulseButton(answer.button);
       break;
-    case HintAnswer::Kind::Drag:
-      Say(dragLine(answer.drag));
+    case HintAnswer::Kind::View:
+      ShowView(answer);
       break;
     case HintAnswer::Kind::NoSafeWay:
+      platform::log::info("hint: no safe way");
       Say(kNoSafeWay);
       break;
+    case HintAnswer::Kind::OtherView:
+      platform::log::info("hint: turn the view back");
+      Say(kOtherView);
+      break;
+    case HintAnswer::Kind::NoHint:
+      platform::log::info("hint: none");
+      Say(kNoHint);
+      break;
   }
+}
+
+// Once the view lines the antennas up the button is what is left to do; until then, which way
+// to drag.
+void HintButton::ShowView(const HintAnswer& answer) {
+  const platform::Scene& level = askedIn->gameObject().scene();
+  const Antena* from = antennaAt(level, answer.viewFrom);
+  const Antena* to = antennaAt(level, answer.viewTo);
+  const platform::Camera* camera = platform::Camera::main(engine());
+  const ArcBall* arcBall = camera ? camera->gameObject().getComponent<ArcBall>() : nullptr;
+  if (!from || !to || !arcBall) return;
+  const platform::Vec3 axis = to->transform().position() - from->transform().position();
+  if ((connected(*from, *to) || connected(*to, *from)) &&
+      glm::dot(camera->transform().forward(), axis) > 0) {
+    platform::log::info("hint: tap " + answer.button);
+    PulseButton(answer.button);
+    return;
+  }
+  const std::string line = dragLine(dragTowards(camera->transform(), arcBall->lookAtPosition, *from, *to));
+  platform::log::info("hint: " + line);
+  Say(line);
 }
 
 void HintButton::PulseButton(const std::string& path) {

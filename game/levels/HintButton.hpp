@@ -21,10 +21,10 @@ class LevelManager;
 // The button left of the lives row: asks the hint solver, from the level as it is now, for the
 // next move that costs no life, and shows it: the button to tap pulses, a needed turn of the
 // view is a short text with the way to drag, and a short text says when no such way is left.
-// Solving runs on the engine's Worker; the answer arrives on the main thread and is dropped if
-// the level has changed meanwhile. On phones a rewarded advert comes first; on the desktop it is
+// A hint asked for while pieces move waits for them to come to rest. Solving runs on the engine's
+// Worker; the answer arrives on the main thread and is dropped if the level has changed meanwhile. On phones a rewarded advert comes first; on the desktop it is
 // free. Refused, silently, while a level changes, the puzzle takes no input or a hint is on its
-// way; hidden where no solver is linked.
+// way.
 class HintButton : public platform::Component {
  public:
   // Set on the object in the scene: where the short texts show (a UiText).
@@ -33,11 +33,16 @@ class HintButton : public platform::Component {
   void Ask();
 
   void onCreate() override;
+  void onFrame() override;
 
  private:
   void Solve();
+  void Send();
+  bool AtRest() const;
+  bool LevelLeft() const;
   HintRequest Snapshot() const;
   void Show(const HintAnswer& answer, int request);
+  void ShowView(const HintAnswer& answer);
   void PulseButton(const std::string& path);
   void Say(const std::string& line);
 
@@ -51,6 +56,7 @@ class HintButton : public platform::Component {
   platform::Ref<LevelContainer> askedIn;
   int requests = 0;
   bool waiting = false;
+  bool waitingForRest = false;
   platform::TweenHandle textTween;
   platform::TweenHandle pulseTween;
 };

@@ -1,46 +1,41 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/core/Engine.hpp"
-#include "platform/core/Math.hpp"
 
 namespace game {
 
 // The level as the player has left it, copied on the main thread so that a solver can read it
-// on another: which hooks are there and how they and the switchers are turned, the view, and
-// the lives left. Objects are named by their path in the level scene.
+// on another: the level's scene name and its state key (LevelStateKey).
 struct HintRequest {
-  struct Part {
-    std::string path;
-    bool present = true;
-    // World rotation of what turns: the hook, or a switcher's inner cable.
-    platform::Quat rotation{1, 0, 0, 0};
-  };
-  std::string level;  // the level's scene name
-  int position = 0;   // its place in the level list (which decides the lives)
-  int lives = 0;
-  std::vector<Part> hooks;
-  std::vector<Part> switchers;
-  platform::Vec3 cameraPosition{0};
-  platform::Quat cameraRotation{1, 0, 0, 0};
+  std::string level;
+  std::string key;
 };
 
-// The next move of a shortest way to finish that costs no life, or that there is none.
+// The next move of a shortest way to finish that costs no life, or that there is none; or that
+// the solver knows the level as it is only from another view, or does not know it at all. Objects
+// are named by their path in the level scene.
 struct HintAnswer {
-  enum class Kind { Tap, Drag, NoSafeWay };
-  Kind kind = Kind::NoSafeWay;
-  std::string button;      // Tap: the path of the button to tap
-  platform::Vec2 drag{0};  // Drag: the way to drag, in screen directions (x right, y up)
+  enum class Kind { Tap, View, NoSafeWay, OtherView, NoHint };
+  Kind kind = Kind::NoHint;
+  // Tap: the button to tap; View: the one to tap once the view lines up the antennas.
+  std::string button;
+  // View: look from the first antenna through the second.
+  std::string viewFrom;
+  std::string viewTo;
+  // What went wrong reading the solver's data, for one error line on the main thread.
+  std::string error;
 };
 
-// The hint's solver, added by the program where one is linked; without it the hint button stays
-// hidden. Its function runs off the main thread and must not touch the engine.
+// The hint's solver, added with the game's systems (the shipped levels' tables); without it the
+// hint button stays hidden. Its function runs off the main thread and must not touch the engine.
 class HintSolver : public platform::EngineSystem {
  public:
   using Solve = std::function<HintAnswer(const HintRequest&)>;
   explicit HintSolver(Solve solve) : solve_(std::move(solve)) {}
+  // Another solver from now on (a test's stand-in).
+  void use(Solve solve) { solve_ = std::move(solve); }
   // A copy to carry to another thread: it outlives this system if it must.
   Solve function() const { return solve_; }
 

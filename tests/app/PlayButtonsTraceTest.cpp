@@ -2,43 +2,13 @@
 // puzzle; the trace from the first press on is what a player would notice.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <string>
 
-#include "app/Game.hpp"
-
-namespace fs = std::filesystem;
+#include "tests/app/ShippedGameTrace.hpp"
 
 namespace {
 
-// Runs `script` on the shipped game resumed at level position `current` (with `max` reached)
-// and returns the trace from the script's first action on.
-std::string traceFromFirstAction(const std::string& script, int current, int max) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("tether-play-buttons-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "settings.json")
-      << "{\"current\": " << current << ", \"max\": " << max << "}\n";
-  std::ofstream(dir / "play.txt") << script;
-
-  app::AppOptions options;
-  options.headless = true;
-  options.trace = true;
-  options.dataDir = (dir / "data").string();
-  options.scriptPath = (dir / "play.txt").string();
-  std::FILE* out = std::tmpfile();
-  EXPECT_EQ(app::runGame(options, out), 0);
-  std::rewind(out);
-  std::string trace;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) trace.append(buffer, n);
-  std::fclose(out);
-  fs::remove_all(dir);
-  const std::size_t first = trace.find("  tap");
-  return first == std::string::npos ? "" : trace.substr(trace.rfind('\n', first) + 1);
-}
+using app::testing::traceFromFirstAction;
 
 // "3 ui Menu" on a first run: the menu's buttons and grid show, and the vibration switch stores
 // its first-run default.

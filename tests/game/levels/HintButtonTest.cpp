@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "game/core/MyButton.hpp"
 #include "game/levels/HintButton.hpp"
+#include "game/levels/HintTables.hpp"
+#include "game/levels/LevelStateKey.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/Worker.hpp"
 #include "tests/game/TestWorld.hpp"
@@ -21,7 +25,7 @@ class HintGame {
       : world(counterOver(folder.path(), levelNames(3))) {
     world.builders["Level2"] = level;
     world.engine.system<platform::RecordingSystemServices>().setPhone(phone);
-    world.engine.addSystem<HintSolver>([this, answer](const HintRequest& request) {
+    world.engine.system<HintSolver>().use([this, answer](const HintRequest& request) {
       requests.push_back(request);
       return answer;
     });
@@ -69,11 +73,8 @@ TEST(HintButton, DesktopAsksFromTheLiveLevelAndPulsesTheButtonOnTheNextFrame) {
   ASSERT_EQ(game.requests.size(), 1u);
   const HintRequest& asked = game.requests.front();
   EXPECT_EQ(asked.level, "Level2");
-  EXPECT_EQ(asked.position, 1);
-  EXPECT_EQ(asked.lives, 1);
-  ASSERT_EQ(asked.hooks.size(), 1u);
-  EXPECT_EQ(asked.hooks.front().path, "Level/Hook");
-  EXPECT_TRUE(asked.hooks.front().present);
+  const platform::Scene& level = game.world.engine.findFirst<LevelContainer>()->gameObject().scene();
+  EXPECT_EQ(asked.key, LevelStateKey::of(level).full());
   EXPECT_EQ(game.starterScale(), rest);  // the answer comes through the main thread's queue
   game.world.frames(10);
   EXPECT_GT(game.starterScale(), rest);
@@ -94,8 +95,14 @@ TEST(HintButton, PhoneAsksOnlyAfterTheRewardedAdvertIsWatched) {
   EXPECT_EQ(game.requests.size(), 1u);
 }
 
+HintAnswer noSafeWay() {
+  HintAnswer answer;
+  answer.kind = HintAnswer::Kind::NoSafeWay;
+  return answer;
+}
+
 TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALife) {
-  HintGame game(HintAnswer{});
+  HintGame game(noSafeWay());
   game.button->click();
   game.world.frame();
   EXPECT_EQ(game.text->text(), "No way on without losing a life");
@@ -104,14 +111,24 @@ TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALife) {
   EXPECT_FLOAT_EQ(game.text->alpha(), 0);
 }
 
-TEST(HintButton, ViewMoveShowsWhichWayToDrag) {
-  HintAnswer answer;
-  answer.kind = HintAnswer::Kind::Drag;
-  answer.drag = {-1, 0.2f};
-  HintGame game(answer);
-  game.button->click();
-  game.world.frame();
-  EXPECT_EQ(game.text->text(), "Turn the view: drag \u2190");
+// The shipped solver over a folder without the level's table.
+TEST(HintButton, MissingTableGivesOneErrorLineAndSaysItHasNoHint) {
+  HintGame game(HintAnswer{});
+  TempFolder tables;
+  game.world.engine.system<HintSolver>().use(hintsFromTables(tables.path()));
+  std::vector<std::string> errors;
+  const int listener = platform::log::addListener([&](platform::log::Level level, std::string_view line) {
+    if (level == platform::log::Level::Error) errors.emplace_back(line);
+  });
+  for (int ask = 0; ask < 2; ++ask) {
+    game.button->click();
+    game.world.frame();
+    EXPECT_EQ(game.text->text(), "No hint from here");
+    game.world.seconds(3.5f);
+  }
+  platform::log::removeListener(listener);
+  EXPECT_EQ(errors, std::vector<std::string>{"hint table " + (tables.path() / "Level2.json").string() +
+                                             ": cannot be read"});
 }
 
 TEST(HintButton, RefusedSilentlyDuringTransitionsAndWhileBlocked) {
@@ -149,30 +166,17 @@ TEST(HintButton, AsksWithTheSwitchersTurnAsItIsNow) {
   game.button->click();
   game.world.frame();
   ASSERT_EQ(game.requests.size(), 1u);
-  ASSERT_EQ(game.requests[0].switchers.size(), 1u);
   for (MyButton* button : game.world.engine.findAll<MyButton>())
     if (button->IsSwitcher()) button->Click();
   game.world.seconds(1);
   game.button->click();
   game.world.frame();
   ASSERT_EQ(game.requests.size(), 2u);
-  const platform::Quat before = game.requests[0].switchers[0].rotation;
-  const platform::Quat after = game.requests[1].switchers[0].rotation;
-  EXPECT_LT(std::abs(glm::dot(before, after)), 0.99f);  // a quarter turn apart
-}
-
-TEST(HintButton, HiddenWithoutASolver) {
-  TempFolder folder;
-  TestWorld world(counterOver(folder.path(), levelNames(1)));
-  platform::GameObject& buttonObject = world.main.createObject("Hint");
-  auto& image = buttonObject.addComponent<platform::UiImage>();
-  auto& button = buttonObject.addComponent<platform::UiButton>();
-  buttonObject.addComponent<HintButton>();
-  world.start();
-  world.frame();
-  EXPECT_FLOAT_EQ(image.alpha(), 0);
-  EXPECT_FALSE(image.raycastTarget());
-  EXPECT_FALSE(button.interactable());
+  // The board (the switcher's cable) changed; the view did not.
+  const std::string before = game.requests[0].key, after = game.requests[1].key;
+  EXPECT_NE(LevelStateKey::boardOf(before), LevelStateKey::boardOf(after));
+  EXPECT_EQ(before.substr(LevelStateKey::boardOf(before).size()),
+            after.substr(LevelStateKey::boardOf(after).size()));
 }
 
 }  // namespace
