@@ -40,8 +40,14 @@ Mat4 Transform::localMatrix() const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+  const Engine& engine = owner_.engine();
+  if (worldAtTransforms_ != engine.transformChanges() || worldAtStructure_ != engine.structureChanges()) {
+    const Transform* p = parent();
+    world_ = p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldAtTransforms_ = engine.transformChanges();
+    worldAtStructure_ = engine.structureChanges();
+  }
+  return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.hpp"
 
 namespace platform {
@@ -6,7 +8,8 @@ namespace platform {
 class GameObject;
 
 // Position, rotation and scale of an object under its parent. World values walk the chain of
-// parents each time they are read, so they are never stale.
+// parents each time they are read, so they are never stale; the world matrix is kept until a
+// transform or the hierarchy changes anywhere, so reading it at rest costs no matrix products.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -61,6 +64,10 @@ class Transform {
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  // The engine's transform and structure counters when `world_` was worked out.
+  mutable std::uint64_t worldAtTransforms_ = ~std::uint64_t{0};
+  mutable std::uint64_t worldAtStructure_ = ~std::uint64_t{0};
+  mutable Mat4 world_{1};
 };
 
 }  // namespace platform

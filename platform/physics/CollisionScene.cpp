@@ -108,11 +108,17 @@ void CollisionScene::insert(Collider& c) {
 void CollisionScene::remove(Collider& c) {
   world_.removeCollisionObject(c.body_.get());
   c.scene_ = nullptr;
+  ++moves_;
 }
 
 void CollisionScene::refilter(Collider& c) {
   world_.removeCollisionObject(c.body_.get());
   insert(c);
+  ++moves_;
+}
+
+CollisionScene::PairsState CollisionScene::pairsState() const {
+  return {moves_, engine_.activityChanges(), engine_.structureChanges()};
 }
 
 void CollisionScene::sync() {
@@ -195,7 +201,7 @@ bool CollisionScene::shapesOverlapNow(btBroadphasePair& pair, const Collider& a,
 
 void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
   out.clear();
-  world_.computeOverlappingPairs();
+  stepBroadphase();
   btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
