@@ -194,7 +194,12 @@ bool CollisionScene::shapesOverlapNow(btBroadphasePair& pair, const Collider& a,
   const auto kept = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
   const std::uint64_t testedAt = kept >> 1;
   if (testedAt != 0 && a.movedAt_ <= testedAt && b.movedAt_ <= testedAt) return (kept & 1) != 0;
-  const bool overlap = shapesOverlap(world_, *a.body_, *b.body_);
+  // Pairs outlive their boxes' overlap until the broadphase's slow clean-up finds them; boxes
+  // (just refitted round the shapes and their margins) that are apart hold no overlap.
+  const btBroadphaseProxy& pa = *pair.m_pProxy0;
+  const btBroadphaseProxy& pb = *pair.m_pProxy1;
+  const bool overlap = TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax) &&
+                       shapesOverlap(world_, *a.body_, *b.body_);
   pair.m_internalInfo1 = reinterpret_cast<void*>(std::uintptr_t(moves_ << 1) | std::uintptr_t(overlap));
   return overlap;
 }

@@ -87,10 +87,16 @@ TEST(Transform, WorldMatrixFollowsEveryChangeAboveIt) {
   expectNear(origin(), {1, 0, 1});
   parent.transform().setLocalScale({2, 2, 2});
   expectNear(origin(), {1, 0, 2});
+  parent.transform().setLocalEulerAngles({0, 90, 0});
+  expectNear(origin(), {3, 0, 0});
+  expectNear(child.transform().forward(), {1, 0, 0});
+  expectNear(child.transform().lossyScale(), {2, 2, 2});
 
   // Reparenting without keeping the world placement moves the child with nothing set.
   child.setParent(&other, false);
   expectNear(origin(), {5, 0, 1});
+  expectNear(child.transform().forward(), {0, 0, 1});
+  expectNear(child.transform().lossyScale(), {1, 1, 1});
   child.setParent(nullptr, false);
   expectNear(origin(), {0, 0, 1});
 }
