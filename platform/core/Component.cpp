@@ -8,6 +8,12 @@ namespace platform {
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }
 
+void Component::setEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  if (object_) engine().noteActivityChange();
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_->activeInHierarchy();
 }

@@ -35,7 +35,7 @@ class Component : public std::enable_shared_from_this<Component> {
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool e) { enabled_ = e; }
+  void setEnabled(bool e);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool created() const { return created_; }

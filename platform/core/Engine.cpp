@@ -154,7 +154,6 @@ void Engine::removeDestroyed() {
   // Hold every doomed object first: freeing a parent frees queued children with it.
   std::vector<std::shared_ptr<GameObject>> doomed;
   doomed.reserve(destroyQueue_.size());
-  if (!destroyQueue_.empty()) structureChanged();
   for (GameObject* o : destroyQueue_) doomed.push_back(o->shared_from_this());
   destroyQueue_.clear();
 
@@ -173,6 +172,7 @@ void Engine::removeDestroyed() {
       o->scene_->detach(*o);
     }
   }
+  if (!doomed.empty()) structureChanged();
   doomed.clear();
 
   for (auto it = scenes_.begin(); it != scenes_.end();) {

@@ -66,6 +66,12 @@ class Engine {
   void noteTransformChange() { ++transformChanges_; }
   std::uint64_t uiChanges() const { return uiChanges_; }
   void noteUiChange() { ++uiChanges_; }
+  // Bumped after objects or components came, went or changed parents.
+  std::uint64_t structureChanges() const { return structure_; }
+  // Bumped whenever a component's `isActiveAndEnabled()` may have changed (an object activated
+  // or deactivated in the hierarchy, a component enabled or disabled, anything destroyed).
+  std::uint64_t activityChanges() const { return activityChanges_; }
+  void noteActivityChange() { ++activityChanges_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
   // What this engine's scenes share (loaded materials, open fonts): one of each type, made on
@@ -159,6 +165,7 @@ class Engine {
   Screen screen_;
   std::uint64_t transformChanges_ = 0;
   std::uint64_t uiChanges_ = 0;
+  std::uint64_t activityChanges_ = 0;
   double physicsDebt_ = 0;
   // Before the scenes, so that it outlives what they hold.
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> resources_;

@@ -38,7 +38,6 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   const Quat rot = transform_.rotation();
   const Vec3 scale = transform_.lossyScale();
 
-  engine().structureChanged();
   std::shared_ptr<GameObject> self;
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -50,6 +49,10 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     self = scene_->detach(*this);
   }
   parent_ = newParent;
+  // After the move, so that no world matrix is kept from under the old parent; the world
+  // placement changes unless it is kept below, and drawing and physics must see that.
+  engine().structureChanged();
+  engine().noteTransformChange();
   if (newParent) {
     newParent->children_.push_back(self);
     if (&newParent->scene() != scene_) {
@@ -107,6 +110,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  engine().noteActivityChange();
   if (!now)
     for (const auto& c : components_) engine().stopRoutinesOf(*c);
   for (const auto& child : children_) child->updateActiveInHierarchy(now);
@@ -120,6 +124,7 @@ void GameObject::destroy() {
 
 void GameObject::markDestroyed() {
   destroyed_ = true;
+  engine().noteActivityChange();
   for (const auto& c : components_) {
     c->destroyed_ = true;
     engine().stopRoutinesOf(*c);

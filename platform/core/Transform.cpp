@@ -39,9 +39,25 @@ Mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+void Transform::refreshWorld() const {
+  const Engine& engine = owner_.engine();
+  if (worldAtTransforms_ == engine.transformChanges() && worldAtStructure_ == engine.structureChanges()) return;
+  if (const Transform* p = parent()) {
+    world_ = p->localToWorldMatrix() * localMatrix();
+    worldRotation_ = p->rotation() * localRotation_;
+    worldScale_ = p->lossyScale() * localScale_;
+  } else {
+    world_ = localMatrix();
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldAtTransforms_ = engine.transformChanges();
+  worldAtStructure_ = engine.structureChanges();
+}
+
 Mat4 Transform::localToWorldMatrix() const {
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+  refreshWorld();
+  return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -57,8 +73,8 @@ void Transform::setPosition(const Vec3& world) {
 }
 
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  refreshWorld();
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& world) {
@@ -67,8 +83,8 @@ void Transform::setRotation(const Quat& world) {
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  refreshWorld();
+  return worldScale_;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {

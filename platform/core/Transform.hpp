@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.hpp"
 
 namespace platform {
@@ -6,7 +8,8 @@ namespace platform {
 class GameObject;
 
 // Position, rotation and scale of an object under its parent. World values walk the chain of
-// parents each time they are read, so they are never stale.
+// parents, so they are never stale; the world matrix, rotation and scale are kept until a
+// transform or the hierarchy changes anywhere, so reading them at rest costs no products.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -56,11 +59,19 @@ class Transform {
 
  private:
   void changed();
+  // Brings the kept world values up to date with the engine's counters.
+  void refreshWorld() const;
 
   GameObject& owner_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  // The engine's transform and structure counters when the world values were worked out.
+  mutable std::uint64_t worldAtTransforms_ = ~std::uint64_t{0};
+  mutable std::uint64_t worldAtStructure_ = ~std::uint64_t{0};
+  mutable Mat4 world_{1};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1};
 };
 
 }  // namespace platform

@@ -108,11 +108,17 @@ void CollisionScene::insert(Collider& c) {
 void CollisionScene::remove(Collider& c) {
   world_.removeCollisionObject(c.body_.get());
   c.scene_ = nullptr;
+  ++moves_;
 }
 
 void CollisionScene::refilter(Collider& c) {
   world_.removeCollisionObject(c.body_.get());
   insert(c);
+  ++moves_;
+}
+
+CollisionScene::PairsState CollisionScene::pairsState() const {
+  return {moves_, engine_.activityChanges(), engine_.structureChanges()};
 }
 
 void CollisionScene::sync() {
@@ -188,14 +194,19 @@ bool CollisionScene::shapesOverlapNow(btBroadphasePair& pair, const Collider& a,
   const auto kept = reinterpret_cast<std::uintptr_t>(pair.m_internalInfo1);
   const std::uint64_t testedAt = kept >> 1;
   if (testedAt != 0 && a.movedAt_ <= testedAt && b.movedAt_ <= testedAt) return (kept & 1) != 0;
-  const bool overlap = shapesOverlap(world_, *a.body_, *b.body_);
+  // Pairs outlive their boxes' overlap until the broadphase's slow clean-up finds them; boxes
+  // (just refitted round the shapes and their margins) that are apart hold no overlap.
+  const btBroadphaseProxy& pa = *pair.m_pProxy0;
+  const btBroadphaseProxy& pb = *pair.m_pProxy1;
+  const bool overlap = TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax) &&
+                       shapesOverlap(world_, *a.body_, *b.body_);
   pair.m_internalInfo1 = reinterpret_cast<void*>(std::uintptr_t(moves_ << 1) | std::uintptr_t(overlap));
   return overlap;
 }
 
 void CollisionScene::overlappingTriggerPairs(std::vector<ColliderPair>& out) {
   out.clear();
-  world_.computeOverlappingPairs();
+  stepBroadphase();
   btBroadphasePairArray& pairs = world_.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);

@@ -46,6 +46,17 @@ class CollisionScene {
 
   static std::uint64_t idOf(const Collider& c);
 
+  // What the overlapping trigger pairs depend on: while it stays the same, so do they.
+  struct PairsState {
+    std::uint64_t moves, activity, structure;
+    bool operator==(const PairsState&) const = default;
+  };
+  PairsState pairsState() const;
+  // The broadphase's own step, which overlappingTriggerPairs() takes too. Bullet reshapes its
+  // trees a little at each one, and box queries list what they find in the trees' order, so a
+  // step whose pairs are known must still take it.
+  void stepBroadphase() { world_.computeOverlappingPairs(); }
+
  private:
   void syncCollider(Collider& c);
   bool shapesOverlapNow(btBroadphasePair& pair, const Collider& a, const Collider& b);
@@ -60,7 +71,7 @@ class CollisionScene {
   std::uint64_t syncedEpoch_ = ~std::uint64_t{0};
   const Engine& engine_;
   std::uint64_t nextColliderId_ = 1;
-  std::uint64_t moves_ = 0;  // counts every collider's moves and shape changes
+  std::uint64_t moves_ = 0;  // counts every collider's moves, shape changes, arrivals and leavings
   bool dirty_ = false;
 };
 

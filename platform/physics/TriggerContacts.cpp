@@ -12,6 +12,12 @@ bool alive(const Ref<Collider>& c) { return c && !c->gameObject().destroyed(); }
 }  // namespace
 
 void TriggerContacts::update(CollisionScene& scene) {
+  const CollisionScene::PairsState state = scene.pairsState();
+  if (touchingAt_ == state) {
+    scene.stepBroadphase();
+    return;
+  }
+  touchingAt_ = state;
   scene.overlappingTriggerPairs(pairs_);
   nowTouching_.clear();
   begins_.clear();

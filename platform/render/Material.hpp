@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Math.hpp"
+#include "platform/render/RenderContentChanges.hpp"
 
 namespace platform {
 
@@ -31,7 +32,10 @@ class Material {
   std::uint64_t version() const { return version_; }
 
  private:
-  void changed() { ++version_; }
+  void changed() {
+    ++version_;
+    noteRenderContentChange();
+  }
 
   std::string name_;
   Color color_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.hpp"
+#include "platform/render/RenderContentChanges.hpp"
 
 namespace platform {
 
@@ -19,8 +20,14 @@ class Mesh {
   bool dynamic = false;
 
   // Call after writing `colors` (cheap re-upload) or the geometry (full re-upload).
-  void colorsChanged() { ++colorVersion_; }
-  void geometryChanged() { ++geometryVersion_; }
+  void colorsChanged() {
+    ++colorVersion_;
+    noteRenderContentChange();
+  }
+  void geometryChanged() {
+    ++geometryVersion_;
+    noteRenderContentChange();
+  }
   std::uint64_t colorVersion() const { return colorVersion_; }
   std::uint64_t geometryVersion() const { return geometryVersion_; }
 

@@ -7,10 +7,14 @@ namespace platform {
 void MeshRenderer::setSharedMesh(std::shared_ptr<Mesh> mesh) {
   mesh_ = std::move(mesh);
   ownMesh_ = false;
+  noteRenderContentChange();
 }
 
 const std::shared_ptr<Mesh>& MeshRenderer::mesh() {
-  if (mesh_ && !ownMesh_) mesh_ = std::make_shared<Mesh>(*mesh_);
+  if (mesh_ && !ownMesh_) {
+    mesh_ = std::make_shared<Mesh>(*mesh_);
+    noteRenderContentChange();
+  }
   ownMesh_ = mesh_ != nullptr;
   return mesh_;
 }
@@ -18,10 +22,14 @@ const std::shared_ptr<Mesh>& MeshRenderer::mesh() {
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
   material_ = std::move(material);
   ownMaterial_ = false;
+  noteRenderContentChange();
 }
 
 const std::shared_ptr<Material>& MeshRenderer::material() {
-  if (material_ && !ownMaterial_) material_ = material_->instantiate();
+  if (material_ && !ownMaterial_) {
+    material_ = material_->instantiate();
+    noteRenderContentChange();
+  }
   ownMaterial_ = material_ != nullptr;
   return material_;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderContentChanges.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/render/gl/RenderBackend.hpp"
@@ -54,10 +55,28 @@ RenderSystem::~RenderSystem() = default;
 std::uint64_t RenderSystem::prepareFrame() {
   if (window_) engine_.screen().setSize(window_->drawableWidth(), window_->drawableHeight());
   camera_ = Camera::main(engine_);
-  if (camera_) {
-    collectDrawList(engine_, *camera_, items_);
-  } else {
-    items_.clear();
+  // The draw list depends on transforms, activity, meshes, materials and the camera alone: while
+  // none of them changed it is the one of the previous frame, and so is its part of the sum.
+  const DrawListState state{engine_.transformChanges(), engine_.structureChanges(), engine_.activityChanges(),
+                            renderContentChanges(), camera_};
+  if (state != itemsState_) {
+    itemsState_ = state;
+    if (camera_) {
+      collectDrawList(engine_, *camera_, items_);
+    } else {
+      items_.clear();
+    }
+    Signature items;
+    for (const DrawItem& item : items_) {
+      const MeshRenderer& r = *item.renderer;
+      items.add(&r);
+      items.add(r.sharedMesh().get());
+      items.add(r.sharedMesh()->geometryVersion());
+      items.add(r.sharedMesh()->colorVersion());
+      items.add(r.sharedMaterial().get());
+      items.add(r.sharedMaterial()->version());
+    }
+    itemsSignature_ = items.value();
   }
   painter_.clear();
   if (overlay_) overlay_(painter_);
@@ -73,15 +92,7 @@ std::uint64_t RenderSystem::prepareFrame() {
     s.add(camera_->backgroundColor);
     s.add(camera_->viewport);
   }
-  for (const DrawItem& item : items_) {
-    const MeshRenderer& r = *item.renderer;
-    s.add(&r);
-    s.add(r.sharedMesh().get());
-    s.add(r.sharedMesh()->geometryVersion());
-    s.add(r.sharedMesh()->colorVersion());
-    s.add(r.sharedMaterial().get());
-    s.add(r.sharedMaterial()->version());
-  }
+  s.add(itemsSignature_);
   for (const Painter2D::Quad& q : painter_.quads()) {
     s.add(q.rect);
     s.add(q.color);

@@ -68,7 +68,14 @@ class RenderSystem : public EngineSystem {
   Window* window_;
   std::unique_ptr<Backend> backend_;
   Overlay overlay_;
+  struct DrawListState {
+    std::uint64_t transforms, structure, activity, content;
+    const Camera* camera;
+    bool operator==(const DrawListState&) const = default;
+  };
   Camera* camera_ = nullptr;
+  std::optional<DrawListState> itemsState_;  // what `items_` was collected from
+  std::uint64_t itemsSignature_ = 0;
   std::vector<DrawItem> items_;
   Painter2D painter_;
   std::optional<Image> captured_;

@@ -72,6 +72,35 @@ TEST(Transform, PointsPassThroughScaledRotatedParents) {
   expectNear(child.transform().lossyScale(), {2, 2, 2});
 }
 
+TEST(Transform, WorldMatrixFollowsEveryChangeAboveIt) {
+  Engine engine;
+  Scene& scene = engine.newScene("s");
+  GameObject& parent = scene.createObject("parent");
+  GameObject& other = scene.createObject("other");
+  GameObject& child = scene.createObject("child", &parent);
+  child.transform().setLocalPosition({0, 0, 1});
+  other.transform().setLocalPosition({5, 0, 0});
+  auto origin = [&] { return Vec3(child.transform().localToWorldMatrix()[3]); };
+  expectNear(origin(), {0, 0, 1});
+
+  parent.transform().setLocalPosition({1, 0, 0});
+  expectNear(origin(), {1, 0, 1});
+  parent.transform().setLocalScale({2, 2, 2});
+  expectNear(origin(), {1, 0, 2});
+  parent.transform().setLocalEulerAngles({0, 90, 0});
+  expectNear(origin(), {3, 0, 0});
+  expectNear(child.transform().forward(), {1, 0, 0});
+  expectNear(child.transform().lossyScale(), {2, 2, 2});
+
+  // Reparenting without keeping the world placement moves the child with nothing set.
+  child.setParent(&other, false);
+  expectNear(origin(), {5, 0, 1});
+  expectNear(child.transform().forward(), {0, 0, 1});
+  expectNear(child.transform().lossyScale(), {1, 1, 1});
+  child.setParent(nullptr, false);
+  expectNear(origin(), {0, 0, 1});
+}
+
 TEST(Transform, RotateInLocalAndWorldSpace) {
   Engine engine;
   Scene& scene = engine.newScene("s");

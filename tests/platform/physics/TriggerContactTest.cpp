@@ -74,6 +74,22 @@ TEST_F(TriggerContactTest, DisablingEndsTheContactAndEnablingBeginsItAgain) {
   wallCollider.setEnabled(true);
   engine.runFrame(kFrame);
   EXPECT_EQ(journal, bothSides);
+
+  // The same through the object, with nothing moving in between.
+  journal.clear();
+  wall().setActive(false);
+  engine.runFrame(kFrame);
+  wall().setActive(true);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(journal, bothSides);
+}
+
+TEST_F(TriggerContactTest, AColliderMadeWhereATriggerRestsBeginsAContact) {
+  stepTo(5.f);
+  engine.runFrame(kFrame);
+  box("newcomer", {5, 0, 0.5f}, Vec3(1), 0).gameObject().addComponent<ContactLog>(journal);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(journal, (Journal{"element touched newcomer", "newcomer touched element"}));
 }
 
 TEST_F(TriggerContactTest, DisabledListenerHearsNothingButTheOtherSideDoes) {

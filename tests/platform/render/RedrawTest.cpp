@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
                    [](RedrawScene& s) {
                      s.box.transform().setPosition({1, 0, 5});
                    }},
+        ChangeCase{"mesh swapped", [](RedrawScene& s) { s.box.setSharedMesh(Mesh::sphere()); }},
+        ChangeCase{"shared material recoloured",
+                   [](RedrawScene& s) {
+                     s.box.sharedMaterial()->setColor({1, 0, 0, 1});
+                   }},
+        ChangeCase{"renderer added",
+                   [](RedrawScene& s) {
+                     auto& more = s.scene.createObject("More").addComponent<MeshRenderer>();
+                     more.setSharedMesh(s.box.sharedMesh());
+                     more.setSharedMaterial(s.box.sharedMaterial());
+                   }},
+        ChangeCase{"moved under another parent",
+                   [](RedrawScene& s) {
+                     GameObject& holder = s.scene.createObject("Holder");
+                     holder.transform().setPosition({2, 0, 0});
+                     s.engine.runFrame(1.f / 60);
+                     s.box.gameObject().setParent(&holder, false);
+                   }},
         ChangeCase{"renderer disabled", [](RedrawScene& s) { s.box.setEnabled(false); }},
         ChangeCase{"object hidden", [](RedrawScene& s) { s.box.gameObject().setActive(false); }},
         ChangeCase{"background",
