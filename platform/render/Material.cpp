@@ -19,8 +19,16 @@ void Material::setKind(MaterialKind k) {
   changed();
 }
 
+void Material::setEdgeLines(bool on) {
+  if (on == edgeLines_) return;
+  edgeLines_ = on;
+  changed();
+}
+
 std::shared_ptr<Material> Material::instantiate() const {
-  return std::make_shared<Material>(name_ + " (Instance)", color_, kind_);
+  auto copy = std::make_shared<Material>(name_ + " (Instance)", color_, kind_);
+  copy->edgeLines_ = edgeLines_;
+  return copy;
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ enum class MaterialKind { Opaque, Transparent };
 
 // Colour and blending of what a renderer draws: each vertex colour is multiplied by `color`.
 // An opaque material ignores alpha; a transparent one blends by vertex alpha × material alpha.
+// With edge lines, the border of each flat face of its meshes is drawn a little darker, a
+// pixel or so wide at every distance, so touching boxes read apart.
 class Material {
  public:
   Material(std::string name, Color color, MaterialKind kind = MaterialKind::Opaque);
@@ -24,6 +26,8 @@ class Material {
   MaterialKind kind() const { return kind_; }
   void setKind(MaterialKind k);
   bool transparent() const { return kind_ == MaterialKind::Transparent; }
+  bool edgeLines() const { return edgeLines_; }
+  void setEdgeLines(bool on);
 
   // A copy of its own, named "<name> (Instance)", for one renderer to change alone.
   std::shared_ptr<Material> instantiate() const;
@@ -40,6 +44,7 @@ class Material {
   std::string name_;
   Color color_;
   MaterialKind kind_;
+  bool edgeLines_ = false;
   std::uint64_t version_ = 0;
 };
 

@@ -60,8 +60,15 @@ std::optional<Material> parse(const std::filesystem::path& file, const std::stri
     problem = "\"kind\" must be \"opaque\" or \"transparent\"";
     return std::nullopt;
   }
-  return Material(name, {rgba[0], rgba[1], rgba[2], rgba[3]},
-                  kind == "opaque" ? MaterialKind::Opaque : MaterialKind::Transparent);
+  const auto edgeLines = json.find("edgeLines");
+  if (edgeLines != json.end() && !edgeLines->is_boolean()) {
+    problem = "\"edgeLines\" must be true or false";
+    return std::nullopt;
+  }
+  Material material(name, {rgba[0], rgba[1], rgba[2], rgba[3]},
+                    kind == "opaque" ? MaterialKind::Opaque : MaterialKind::Transparent);
+  material.setEdgeLines(edgeLines != json.end() && edgeLines->get<bool>());
+  return material;
 }
 }  // namespace
 

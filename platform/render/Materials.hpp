@@ -15,7 +15,8 @@ namespace platform {
 // Each engine has its own (`Materials::of`), so a change to one engine's shared material never
 // shows in another's.
 // A missing or broken file logs one error line and gives a magenta stand-in, so the mistake shows.
-// File: {"color": [r, g, b, a] (0..1), "kind": "opaque" | "transparent"}.
+// File: {"color": [r, g, b, a] (0..1), "kind": "opaque" | "transparent", "edgeLines": bool
+// (optional, false)}.
 class Materials {
  public:
   [[nodiscard]] static Materials& of(Engine& engine) { return engine.resource<Materials>(); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/render/FaceEdges.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
@@ -44,11 +45,12 @@ void MergedMeshes::Dirty::add(std::size_t first, std::size_t count) {
 
 MergedMeshes::MergedMeshes() {
   glGenVertexArrays(1, &vao_);
-  GLuint buffers[3];
-  glGenBuffers(3, buffers);
+  GLuint buffers[4];
+  glGenBuffers(4, buffers);
   geometryBuffer_ = buffers[0];
   colorBuffer_ = buffers[1];
-  indexBuffer_ = buffers[2];
+  edgeBuffer_ = buffers[2];
+  indexBuffer_ = buffers[3];
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, geometryBuffer_);
   glEnableVertexAttribArray(0);
@@ -59,14 +61,17 @@ MergedMeshes::MergedMeshes() {
   glBindBuffer(GL_ARRAY_BUFFER, colorBuffer_);
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, edgeBuffer_);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindVertexArray(0);
 }
 
 MergedMeshes::~MergedMeshes() {
   glDeleteVertexArrays(1, &vao_);
-  const GLuint buffers[] = {geometryBuffer_, colorBuffer_, indexBuffer_};
-  glDeleteBuffers(3, buffers);
+  const GLuint buffers[] = {geometryBuffer_, colorBuffer_, edgeBuffer_, indexBuffer_};
+  glDeleteBuffers(4, buffers);
 }
 
 const std::vector<MergedMeshes::Range>& MergedMeshes::prepare(const std::vector<DrawItem>& items,
@@ -126,6 +131,7 @@ void MergedMeshes::layOut(const std::vector<DrawItem>& items) {
   }
   geometry_.assign(vertices, {});
   colors_.assign(vertices, {});
+  edges_.assign(vertices, Vec4(kFar));
   indices_.assign(indices, 0);
   reallocate_ = true;
 }
@@ -139,8 +145,12 @@ void MergedMeshes::update(Slot& slot, const DrawItem& item, Counts& counts) {
   const Color tint = tintOf(item);
   const bool recoloured = newMesh || slot.uploaded.colorVersion != mesh.colorVersion() ||
                           slot.tint != tint;
-  if (!newMesh && !moved && !recoloured) return;
+  const bool edgeLines = item.renderer->sharedMaterial()->edgeLines();
+  const bool reEdged = newMesh || edgeLines != slot.edgeLines;
+  if (!newMesh && !moved && !recoloured && !reEdged) return;
   slot.mesh = shared;
+  slot.edgeLines = edgeLines;
+  if (reEdged) writeEdges(slot, mesh);
   slot.model = item.model;
   slot.tint = tint;
   slot.uploaded = uploadedFrom(mesh);
@@ -180,6 +190,16 @@ void MergedMeshes::writeColors(const Slot& slot, const Mesh& mesh) {
   colorsDirty_.add(slot.firstVertex, mesh.positions.size());
 }
 
+void MergedMeshes::writeEdges(const Slot& slot, const Mesh& mesh) {
+  if (slot.edgeLines) {
+    const std::vector<Vec4> edges = faceEdges(mesh);
+    std::copy(edges.begin(), edges.end(), edges_.begin() + std::ptrdiff_t(slot.firstVertex));
+  } else {
+    std::fill_n(edges_.begin() + std::ptrdiff_t(slot.firstVertex), mesh.positions.size(), Vec4(kFar));
+  }
+  edgesDirty_.add(slot.firstVertex, mesh.positions.size());
+}
+
 // Indices point into the merged vertices; a mirroring transform turns each triangle over so
 // that its front still faces the same way.
 void MergedMeshes::writeIndices(const Slot& slot, const Mesh& mesh) {
@@ -197,17 +217,20 @@ void MergedMeshes::upload() {
   if (std::exchange(reallocate_, false)) {
     allocate(GL_ARRAY_BUFFER, geometryBuffer_, geometry_);
     allocate(GL_ARRAY_BUFFER, colorBuffer_, colors_);
+    allocate(GL_ARRAY_BUFFER, edgeBuffer_, edges_);
     allocate(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_);
   } else {
     if (geometryDirty_.begin < geometryDirty_.end)
       send(GL_ARRAY_BUFFER, geometryBuffer_, geometry_, geometryDirty_.begin, geometryDirty_.end);
     if (colorsDirty_.begin < colorsDirty_.end)
       send(GL_ARRAY_BUFFER, colorBuffer_, colors_, colorsDirty_.begin, colorsDirty_.end);
+    if (edgesDirty_.begin < edgesDirty_.end)
+      send(GL_ARRAY_BUFFER, edgeBuffer_, edges_, edgesDirty_.begin, edgesDirty_.end);
     if (indicesDirty_.begin < indicesDirty_.end)
       send(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, indicesDirty_.begin,
            indicesDirty_.end);
   }
-  geometryDirty_ = colorsDirty_ = indicesDirty_ = {};
+  geometryDirty_ = colorsDirty_ = edgesDirty_ = indicesDirty_ = {};
 }
 
 }  // namespace platform

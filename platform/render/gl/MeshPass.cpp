@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/Gl.hpp"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -15,20 +16,39 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 faceEdge;
 uniform mat4 viewProjection;
 uniform vec3 lightDirection;
 out vec4 shade;
+out vec4 edge;
 void main() {
+  edge = faceEdge;
   // Mostly ambient, so vertex colours read the same from every side.
   float light = 0.75 + 0.25 * max(dot(normalize(normal), lightDirection), 0.0);
   shade = vec4(color.rgb * light, color.a);
   gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
+// Edge lines: how far the pixel lies from each border of its face, in pixels (the coordinates'
+// change per pixel turns face units into pixels, so a line keeps its width at every distance);
+// on a narrow face the line narrows to a share of it, so a thin bar never turns all line. A line
+// moves its face's colour towards black or white, whichever lies further from the background,
+// so an outline never fades into the background.
 const char* kFragment = R"(
 in vec4 shade;
+in vec4 edge;
+uniform float lineTone;
 out vec4 fragColor;
-void main() { fragColor = shade; }
+const float lineWidth = 1.25;
+const float narrowShare = 0.14;
+const float lineStrength = 0.3;
+void main() {
+  vec4 perPixel = max(fwidth(edge), vec4(1e-6));
+  vec4 width = min(vec4(lineWidth), narrowShare / perPixel);
+  vec4 cover = clamp(width - edge / perPixel + 0.5, 0.0, 1.0);
+  float line = max(max(cover.x, cover.y), max(cover.z, cover.w));
+  fragColor = vec4(mix(shade.rgb, vec3(lineTone), lineStrength * line), shade.a);
+}
 )";
 
 // The world is left-handed; GL's clip space is right-handed, so drawing mirrors z here only.
@@ -37,6 +57,17 @@ Mat4 glViewProjection(const Camera& camera) {
   const Mat4 projection = glm::perspective(glm::radians(camera.verticalFieldOfView()), camera.aspect(),
                                            camera.nearClip, camera.farClip);
   return projection * flipZ * camera.worldToCameraMatrix();
+}
+
+// White lines on a background darker than the lightness as far in contrast from black as from
+// white (WCAG), black ones on a lighter one.
+float lineToneFor(const Color& background) {
+  const auto linear = [](float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
+  const float luminance = 0.2126f * linear(background.r) + 0.7152f * linear(background.g) +
+                          0.0722f * linear(background.b);
+  return luminance < 0.179f ? 1.f : 0.f;
 }
 
 // Towards the light: from just above and left of the camera, so faces turned to the player are lit.
@@ -49,7 +80,8 @@ Vec3 towardsLight(const Camera& camera) {
 MeshPass::MeshPass(const char* shaderHeader)
     : program_("mesh", shaderHeader, kVertex, kFragment),
       viewProjection_(program_.uniform("viewProjection")),
-      lightDirection_(program_.uniform("lightDirection")) {}
+      lightDirection_(program_.uniform("lightDirection")),
+      lineTone_(program_.uniform("lineTone")) {}
 
 int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
                    MergedMeshes::Counts& counts) {
@@ -62,6 +94,7 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
   glFrontFace(GL_CW);
   const Vec3 light = towardsLight(camera);
   glUniform3fv(lightDirection_, 1, glm::value_ptr(light));
+  glUniform1f(lineTone_, lineToneFor(camera.backgroundColor));
   const Mat4 viewProjection = glViewProjection(camera);
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const std::vector<MergedMeshes::Range>& ranges = meshes_.prepare(items, counts);

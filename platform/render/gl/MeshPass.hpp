@@ -10,8 +10,9 @@ namespace platform {
 class Camera;
 
 // The 3D pass: every item of a draw list through one camera, per-vertex colour × material colour,
-// a soft light from near the camera, alpha blending for transparent materials. Consecutive items
-// of equal blending whose triangles lie one after another go out as one draw call.
+// a soft light from near the camera, edge lines for materials that have them, alpha blending for
+// transparent materials. Consecutive items of equal blending whose triangles lie one after
+// another go out as one draw call.
 class MeshPass {
  public:
   explicit MeshPass(const char* shaderHeader);
@@ -21,7 +22,7 @@ class MeshPass {
  private:
   ShaderProgram program_;
   MergedMeshes meshes_;
-  int viewProjection_, lightDirection_;
+  int viewProjection_, lightDirection_, lineTone_;
 };
 
 }  // namespace platform

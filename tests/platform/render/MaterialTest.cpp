@@ -21,6 +21,7 @@ struct ShippedCase {
   const char* path;
   Color color;
   MaterialKind kind;
+  bool edgeLines;
 };
 
 class ShippedMaterialTest : public MaterialTest,
@@ -33,6 +34,8 @@ TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
   EXPECT_TRUE(capture.lines().empty());
   EXPECT_EQ(material->color(), c.color);
   EXPECT_EQ(material->kind(), c.kind);
+  EXPECT_EQ(material->edgeLines(), c.edgeLines);
+  EXPECT_EQ(material->instantiate()->edgeLines(), c.edgeLines) << "an own copy draws alike";
   EXPECT_EQ(materials_.load(c.path), material) << "every load shares one material";
   EXPECT_EQ(materials_.pathOf(*material), c.path);
   EXPECT_EQ(materials_.pathOf(*material->instantiate()), "");
@@ -42,10 +45,11 @@ TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
 INSTANTIATE_TEST_SUITE_P(
     Game, ShippedMaterialTest,
     ::testing::Values(
-        ShippedCase{"Materials/InGameMaterial_Opaque", {1, 1, 1, 1}, MaterialKind::Opaque},
-        ShippedCase{"Materials/InGameMaterial_OpaqueEnding", {1, 1, 1, 1}, MaterialKind::Opaque},
-        ShippedCase{"Materials/InGameMaterial_Fade", {1, 1, 1, 1}, MaterialKind::Transparent},
-        ShippedCase{"Materials/InGameMaterial_Hole", {1, 1, 1, 0.5f}, MaterialKind::Transparent}));
+        ShippedCase{"Materials/InGameMaterial_Opaque", {1, 1, 1, 1}, MaterialKind::Opaque, true},
+        ShippedCase{"Materials/InGameMaterial_OpaqueEnding", {1, 1, 1, 1}, MaterialKind::Opaque, true},
+        ShippedCase{"Materials/InGameMaterial_Fade", {1, 1, 1, 1}, MaterialKind::Transparent, true},
+        ShippedCase{"Materials/InGameMaterial_Hole", {1, 1, 1, 0.5f}, MaterialKind::Transparent,
+                    false}));
 
 struct BadCase {
   const char* name;
@@ -81,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"OddKind", "{\"color\": [1, 1, 1, 1], \"kind\": \"glass\"}",
                               "\"kind\""},
                       BadCase{"KindNotAWord", "{\"color\": [1, 1, 1, 1], \"kind\": 3}", "\"kind\""},
-                      BadCase{"ColourBeyondAFloat", "{\"color\": [1, 1, 1e300, 1]}", "\"color\""}));
+                      BadCase{"ColourBeyondAFloat", "{\"color\": [1, 1, 1e300, 1]}", "\"color\""},
+                      BadCase{"EdgeLinesNotABool", "{\"color\": [1, 1, 1, 1], \"edgeLines\": 1}",
+                              "\"edgeLines\""}));
 
 class RendererMaterialTest : public MaterialTest {
  protected:
@@ -151,7 +157,10 @@ TEST(MaterialVersion, CountsOnlyRealChanges) {
   m.setAlpha(0.5f);
   m.setColor({0, 0, 0, 0.5f});
   m.setKind(MaterialKind::Opaque);
+  m.setEdgeLines(false);
   EXPECT_EQ(m.version(), 3u);
+  m.setEdgeLines(true);
+  EXPECT_EQ(m.version(), 4u);
 }
 
 }  // namespace

@@ -135,6 +135,39 @@ TEST_P(WindowDrawTest, PrimitivesShowTheFacesTurnedToTheCamera) {
   }
 }
 
+// Along the row through `world`, the first pixel from the left that is not the background.
+Color32 leftmostOfRow(const Image& image, const Camera& camera, const Vec3& world) {
+  const Vec3 s = camera.worldToScreenPoint(world);
+  const Color32 bg = camera.backgroundColor.to32();
+  for (int x = 0; x < image.width; ++x)
+    if (!(image.pixel(x, int(s.y)) == bg)) return image.pixel(x, int(s.y));
+  return bg;
+}
+
+TEST_P(WindowDrawTest, EdgeLinesStandOutFromTheFaceAwayFromTheBackground) {
+  const auto lined = std::make_shared<Material>("lined", Color{0.6f, 0.6f, 0.6f, 1});
+  lined->setEdgeLines(true);
+  const auto plain = std::make_shared<Material>("plain", Color{0.6f, 0.6f, 0.6f, 1});
+  add("Lined", Mesh::quad({1, 1}), {-0.7f, 0, 5}, lined);
+  add("Plain", Mesh::quad({1, 1}), {0.7f, 0, 5}, plain);
+  for (const bool darkBackground : {true, false}) {
+    SCOPED_TRACE(darkBackground ? "on a dark background" : "on a light one");
+    camera->backgroundColor = darkBackground ? Color{0.1f, 0.1f, 0.2f, 1} : Color{0.9f, 0.9f, 0.8f, 1};
+    const Image image = drawOneFrame();
+    const Color32 inside = pixelOf(image, {-0.7f, 0, 5}), border = leftmostOfRow(image, *camera, {-0.7f, 0, 5});
+    if (darkBackground) {
+      EXPECT_GT(border.r, inside.r + 20) << "a white line";
+    } else {
+      EXPECT_LT(border.r + 20, inside.r) << "a black line";
+    }
+    EXPECT_EQ(pixelOf(image, {-0.7f, 0.3f, 5}), inside) << "the line stays a few pixels wide";
+    // A plain material draws its face to the border.
+    const Color32 plainInside = pixelOf(image, {0.7f, 0, 5});
+    const Vec3 plainLeft = camera->worldToScreenPoint({0.2f, 0, 5});
+    EXPECT_EQ(image.pixel(int(plainLeft.x) + 1, int(plainLeft.y)), plainInside);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowDrawTest, ::testing::Values(false, true),
                          [](const auto& context) { return context.param ? "GLES" : "DesktopGL"; });
 
