@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "game/GameEngine.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/SdlWindowDevices.hpp"
 
 namespace app {
 
@@ -31,7 +34,8 @@ Runtime::Runtime(const RuntimeConfig& config) {
   engine_ = std::make_unique<Engine>();
   game::EngineSetup setup;
   setup.dataDir = config.dataDir;
-  setup.window = window_.get();
+  std::optional<SdlWindowDevices> devices;
+  if (window_) setup.window = &devices.emplace(*window_);
   setup.drawEveryFrame = config.drawEveryFrame;
   const game::GameSystems systems = game::addGameSystems(*engine_, setup);
   if (window_) translator_ = std::make_unique<SdlInputTranslator>(systems.input);

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/gl/RenderBackend.hpp"
 #include "platform/render/Window.hpp"
 
 namespace {
@@ -30,7 +31,7 @@ struct Level {
       window = Window::open(settings);
       if (!window) return false;
     }
-    render = &engine.addSystem<RenderSystem>(engine, window.get());
+    render = &engine.addSystem<RenderSystem>(engine, std::make_unique<GlRenderBackend>(*window));
     render->setMeasureGpu(true);
     Scene& scene = engine.newScene("bench");
     camera = &scene.createObject("Camera").addComponent<Camera>();

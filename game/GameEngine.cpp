@@ -2,13 +2,12 @@
 
 #include "game/GameComponents.hpp"
 #include "game/levels/HintTables.hpp"
-#include "platform/audio/MixerAudio.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/render/Window.hpp"
+#include "platform/render/WindowDevices.hpp"
 #include "platform/scene/DefaultSceneResources.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "platform/scene/ScenePrefetcher.hpp"
@@ -16,7 +15,6 @@
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
-#include "platform/services/SdlSystemServices.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -29,15 +27,14 @@ using namespace platform;
 namespace {
 
 AudioManager& addAudio(Engine& e, const EngineSetup& setup) {
-  if (setup.window && !setup.silent) return e.addSystem<MixerAudio>((assetsRoot() / "audio" / "manifest.json").string());
+  if (setup.window && !setup.silent)
+    return setup.window->addAudio(e, (assetsRoot() / "audio" / "manifest.json").string());
   return e.addSystem<RecordingAudio>();
 }
 
 SystemServices& addServices(Engine& e, const EngineSetup& setup) {
   if (!setup.window || setup.silent) return e.addSystem<RecordingSystemServices>();
-  auto& services = e.addSystem<SdlSystemServices>();
-  services.setWindow(setup.window->sdlWindow());
-  return services;
+  return setup.window->addServices(e);
 }
 
 PublisherSdk& addPublisher(Engine& e, const EngineSetup& setup, MainThreadQueue& queue) {
@@ -53,7 +50,7 @@ GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
   auto& settings = e.addSystem<Settings>(setup.dataDir);
   auto& input = e.addSystem<Input>(e.screen());
   AudioManager& audio = addAudio(e, setup);
-  auto& render = e.addSystem<RenderSystem>(e, setup.window);
+  auto& render = e.addSystem<RenderSystem>(e, setup.window ? setup.window->renderBackend() : nullptr);
   render.setAlwaysRedraw(setup.drawEveryFrame);
   auto& ui = e.addSystem<UiSystem>(e);
   // Per-step tweens run before colliders move and contacts are found.

@@ -17,7 +17,7 @@ class Settings;
 class SystemServices;
 class TweenEngine;
 class UiSystem;
-class Window;
+class WindowDevices;
 }  // namespace platform
 
 namespace game {
@@ -25,7 +25,9 @@ namespace game {
 // What differs between the program in a window, the program headless, the tests and the tools.
 struct EngineSetup {
   std::filesystem::path dataDir;       // stored settings
-  platform::Window* window = nullptr;  // none: headless, with silent, recording stand-ins
+  // A window's devices (platform::SdlWindowDevices, used only while the systems are added);
+  // none: headless, with silent, recording stand-ins.
+  platform::WindowDevices* window = nullptr;
   bool drawEveryFrame = false;
   // A window drawn to with recording stand-ins for the sound device and the operating system.
   bool silent = false;

@@ -1,7 +1,5 @@
 #include "platform/render/RenderSystem.hpp"
 
-#include "platform/render/gl/Gl.hpp"
-
 #include <cstring>
 #include <chrono>
 #include <utility>
@@ -10,8 +8,6 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderContentChanges.hpp"
 #include "platform/core/Screen.hpp"
-#include "platform/render/Window.hpp"
-#include "platform/render/gl/RenderBackend.hpp"
 
 namespace platform {
 
@@ -43,17 +39,15 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine, Window* window)
-    : engine_(engine),
-      window_(window),
-      backend_(window ? std::make_unique<Backend>(*window) : nullptr) {
-  if (window_) engine_.screen().setSize(window_->drawableWidth(), window_->drawableHeight());
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Backend> backend)
+    : engine_(engine), backend_(std::move(backend)) {
+  if (backend_) engine_.screen().setSize(backend_->drawableWidth(), backend_->drawableHeight());
 }
 
 RenderSystem::~RenderSystem() = default;
 
 std::uint64_t RenderSystem::prepareFrame() {
-  if (window_) engine_.screen().setSize(window_->drawableWidth(), window_->drawableHeight());
+  if (backend_) engine_.screen().setSize(backend_->drawableWidth(), backend_->drawableHeight());
   camera_ = Camera::main(engine_);
   // The draw list depends on transforms, activity, meshes, materials and the camera alone: while
   // none of them changed it is the one of the previous frame, and so is its part of the sum.
@@ -127,11 +121,11 @@ void RenderSystem::draw() {
   submitSeconds_ = secondsSince(start);
   if (measureGpu_) {
     const auto waitStart = std::chrono::steady_clock::now();
-    glFinish();
+    backend_->finish();
     gpuSeconds_ = secondsSince(waitStart);
   }
   if (capture) captured_ = backend_->readFrame();
-  window_->swap();
+  backend_->present();
 }
 
 }  // namespace platform

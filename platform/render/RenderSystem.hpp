@@ -11,11 +11,10 @@
 namespace platform {
 
 class Camera;
-class Window;
 
 // Draws the loaded scenes through the main camera, then the UI overlay, at step 7 of the frame:
 // opaque renderers first, then transparent ones from back to front. With no window it draws
-// nothing (headless) but still tracks changes. A frame in which nothing drawn has changed is
+// nothing (headless: no backend) but still tracks changes. A frame in which nothing drawn has changed is
 // skipped (no drawing, no swap) to spare the battery.
 class RenderSystem : public EngineSystem {
  public:
@@ -27,14 +26,29 @@ class RenderSystem : public EngineSystem {
   };
   using Overlay = std::function<void(Painter2D&)>;
 
-  // The window (and its GL context) must outlive the system; none means headless.
-  explicit RenderSystem(Engine& engine, Window* window = nullptr);
+  // What frames are drawn with: a window's GL backend (render/gl, linked with SDL); headless
+  // programs link none.
+  class Backend {
+   public:
+    virtual ~Backend() = default;
+    virtual int drawableWidth() const = 0;
+    virtual int drawableHeight() const = 0;
+    virtual void drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
+                           const Painter2D& ui, Stats& stats) = 0;
+    // Waits until the GPU has drawn what was submitted.
+    virtual void finish() = 0;
+    virtual Image readFrame() = 0;
+    virtual void present() = 0;
+  };
+
+  // None means headless.
+  explicit RenderSystem(Engine& engine, std::unique_ptr<Backend> backend = nullptr);
   ~RenderSystem() override;
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void draw() override;
-  bool headless() const { return window_ == nullptr; }
+  bool headless() const { return backend_ == nullptr; }
 
   // True when anything drawn (transforms, meshes, materials, the camera, the set of visible
   // renderers, the screen size) changed since the last drawn frame, or a redraw was requested.
@@ -60,12 +74,10 @@ class RenderSystem : public EngineSystem {
   void setMeasureGpu(bool on) { measureGpu_ = on; }
 
  private:
-  class Backend;
   // Gathers this frame's renderers and UI quads and sums up everything that shows in them.
   std::uint64_t prepareFrame();
 
   Engine& engine_;
-  Window* window_;
   std::unique_ptr<Backend> backend_;
   Overlay overlay_;
   struct DrawListState {

@@ -12,14 +12,17 @@ namespace {
 constexpr int kDropInterval = 120;
 }  // namespace
 
-RenderSystem::Backend::Backend(const Window& window)
+GlRenderBackend::GlRenderBackend(Window& window)
     : window_(window), meshes_(window.shaderHeader()), ui_(window.shaderHeader()) {
   // ES always multisamples a multisampled buffer; desktop GL is told to.
   if (window.samples() > 0 && !window.gles()) glEnable(GL_MULTISAMPLE);
 }
 
-void RenderSystem::Backend::drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
-                                      const Painter2D& ui, Stats& stats) {
+int GlRenderBackend::drawableWidth() const { return window_.drawableWidth(); }
+int GlRenderBackend::drawableHeight() const { return window_.drawableHeight(); }
+
+void GlRenderBackend::drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
+                                const Painter2D& ui, RenderSystem::Stats& stats) {
   const int width = window_.drawableWidth(), height = window_.drawableHeight();
   glViewport(0, 0, width, height);
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
@@ -39,9 +42,13 @@ void RenderSystem::Backend::drawFrame(const Camera* camera, const std::vector<Dr
   if (++frames_ % kDropInterval == 0) ui_.dropUnused();
 }
 
-Image RenderSystem::Backend::readFrame() {
+void GlRenderBackend::finish() { glFinish(); }
+
+Image GlRenderBackend::readFrame() {
   return reader_.read(window_.drawableWidth(), window_.drawableHeight(), window_.samples() > 0,
                       window_.gles());
 }
+
+void GlRenderBackend::present() { window_.swap(); }
 
 }  // namespace platform

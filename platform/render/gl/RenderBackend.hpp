@@ -9,17 +9,24 @@
 
 namespace platform {
 
-// The GL side of the render system: clears, runs the 3D and UI passes, reads frames back.
-class RenderSystem::Backend {
- public:
-  explicit Backend(const Window& window);
+class Window;
 
+// The GL side of the render system: clears, runs the 3D and UI passes, reads frames back and
+// shows them in the window. The window (and its GL context) must outlive it.
+class GlRenderBackend final : public RenderSystem::Backend {
+ public:
+  explicit GlRenderBackend(Window& window);
+
+  int drawableWidth() const override;
+  int drawableHeight() const override;
   void drawFrame(const Camera* camera, const std::vector<DrawItem>& items, const Painter2D& ui,
-                 Stats& stats);
-  Image readFrame();
+                 RenderSystem::Stats& stats) override;
+  void finish() override;
+  Image readFrame() override;
+  void present() override;
 
  private:
-  const Window& window_;
+  Window& window_;
   MeshPass meshes_;
   UiPass ui_;
   FrameReader reader_;

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/gl/RenderBackend.hpp"
 #include "platform/render/TestWindow.hpp"
 
 namespace platform {
@@ -52,7 +53,7 @@ class BatchedDrawTest : public ::testing::TestWithParam<bool> {
     window = openSmallWindow(GetParam());
     if (!window) GTEST_SKIP() << "no display and no offscreen GL driver";
     if (window->gles() != GetParam()) GTEST_SKIP() << "this GL flavour is not available here";
-    render = &engine.addSystem<RenderSystem>(engine, window.get());
+    render = &engine.addSystem<RenderSystem>(engine, std::make_unique<GlRenderBackend>(*window));
     Camera& camera = scene.createObject("Main Camera").addComponent<Camera>();
     camera.isMain = true;
     camera.backgroundColor = {0.1f, 0.1f, 0.15f, 1};

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/gl/RenderBackend.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/render/TestWindow.hpp"
 
@@ -37,7 +38,7 @@ class WindowDrawTest : public ::testing::TestWithParam<bool> {
     window = openSmallWindow(GetParam());
     if (!window) GTEST_SKIP() << "no display and no offscreen GL driver";
     if (window->gles() != GetParam()) GTEST_SKIP() << "this GL flavour is not available here";
-    render = &engine.addSystem<RenderSystem>(engine, window.get());
+    render = &engine.addSystem<RenderSystem>(engine, std::make_unique<GlRenderBackend>(*window));
     GameObject& camObject = scene.createObject("Main Camera");
     camera = &camObject.addComponent<Camera>();
     camera->isMain = true;

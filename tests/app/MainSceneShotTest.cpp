@@ -19,6 +19,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Materials.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/SdlWindowDevices.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/services/DesktopPublisherSdk.hpp"
 #include "platform/services/TempFolder.hpp"
@@ -73,7 +74,8 @@ class MainSceneShot : public ::testing::TestWithParam<Screen> {
     if (!window) GTEST_SKIP() << "no display and no offscreen GL driver";
     game::EngineSetup setup;
     setup.dataDir = folder.path();
-    setup.window = window.get();
+    platform::SdlWindowDevices devices(*window);
+    setup.window = &devices;
     setup.silent = true;
     const game::GameSystems systems = game::addGameSystems(engine, setup);
     input = &systems.input;
