@@ -8,7 +8,6 @@
 #include <map>
 
 #include "app/Runtime.hpp"
-#include "content/levels/LevelOrder.hpp"
 #include "content/mainscene/MainScenePalette.hpp"
 #include "content/prefabs/ColorBlindColors.hpp"
 #include "content/prefabs/PiecePalette.hpp"
@@ -23,16 +22,11 @@
 #include "platform/services/Settings.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
+#include "tests/app/ShippedOrder.hpp"
 
 namespace {
 
 using platform::Color32;
-
-int positionOf(const std::string& level) {
-  const auto order =
-      content::readLevelOrder(std::string(TETHER_SOURCE_DIR) + "/content/levels/ORDER");
-  return static_cast<int>(std::find(order.begin(), order.end(), level) - order.begin());
-}
 
 // Every vertex colour of the level's pieces, by the piece's path.
 using Colors = std::map<std::string, std::vector<Color32>>;
@@ -43,7 +37,7 @@ class ColorBlindPalette : public ::testing::Test {
     dataDir = std::filesystem::path(::testing::TempDir()) / "tether-color-blind";
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    const int at = positionOf("Switcher");
+    const int at = app::testing::shippedPosition("Switcher");
     std::ofstream(dataDir / "settings.json")
         << "{\"current\": " << at << ", \"max\": " << at << "}";
   }

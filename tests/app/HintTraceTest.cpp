@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/app/ShippedGameTrace.hpp"
+#include "tests/app/ShippedOrder.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(HintTrace, AtTheStartItGivesTheFirstMoveOfAShortestSafeWay) {
       {16, "tap Level/Button t"},          // Cross: r t t pq, or t t r pq
       {17, "tap Level/Button w"},          // Weave: w w w s w s w w s
       {23, "Turn the view: drag \u2190"},  // Thicket: view n,fy, s, view n,fx, s, w
-      {57, "tap Level/Button t"},          // Finale: w s t t, view near,far, b w s; t may go first
+      {app::testing::shippedPosition("Finale"), "tap Level/Button t"},  // Finale: w s t t, view near,far, b w s; t may go first
   };
   for (const Case& c : cases)
     EXPECT_EQ(hintIn(traceFromFirstAction(askAfter({}), c.position, c.position)), c.hint)

@@ -18,12 +18,13 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/ScenePrefetcher.hpp"
+#include "tests/app/ShippedOrder.hpp"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60;
 // Keystone to Vault, the largest level.
-constexpr int kFrom = 47;
+const int kFrom = app::testing::shippedPosition("Keystone");
 
 enum class Reading { Ahead, AtLoad };
 

@@ -12,11 +12,11 @@
 #include <fstream>
 
 #include "app/Runtime.hpp"
-#include "content/levels/LevelOrder.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "tests/app/ShippedOrder.hpp"
 
 namespace {
 
@@ -47,10 +47,7 @@ class RenderedContrast : public ::testing::TestWithParam<Look> {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const Look& look = GetParam();
-    const auto order =
-        content::readLevelOrder(std::string(TETHER_SOURCE_DIR) + "/content/levels/ORDER");
-    const int at =
-        static_cast<int>(std::find(order.begin(), order.end(), look.level) - order.begin());
+    const int at = app::testing::shippedPosition(look.level);
     app::RuntimeConfig config;
     config.headless = false;
     config.width = 1280;
