@@ -18,6 +18,7 @@
 #include "app/AllocationCounter.hpp"
 #include "app/Runtime.hpp"
 #include "content/levels/LevelSceneFile.hpp"
+#include "content/levels/LevelOrder.hpp"
 #include "content/levels/LevelParser.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/levels/HintButton.hpp"
@@ -36,12 +37,40 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr double kBudget = 1.0 / 60;
 
-// The three largest shipped levels, by their place in the level list.
-constexpr int kChainmail = 42;
-constexpr int kCitadel = 46;
-constexpr int kVault = 48;
-// Generated levels take the place of the level at kChainmail.
-const char* const kStoodIn = "Chainmail";
+// A shipped level: its place in the level list and the first tap of its trap.
+struct ShippedLevel {
+  std::string name;
+  int position = 0;
+  std::string trap;
+};
+
+const std::string kLevelsFolder = std::string(TETHER_SOURCE_DIR) + "/content/levels/";
+
+// The three levels with the most hooks, largest first, read from the level sources.
+const std::vector<ShippedLevel>& largestLevels() {
+  static const std::vector<ShippedLevel> levels = [] {
+    const std::string& folder = kLevelsFolder;
+    const auto order = content::readLevelOrder(folder + "ORDER");
+    std::vector<std::pair<std::size_t, ShippedLevel>> all;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const content::LevelSource source = content::readLevel(folder + order[i] + ".level");
+      all.push_back({source.hooks.size(), {order[i], int(i), source.traps.empty() ? "" : source.traps.front()}});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<ShippedLevel> largest;
+    for (std::size_t i = 0; i < 3 && i < all.size(); ++i) largest.push_back(all[i].second);
+    return largest;
+  }();
+  return levels;
+}
+
+// One benchmark argument per largest level.
+void eachLargestLevel(benchmark::internal::Benchmark* b) {
+  for (int i = 0; i < 3; ++i) b->Arg(i);
+}
+const ShippedLevel& largestLevel(const benchmark::State& state) { return largestLevels().at(std::size_t(state.range(0))); }
+
+// Generated levels take the place of the largest level.
 
 double cpuSeconds() {
   timespec t{};
@@ -67,7 +96,7 @@ std::string straightHooks(int hooks) {
 }
 
 // The program headless, started with `current` stored, and run until that level takes taps.
-// A level source given in `generated` stands in for the shipped level at kChainmail.
+// A level source given in `generated` stands in for the largest shipped level.
 class ShippedGame {
  public:
   ShippedGame(int current, int reached, const std::string& generated = {})
@@ -77,7 +106,7 @@ class ShippedGame {
     std::ofstream(folder_ / "settings.json") << "{\"current\": " << current << ", \"max\": " << reached << "}\n";
     app::RuntimeConfig config;
     config.dataDir = folder_;
-    if (!generated.empty()) standIn(kStoodIn, generated);
+    if (!generated.empty()) standIn(largestLevels().front().name, generated);
     runtime_ = app::Runtime::create(config);
     engine().loadSceneAsync("Main");
     settle();
@@ -197,21 +226,25 @@ void timeFramesAtRest(benchmark::State& state, ShippedGame& game) {
 }
 
 void ShippedLevelAtRest(benchmark::State& state) {
-  ShippedGame game(int(state.range(0)), int(state.range(0)));
+  const ShippedLevel& level = largestLevel(state);
+  state.SetLabel(level.name);
+  ShippedGame game(level.position, level.position);
   timeFramesAtRest(state, game);
 }
-BENCHMARK(ShippedLevelAtRest)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShippedLevelAtRest)->Apply(eachLargestLevel)->Unit(benchmark::kMicrosecond);
 
 // Frames while the level's trap plays out: its first hook retracts into another, bounces and a
 // life is lost. One iteration is the tap and the 1.5 s after it; the game restarts (untimed)
 // before the last life goes.
 void ShippedLevelCollide(benchmark::State& state) {
-  const int position = int(state.range(0));
+  const ShippedLevel& level = largestLevel(state);
+  state.SetLabel(level.name);
+  const int position = level.position;
   auto game = std::make_unique<ShippedGame>(position, position);
   FrameFigures figures;
   for (auto _ : state) {
-    if (!game->tap("Button a")) {
-      state.SkipWithError("no button a");
+    if (!game->tap("Button " + level.trap)) {
+      state.SkipWithError("no trap button");
       break;
     }
     for (int i = 0; i < 90; ++i) {
@@ -226,7 +259,7 @@ void ShippedLevelCollide(benchmark::State& state) {
   }
   figures.report(state);
 }
-BENCHMARK(ShippedLevelCollide)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShippedLevelCollide)->Apply(eachLargestLevel)->Unit(benchmark::kMillisecond);
 
 // The level counter's arrow from the level before to this one: the old level unloaded, this one
 // loaded and prepared under the fader. One iteration is the 2 s after the click; the way back
@@ -249,22 +282,25 @@ void timeLevelChanges(benchmark::State& state, ShippedGame& game) {
 }
 
 void ShippedLevelChange(benchmark::State& state) {
-  const int position = int(state.range(0));
-  ShippedGame game(position - 1, position);
+  const ShippedLevel& level = largestLevel(state);
+  state.SetLabel(level.name);
+  ShippedGame game(level.position - 1, level.position);
   timeLevelChanges(state, game);
 }
-BENCHMARK(ShippedLevelChange)->Arg(kChainmail)->Arg(kCitadel)->Arg(kVault)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShippedLevelChange)->Apply(eachLargestLevel)->Unit(benchmark::kMillisecond);
 
 constexpr int kGenerated[] = {10, 50, 200, 500};
 
 void GeneratedLevelAtRest(benchmark::State& state) {
-  ShippedGame game(kChainmail, kChainmail, straightHooks(int(state.range(0))));
+  const int position = largestLevels().front().position;
+  ShippedGame game(position, position, straightHooks(int(state.range(0))));
   timeFramesAtRest(state, game);
 }
 BENCHMARK(GeneratedLevelAtRest)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMicrosecond);
 
 void GeneratedLevelChange(benchmark::State& state) {
-  ShippedGame game(kChainmail - 1, kChainmail, straightHooks(int(state.range(0))));
+  const int position = largestLevels().front().position;
+  ShippedGame game(position - 1, position, straightHooks(int(state.range(0))));
   timeLevelChanges(state, game);
 }
 BENCHMARK(GeneratedLevelChange)->Arg(kGenerated[0])->Arg(kGenerated[1])->Arg(kGenerated[2])->Arg(kGenerated[3])->Unit(benchmark::kMillisecond);
@@ -297,6 +333,10 @@ void ShippedLevelHint(benchmark::State& state) {
   state.counters["answer_ms"] = total / std::max(1, asked) * 1e3;
   state.counters["worst_ms"] = worst * 1e3;
 }
-BENCHMARK(ShippedLevelHint)->DenseRange(0, 49)->Iterations(20)->Unit(benchmark::kMillisecond);
+// One benchmark argument per shipped level's position.
+void eachShippedLevel(benchmark::internal::Benchmark* b) {
+  b->DenseRange(0, int(content::readLevelOrder(kLevelsFolder + "ORDER").size()) - 1);
+}
+BENCHMARK(ShippedLevelHint)->Apply(eachShippedLevel)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
