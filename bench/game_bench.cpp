@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/AllocationCounter.hpp"
@@ -192,12 +193,14 @@ class FrameFigures {
     allocationsAtStart_ = allocations();
     start_ = cpuSeconds();
   }
-  void end() {
+  // The frame's CPU time.
+  double end() {
     const double spent = cpuSeconds() - start_;
     allocations_ += allocations() - allocationsAtStart_;
     total_ += spent;
     worst_ = std::max(worst_, spent);
     ++frames_;
+    return spent;
   }
   void report(benchmark::State& state) const {
     const double n = std::max(1.0, double(frames_));
@@ -212,6 +215,26 @@ class FrameFigures {
   double start_ = 0, total_ = 0, worst_ = 0;
   std::uint64_t allocationsAtStart_ = 0, allocations_ = 0;
   int frames_ = 0;
+};
+
+// The same run of frames played again and again (a tap and what follows): each frame's median
+// over the runs, so the heaviest frame of the run is told apart from a frame the machine slowed.
+class FramesByIndex {
+ public:
+  explicit FramesByIndex(int frames) : times_(std::size_t(frames)) {}
+  void add(int frame, double seconds) { times_[std::size_t(frame)].push_back(seconds); }
+  void report(benchmark::State& state) {
+    double heaviest = 0;
+    for (auto& runs : times_) {
+      if (runs.empty()) continue;
+      std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+      heaviest = std::max(heaviest, runs[runs.size() / 2]);
+    }
+    state.counters["heaviest_median_us"] = heaviest * 1e6;
+  }
+
+ private:
+  std::vector<std::vector<double>> times_;
 };
 
 // A frame with nothing moving: the level waits for the player.
@@ -242,6 +265,7 @@ void ShippedLevelCollide(benchmark::State& state) {
   const int position = level.position;
   auto game = std::make_unique<ShippedGame>(position, position);
   FrameFigures figures;
+  FramesByIndex byIndex(90);
   for (auto _ : state) {
     if (!game->tap("Button " + level.trap)) {
       state.SkipWithError("no trap button");
@@ -250,7 +274,7 @@ void ShippedLevelCollide(benchmark::State& state) {
     for (int i = 0; i < 90; ++i) {
       figures.begin();
       game->frame();
-      figures.end();
+      byIndex.add(i, figures.end());
     }
     state.PauseTiming();
     game->frames(60);
@@ -258,6 +282,7 @@ void ShippedLevelCollide(benchmark::State& state) {
     state.ResumeTiming();
   }
   figures.report(state);
+  byIndex.report(state);
 }
 BENCHMARK(ShippedLevelCollide)->Apply(eachLargestLevel)->Unit(benchmark::kMillisecond);
 
