@@ -26,6 +26,9 @@ void collectDrawList(const Engine& engine, const Camera& camera, std::vector<Dra
   const auto firstTransparent = static_cast<std::ptrdiff_t>(items.size());
   for (MeshRenderer* r : renderers) {
     if (!r->isVisible() || !r->sharedMaterial()->transparent()) continue;
+    // Blended by alpha 0 it leaves every pixel as it was: a faded-out full-screen fader costs a
+    // software rasterizer as much as the level.
+    if (r->sharedMaterial()->alpha() == 0) continue;
     const Mat4 model = r->gameObject().transform().localToWorldMatrix();
     const Mesh& mesh = *r->sharedMesh();
     const Vec3 centre = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;

@@ -19,7 +19,8 @@ struct DrawItem {
 };
 
 // The visible renderers of the loaded scenes in drawing order: opaque ones in hierarchy order,
-// then transparent ones from the farthest to the nearest (ties keep hierarchy order).
+// then transparent ones from the farthest to the nearest (ties keep hierarchy order), less those
+// whose material's alpha is 0.
 // Fills `items`, whose room is kept from frame to frame.
 void collectDrawList(const Engine& engine, const Camera& camera, std::vector<DrawItem>& items);
 

@@ -61,5 +61,17 @@ TEST_F(DrawListTest, LeavesOutHiddenRenderers) {
   EXPECT_EQ(order(), (std::vector<std::string>{"Shown"}));
 }
 
+// A fader faded out: blending by alpha 0 changes no pixel, so it is not drawn; an opaque
+// material's alpha means nothing and leaves it in.
+TEST_F(DrawListTest, LeavesOutTransparentRenderersAtAlphaZero) {
+  add("Faded", 1, MaterialKind::Transparent)
+      .setSharedMaterial(std::make_shared<Material>("gone", Color{1, 1, 1, 0}, MaterialKind::Transparent));
+  add("Solid", 1, MaterialKind::Opaque).setSharedMaterial(std::make_shared<Material>("s", Color{1, 1, 1, 0}));
+  add("Faint", 1, MaterialKind::Transparent)
+      .setSharedMaterial(std::make_shared<Material>("faint", Color{1, 1, 1, 0.01f}, MaterialKind::Transparent));
+  engine.finishScene(scene);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Solid", "Faint"}));
+}
+
 }  // namespace
 }  // namespace platform
