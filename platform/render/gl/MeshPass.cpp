@@ -2,12 +2,14 @@
 
 #include "platform/render/gl/Gl.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
 
@@ -17,12 +19,15 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 faceEdge;
+layout(location = 4) in float contactShade;
 uniform mat4 viewProjection;
 uniform vec3 lightDirection;
 out vec4 shade;
 out vec4 edge;
+out float contactShown;
 void main() {
   edge = faceEdge;
+  contactShown = contactShade;
   // Mostly ambient, so vertex colours read the same from every side.
   float light = 0.75 + 0.25 * max(dot(normalize(normal), lightDirection), 0.0);
   shade = vec4(color.rgb * light, color.a);
@@ -42,6 +47,7 @@ void main() {
 const char* kFragment = R"(
 in vec4 shade;
 in vec4 edge;
+in float contactShown;
 uniform float lineTone;
 uniform highp sampler2D sceneDepth;
 uniform vec2 clipRange;
@@ -61,7 +67,7 @@ float contact() {
   float own = viewDepth(gl_FragCoord.z);
   vec2 slope = vec2(dFdx(own), dFdy(own));
   float radius = contactPixels / own;
-  if (radius < 1.0) return 0.0;
+  if (contactShown < 0.5 || radius < 1.0) return 0.0;
   ivec2 last = textureSize(sceneDepth, 0) - 1;
   float sum = 0.0;
   for (int i = 0; i < contactSamples; ++i) {
@@ -161,12 +167,16 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
   const Mat4 viewProjection = glViewProjection(camera);
   const std::vector<MergedMeshes::Range>& ranges = meshes_.prepare(items, counts);
 
-  // Only opaque pieces touch: what fades is leaving.
-  if (depth_.begin(viewProjection))
+  // Only opaque pieces touch: what fades is leaving. Without a contact shade to draw, no depth.
+  const bool shaded = std::any_of(items.begin(), items.end(), [](const DrawItem& item) {
+    return item.renderer->sharedMaterial()->contactShade();
+  });
+  if (shaded && depth_.begin(viewProjection)) {
     forEachRun(items, ranges, [](const MergedMeshes::Range& run, bool transparent) {
       if (!transparent) drawRange(run);
     });
-  depth_.end(kSceneDepthUnit);
+    depth_.end(kSceneDepthUnit);
+  }
 
   glUseProgram(program_.id());
   const Vec3 light = towardsLight(camera);
