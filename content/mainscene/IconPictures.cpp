@@ -49,10 +49,12 @@ bool heart(float x, float y, float size) {
   const float w = u * u + v * v - 1;
   return w * w * w - u * u * v * v * v <= 0;
 }
-// The heart's rim is drawn dark under the tint, so the heart stands out from the paper by day as
-// well as from the navy by night; a button's shape is drawn as dark.
+// The heart's rim is black under any tint, so the heart stands out from the paper by day as well
+// as from the navy by night, and by its fill or its rim from every piece; a button's shape is
+// drawn dark too, but keeps some of the button's colour.
 constexpr float kRimInside = 0.34f;
-constexpr std::uint8_t kRimGrey = 40;
+constexpr std::uint8_t kRimGrey = 0;
+constexpr std::uint8_t kShapeGrey = 40;
 // Within `width` of the segment from (ax, ay) to (bx, by).
 bool stroke(float x, float y, float ax, float ay, float bx, float by, float width) {
   const float dx = bx - ax, dy = by - ay;
@@ -213,7 +215,7 @@ platform::Image paintShape(const Shape& shape, bool solid, const Shape& inner = 
       const std::size_t at = (std::size_t(py) * image.width + px) * 4;
       const bool rim = solid && inner && !inner((px + 0.5f) / image.width, (py + 0.5f) / image.height);
       const std::uint8_t grey =
-          rim ? kRimGrey : static_cast<std::uint8_t>(255 - (255 - kRimGrey) * drawn / (kSamples * kSamples));
+          rim ? kRimGrey : static_cast<std::uint8_t>(255 - (255 - kShapeGrey) * drawn / (kSamples * kSamples));
       image.rgba[at] = image.rgba[at + 1] = image.rgba[at + 2] = grey;
       image.rgba[at + 3] = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
     }

@@ -25,9 +25,16 @@ void Material::setEdgeLines(bool on) {
   changed();
 }
 
+void Material::setContactShade(bool on) {
+  if (on == contactShade_) return;
+  contactShade_ = on;
+  changed();
+}
+
 std::shared_ptr<Material> Material::instantiate() const {
   auto copy = std::make_shared<Material>(name_ + " (Instance)", color_, kind_);
   copy->edgeLines_ = edgeLines_;
+  copy->contactShade_ = contactShade_;
   return copy;
 }
 

@@ -13,7 +13,8 @@ enum class MaterialKind { Opaque, Transparent };
 // Colour and blending of what a renderer draws: each vertex colour is multiplied by `color`.
 // An opaque material ignores alpha; a transparent one blends by vertex alpha × material alpha.
 // With edge lines, the border of each flat face of its meshes is drawn a little darker, a
-// pixel or so wide at every distance, so touching boxes read apart.
+// pixel or so wide at every distance, so touching boxes read apart. With contact shade, its faces
+// darken a little where another opaque piece stands just in front of them: where pieces meet.
 class Material {
  public:
   Material(std::string name, Color color, MaterialKind kind = MaterialKind::Opaque);
@@ -28,6 +29,8 @@ class Material {
   bool transparent() const { return kind_ == MaterialKind::Transparent; }
   bool edgeLines() const { return edgeLines_; }
   void setEdgeLines(bool on);
+  bool contactShade() const { return contactShade_; }
+  void setContactShade(bool on);
 
   // A copy of its own, named "<name> (Instance)", for one renderer to change alone.
   std::shared_ptr<Material> instantiate() const;
@@ -45,6 +48,7 @@ class Material {
   Color color_;
   MaterialKind kind_;
   bool edgeLines_ = false;
+  bool contactShade_ = false;
   std::uint64_t version_ = 0;
 };
 

@@ -65,9 +65,15 @@ std::optional<Material> parse(const std::filesystem::path& file, const std::stri
     problem = "\"edgeLines\" must be true or false";
     return std::nullopt;
   }
+  const auto contactShade = json.find("contactShade");
+  if (contactShade != json.end() && !contactShade->is_boolean()) {
+    problem = "\"contactShade\" must be true or false";
+    return std::nullopt;
+  }
   Material material(name, {rgba[0], rgba[1], rgba[2], rgba[3]},
                     kind == "opaque" ? MaterialKind::Opaque : MaterialKind::Transparent);
   material.setEdgeLines(edgeLines != json.end() && edgeLines->get<bool>());
+  material.setContactShade(contactShade != json.end() && contactShade->get<bool>());
   return material;
 }
 }  // namespace

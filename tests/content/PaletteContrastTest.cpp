@@ -1,5 +1,6 @@
 // Every piece stands out at least 3:1 (WCAG) from the background by day and by night, on its lit
-// and its shaded side, and so does a life icon: the ratios of the palette as the game draws it.
+// and its shaded side, and a life icon stands out from both backgrounds and from every piece:
+// the ratios of the palette as the game draws it.
 // Under the colour-blind palette the pieces a player tells apart stay apart for each kind of
 // dichromacy, simulated by the matrices of Machado, Oliveira and Fernandes (2009, severity 1).
 #include <gtest/gtest.h>
@@ -64,6 +65,21 @@ std::vector<Piece> pieces() {
 }
 
 Color shaded(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
+
+// A life icon as drawn under `tint`: the picture's grey at its middle and at its darkest opaque
+// pixel, times the tint.
+struct Heart {
+  Color fill, rim;
+};
+Heart heartTinted(const Color& tint) {
+  const platform::Image heart = IconPictures::paint("life");
+  const std::size_t middle = (std::size_t(heart.height / 2) * heart.width + heart.width / 2) * 4;
+  std::uint8_t rim = 255;
+  for (std::size_t i = 0; i < heart.rgba.size(); i += 4)
+    if (heart.rgba[i + 3] == 255) rim = std::min(rim, heart.rgba[i]);
+  return {shaded(tint, heart.rgba[middle] / 255.f), shaded(tint, rim / 255.f)};
+}
+
 TEST(PaletteContrast, EveryPieceStandsOutFromBothBackgroundsLitOrShaded) {
   for (const Piece& piece : pieces()) {
     for (const float light : {kShadedSide, kLitSide}) {
@@ -78,16 +94,9 @@ TEST(PaletteContrast, EveryPieceStandsOutFromBothBackgroundsLitOrShaded) {
 // A heart is tinted the resting colour: its fill stands out from the navy, its dark rim from the
 // paper. (Framing keeps every piece off the lives row.)
 TEST(PaletteContrast, ALifeStandsOutByItsFillAtNightAndItsRimByDay) {
-  const platform::Image heart = IconPictures::paint("life");
-  const std::size_t middle = (std::size_t(heart.height / 2) * heart.width + heart.width / 2) * 4;
-  std::uint8_t rim = 255;
-  for (std::size_t i = 0; i < heart.rgba.size(); i += 4)
-    if (heart.rgba[i + 3] == 255) rim = std::min(rim, heart.rgba[i]);
-  const Color tint = Color::from(MainScenePalette::kElement);
-  const Color fill = times(tint, {heart.rgba[middle] / 255.f, heart.rgba[middle] / 255.f, heart.rgba[middle] / 255.f, 1});
-  const Color edge = times(tint, {rim / 255.f, rim / 255.f, rim / 255.f, 1});
-  EXPECT_GE(contrast(fill, MainScenePalette::kNight), 3);
-  EXPECT_GE(contrast(edge, MainScenePalette::kDay), 3);
+  const Heart heart = heartTinted(Color::from(MainScenePalette::kElement));
+  EXPECT_GE(contrast(heart.fill, MainScenePalette::kNight), 3);
+  EXPECT_GE(contrast(heart.rim, MainScenePalette::kDay), 3);
 }
 
 // --- The colour-blind palette ---
@@ -205,21 +214,26 @@ TEST(PaletteContrast, ColorBlindPiecesStayApartForEachKindOfColorBlindness) {
           }
 }
 
-// Under the colour-blind palette a heart is tinted its hooks' colour: against any of its pieces,
-// by day or by night, the heart's fill or its dark rim stands out 3:1.
-TEST(PaletteContrast, AColorBlindLifeStandsOutFromEveryPieceByItsFillOrItsRim) {
-  const platform::Image heart = IconPictures::paint("life");
-  std::uint8_t rim = 255;
-  for (std::size_t i = 0; i < heart.rgba.size(); i += 4)
-    if (heart.rgba[i + 3] == 255) rim = std::min(rim, heart.rgba[i]);
-  const Color tint = Color::from(ColorBlindColors::kElement);
-  for (const Piece& piece : colorBlindPieces())
+// Against any of its palette's pieces, by day or by night, lit or shaded, a heart's fill or its
+// dark rim stands out 3:1.
+void expectLifeStandsOutFromEveryPiece(const Color& tint, const std::vector<Piece>& pieces) {
+  const Heart heart = heartTinted(tint);
+  for (const Piece& piece : pieces)
     for (const Mode& mode : kModes)
       for (const float light : {kShadedSide, kLitSide}) {
         const Color seen = times(piece.color, mode.tone, light);
-        EXPECT_GE(std::max(contrast(tint, seen), contrast(shaded(tint, rim / 255.f), seen)), 3)
+        EXPECT_GE(std::max(contrast(heart.fill, seen), contrast(heart.rim, seen)), 3)
             << "a heart against the " << piece.name << " " << mode.name << ", lit " << light;
       }
+}
+
+// A heart is tinted its hooks' colour, in either palette.
+TEST(PaletteContrast, ALifeStandsOutFromEveryPieceByItsFillOrItsRim) {
+  expectLifeStandsOutFromEveryPiece(Color::from(MainScenePalette::kElement), pieces());
+}
+
+TEST(PaletteContrast, AColorBlindLifeStandsOutFromEveryPieceByItsFillOrItsRim) {
+  expectLifeStandsOutFromEveryPiece(Color::from(ColorBlindColors::kElement), colorBlindPieces());
 }
 
 // The palette swaps colours in the pieces' meshes both ways, so no colour may be on both sides.

@@ -45,12 +45,13 @@ void MergedMeshes::Dirty::add(std::size_t first, std::size_t count) {
 
 MergedMeshes::MergedMeshes() {
   glGenVertexArrays(1, &vao_);
-  GLuint buffers[4];
-  glGenBuffers(4, buffers);
+  GLuint buffers[5];
+  glGenBuffers(5, buffers);
   geometryBuffer_ = buffers[0];
   colorBuffer_ = buffers[1];
   edgeBuffer_ = buffers[2];
-  indexBuffer_ = buffers[3];
+  contactBuffer_ = buffers[3];
+  indexBuffer_ = buffers[4];
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, geometryBuffer_);
   glEnableVertexAttribArray(0);
@@ -64,14 +65,17 @@ MergedMeshes::MergedMeshes() {
   glBindBuffer(GL_ARRAY_BUFFER, edgeBuffer_);
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4), nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, contactBuffer_);
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindVertexArray(0);
 }
 
 MergedMeshes::~MergedMeshes() {
   glDeleteVertexArrays(1, &vao_);
-  const GLuint buffers[] = {geometryBuffer_, colorBuffer_, edgeBuffer_, indexBuffer_};
-  glDeleteBuffers(4, buffers);
+  const GLuint buffers[] = {geometryBuffer_, colorBuffer_, edgeBuffer_, contactBuffer_, indexBuffer_};
+  glDeleteBuffers(5, buffers);
 }
 
 const std::vector<MergedMeshes::Range>& MergedMeshes::prepare(const std::vector<DrawItem>& items,
@@ -132,6 +136,7 @@ void MergedMeshes::layOut(const std::vector<DrawItem>& items) {
   geometry_.assign(vertices, {});
   colors_.assign(vertices, {});
   edges_.assign(vertices, Vec4(kFar));
+  contacts_.assign(vertices, 0);
   indices_.assign(indices, 0);
   reallocate_ = true;
 }
@@ -145,12 +150,14 @@ void MergedMeshes::update(Slot& slot, const DrawItem& item, Counts& counts) {
   const Color tint = tintOf(item);
   const bool recoloured = newMesh || slot.uploaded.colorVersion != mesh.colorVersion() ||
                           slot.tint != tint;
-  const bool edgeLines = item.renderer->sharedMaterial()->edgeLines();
-  const bool reEdged = newMesh || edgeLines != slot.edgeLines;
-  if (!newMesh && !moved && !recoloured && !reEdged) return;
+  const Material& material = *item.renderer->sharedMaterial();
+  const bool resurfaced = newMesh || material.edgeLines() != slot.edgeLines ||
+                          material.contactShade() != slot.contactShade;
+  if (!newMesh && !moved && !recoloured && !resurfaced) return;
   slot.mesh = shared;
-  slot.edgeLines = edgeLines;
-  if (reEdged) writeEdges(slot, mesh);
+  slot.edgeLines = material.edgeLines();
+  slot.contactShade = material.contactShade();
+  if (resurfaced) writeSurface(slot, mesh);
   slot.model = item.model;
   slot.tint = tint;
   slot.uploaded = uploadedFrom(mesh);
@@ -190,7 +197,10 @@ void MergedMeshes::writeColors(const Slot& slot, const Mesh& mesh) {
   colorsDirty_.add(slot.firstVertex, mesh.positions.size());
 }
 
-void MergedMeshes::writeEdges(const Slot& slot, const Mesh& mesh) {
+void MergedMeshes::writeSurface(const Slot& slot, const Mesh& mesh) {
+  std::fill_n(contacts_.begin() + std::ptrdiff_t(slot.firstVertex), mesh.positions.size(),
+              slot.contactShade ? 1.f : 0.f);
+  contactsDirty_.add(slot.firstVertex, mesh.positions.size());
   if (slot.edgeLines) {
     const std::vector<Vec4> edges = faceEdges(mesh);
     std::copy(edges.begin(), edges.end(), edges_.begin() + std::ptrdiff_t(slot.firstVertex));
@@ -218,6 +228,7 @@ void MergedMeshes::upload() {
     allocate(GL_ARRAY_BUFFER, geometryBuffer_, geometry_);
     allocate(GL_ARRAY_BUFFER, colorBuffer_, colors_);
     allocate(GL_ARRAY_BUFFER, edgeBuffer_, edges_);
+    allocate(GL_ARRAY_BUFFER, contactBuffer_, contacts_);
     allocate(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_);
   } else {
     if (geometryDirty_.begin < geometryDirty_.end)
@@ -226,11 +237,13 @@ void MergedMeshes::upload() {
       send(GL_ARRAY_BUFFER, colorBuffer_, colors_, colorsDirty_.begin, colorsDirty_.end);
     if (edgesDirty_.begin < edgesDirty_.end)
       send(GL_ARRAY_BUFFER, edgeBuffer_, edges_, edgesDirty_.begin, edgesDirty_.end);
+    if (contactsDirty_.begin < contactsDirty_.end)
+      send(GL_ARRAY_BUFFER, contactBuffer_, contacts_, contactsDirty_.begin, contactsDirty_.end);
     if (indicesDirty_.begin < indicesDirty_.end)
       send(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, indicesDirty_.begin,
            indicesDirty_.end);
   }
-  geometryDirty_ = colorsDirty_ = edgesDirty_ = indicesDirty_ = {};
+  geometryDirty_ = colorsDirty_ = edgesDirty_ = contactsDirty_ = indicesDirty_ = {};
 }
 
 }  // namespace platform

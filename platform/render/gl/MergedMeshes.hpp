@@ -17,8 +17,8 @@ class MeshRenderer;
 // material's colour multiplied in, so that a whole run of renderers is one draw call: per-draw
 // work in the driver, not the vertex count, is what a level of small meshes costs. Only the
 // renderers that moved, or whose mesh or material changed, are rewritten; a recolouring rewrites
-// only the colour buffer. Where a face's borders lie (for edge lines) is written only with a new
-// mesh or a change of the material's edge lines, never for a move.
+// only the colour buffer. Where a face's borders lie (for edge lines) and whether it takes the
+// contact shade are written only with a new mesh or a change of the material's, never for a move.
 class MergedMeshes {
  public:
   struct Counts {
@@ -49,6 +49,7 @@ class MergedMeshes {
     Color tint{};
     bool mirrored = false;
     bool edgeLines = false;
+    bool contactShade = false;
     std::size_t firstVertex = 0, firstIndex = 0;
   };
   // A span of elements to send to the GPU, grown by each rewrite.
@@ -63,10 +64,10 @@ class MergedMeshes {
   void writeGeometry(const Slot& slot, const Mesh& mesh);
   void writeColors(const Slot& slot, const Mesh& mesh);
   void writeIndices(const Slot& slot, const Mesh& mesh);
-  void writeEdges(const Slot& slot, const Mesh& mesh);
+  void writeSurface(const Slot& slot, const Mesh& mesh);
   void upload();
 
-  unsigned vao_ = 0, geometryBuffer_ = 0, colorBuffer_ = 0, edgeBuffer_ = 0, indexBuffer_ = 0;
+  unsigned vao_ = 0, geometryBuffer_ = 0, colorBuffer_ = 0, edgeBuffer_ = 0, contactBuffer_ = 0, indexBuffer_ = 0;
   struct GeometryVertex {
     Vec3 position;
     Vec3 normal;
@@ -74,8 +75,9 @@ class MergedMeshes {
   std::vector<GeometryVertex> geometry_;
   std::vector<Color> colors_;
   std::vector<Vec4> edges_;
+  std::vector<float> contacts_;  // 1 where the contact shade is drawn
   std::vector<std::uint32_t> indices_;
-  Dirty geometryDirty_, colorsDirty_, edgesDirty_, indicesDirty_;
+  Dirty geometryDirty_, colorsDirty_, edgesDirty_, contactsDirty_, indicesDirty_;
   bool reallocate_ = false;
   std::vector<Slot> slots_;
   std::unordered_map<const MeshRenderer*, std::size_t> slotOf_;

@@ -2,12 +2,14 @@
 
 #include "platform/render/gl/Gl.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/MeshRenderer.hpp"
 
 namespace platform {
 
@@ -17,18 +19,26 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 faceEdge;
+layout(location = 4) in float contactShade;
 uniform mat4 viewProjection;
 uniform vec3 lightDirection;
 out vec4 shade;
 out vec4 edge;
+out float contactShown;
 void main() {
   edge = faceEdge;
+  contactShown = contactShade;
   // Mostly ambient, so vertex colours read the same from every side.
   float light = 0.75 + 0.25 * max(dot(normalize(normal), lightDirection), 0.0);
   shade = vec4(color.rgb * light, color.a);
   gl_Position = viewProjection * vec4(position, 1.0);
 }
 )";
+// Contact shade: a ring of samples of the scene's depth around the pixel, each compared with
+// where the pixel's own plane lies there (so a face seen at a slant does not shade itself);
+// a sample a little in front of that plane is a neighbour touching the piece, one far in front
+// is only a piece passing before it. The ring is a fixed size in the world, so the shade keeps
+// its size at every distance.
 // Edge lines: how far the pixel lies from each border of its face, in pixels (the coordinates'
 // change per pixel turns face units into pixels, so a line keeps its width at every distance);
 // on a narrow face the line narrows to a share of it, so a thin bar never turns all line. A line
@@ -37,17 +47,45 @@ void main() {
 const char* kFragment = R"(
 in vec4 shade;
 in vec4 edge;
+in float contactShown;
 uniform float lineTone;
+uniform highp sampler2D sceneDepth;
+uniform vec2 clipRange;
+uniform float contactPixels;
 out vec4 fragColor;
 const float lineWidth = 1.25;
 const float narrowShare = 0.14;
 const float lineStrength = 0.3;
+const float contactReach = 0.2;
+const float contactStrength = 0.4;
+const int contactSamples = 8;
+float viewDepth(float z) {
+  float n = clipRange.x, f = clipRange.y;
+  return 2.0 * n * f / (f + n - (2.0 * z - 1.0) * (f - n));
+}
+float contact() {
+  float own = viewDepth(gl_FragCoord.z);
+  vec2 slope = vec2(dFdx(own), dFdy(own));
+  float radius = contactPixels / own;
+  if (contactShown < 0.5 || radius < 1.0) return 0.0;
+  ivec2 last = textureSize(sceneDepth, 0) - 1;
+  float sum = 0.0;
+  for (int i = 0; i < contactSamples; ++i) {
+    float angle = 6.2831853 * float(i) / float(contactSamples);
+    vec2 offset = vec2(cos(angle), sin(angle)) * radius * (i % 2 == 0 ? 1.0 : 0.5);
+    ivec2 at = clamp(ivec2(gl_FragCoord.xy + offset), ivec2(0), last);
+    float before = own + dot(offset, slope) - viewDepth(texelFetch(sceneDepth, at, 0).r);
+    sum += smoothstep(0.01, 0.04, before) * (1.0 - smoothstep(contactReach, 2.0 * contactReach, before));
+  }
+  return sum / float(contactSamples);
+}
 void main() {
+  vec3 color = shade.rgb * (1.0 - contactStrength * contact());
   vec4 perPixel = max(fwidth(edge), vec4(1e-6));
   vec4 width = min(vec4(lineWidth), narrowShare / perPixel);
   vec4 cover = clamp(width - edge / perPixel + 0.5, 0.0, 1.0);
   float line = max(max(cover.x, cover.y), max(cover.z, cover.w));
-  fragColor = vec4(mix(shade.rgb, vec3(lineTone), lineStrength * line), shade.a);
+  fragColor = vec4(mix(color, vec3(lineTone), lineStrength * line), shade.a);
 }
 )";
 
@@ -70,10 +108,40 @@ float lineToneFor(const Color& background) {
   return luminance < 0.179f ? 1.f : 0.f;
 }
 
+// How far beside a pixel, in world units, the contact shade looks for a neighbour.
+constexpr float kContactRadius = 0.1f;
+constexpr int kSceneDepthUnit = 1;
+
 // Towards the light: from just above and left of the camera, so faces turned to the player are lit.
 Vec3 towardsLight(const Camera& camera) {
   const Transform& t = camera.gameObject().transform();
   return normalized(-t.forward() + 0.4f * t.up() - 0.3f * t.right());
+}
+
+// Consecutive items of equal blending whose triangles lie one after another, as one run each.
+template <typename Draw>
+void forEachRun(const std::vector<DrawItem>& items, const std::vector<MergedMeshes::Range>& ranges,
+                Draw&& draw) {
+  MergedMeshes::Range run;
+  bool transparent = false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MergedMeshes::Range& range = ranges[i];
+    if (range.indexCount == 0) continue;
+    if (run.indexCount > 0 && items[i].transparent == transparent &&
+        run.firstIndex + run.indexCount == range.firstIndex) {
+      run.indexCount += range.indexCount;
+      continue;
+    }
+    if (run.indexCount > 0) draw(run, transparent);
+    run = range;
+    transparent = items[i].transparent;
+  }
+  if (run.indexCount > 0) draw(run, transparent);
+}
+
+void drawRange(const MergedMeshes::Range& run) {
+  glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
 }
 }  // namespace
 
@@ -81,40 +149,51 @@ MeshPass::MeshPass(const char* shaderHeader)
     : program_("mesh", shaderHeader, kVertex, kFragment),
       viewProjection_(program_.uniform("viewProjection")),
       lightDirection_(program_.uniform("lightDirection")),
-      lineTone_(program_.uniform("lineTone")) {}
+      lineTone_(program_.uniform("lineTone")),
+      sceneDepth_(program_.uniform("sceneDepth")),
+      clipRange_(program_.uniform("clipRange")),
+      contactPixels_(program_.uniform("contactPixels")),
+      depth_(shaderHeader) {}
 
 int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
                    MergedMeshes::Counts& counts) {
   if (!program_.valid()) return 0;
-  glUseProgram(program_.id());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  const Mat4 viewProjection = glViewProjection(camera);
+  const std::vector<MergedMeshes::Range>& ranges = meshes_.prepare(items, counts);
+
+  // Only opaque pieces touch: what fades is leaving. Without a contact shade to draw, no depth.
+  const bool shaded = std::any_of(items.begin(), items.end(), [](const DrawItem& item) {
+    return item.renderer->sharedMaterial()->contactShade();
+  });
+  if (shaded && depth_.begin(viewProjection)) {
+    forEachRun(items, ranges, [](const MergedMeshes::Range& run, bool transparent) {
+      if (!transparent) drawRange(run);
+    });
+    depth_.end(kSceneDepthUnit);
+  }
+
+  glUseProgram(program_.id());
   const Vec3 light = towardsLight(camera);
   glUniform3fv(lightDirection_, 1, glm::value_ptr(light));
   glUniform1f(lineTone_, lineToneFor(camera.backgroundColor));
-  const Mat4 viewProjection = glViewProjection(camera);
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  const std::vector<MergedMeshes::Range>& ranges = meshes_.prepare(items, counts);
+  glUniform1i(sceneDepth_, kSceneDepthUnit);
+  glUniform2f(clipRange_, camera.nearClip, camera.farClip);
+  const float focalPixels =
+      camera.pixelRect().height / (2 * std::tan(glm::radians(camera.verticalFieldOfView()) / 2));
+  glUniform1f(contactPixels_, kContactRadius * focalPixels);
 
   int calls = 0;
-  MergedMeshes::Range run;
-  auto flush = [&] {
-    if (run.indexCount == 0) return;
-    glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
-    ++calls;
-    run = {};
-  };
   bool blending = false;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const MergedMeshes::Range& range = ranges[i];
-    if (range.indexCount == 0) continue;
-    if (items[i].transparent != blending) {
-      flush();
-      blending = items[i].transparent;
+  forEachRun(items, ranges, [&](const MergedMeshes::Range& run, bool transparent) {
+    if (transparent != blending) {
+      blending = transparent;
       if (blending) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -122,14 +201,9 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
         glDisable(GL_BLEND);
       }
     }
-    if (run.indexCount > 0 && run.firstIndex + run.indexCount == range.firstIndex) {
-      run.indexCount += range.indexCount;
-    } else {
-      flush();
-      run = range;
-    }
-  }
-  flush();
+    drawRange(run);
+    ++calls;
+  });
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   return calls;

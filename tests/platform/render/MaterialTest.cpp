@@ -22,6 +22,7 @@ struct ShippedCase {
   Color color;
   MaterialKind kind;
   bool edgeLines;
+  bool contactShade;
 };
 
 class ShippedMaterialTest : public MaterialTest,
@@ -36,6 +37,8 @@ TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
   EXPECT_EQ(material->kind(), c.kind);
   EXPECT_EQ(material->edgeLines(), c.edgeLines);
   EXPECT_EQ(material->instantiate()->edgeLines(), c.edgeLines) << "an own copy draws alike";
+  EXPECT_EQ(material->contactShade(), c.contactShade);
+  EXPECT_EQ(material->instantiate()->contactShade(), c.contactShade) << "an own copy draws alike";
   EXPECT_EQ(materials_.load(c.path), material) << "every load shares one material";
   EXPECT_EQ(materials_.pathOf(*material), c.path);
   EXPECT_EQ(materials_.pathOf(*material->instantiate()), "");
@@ -45,11 +48,11 @@ TEST_P(ShippedMaterialTest, LoadsByResourcePathWithoutComplaint) {
 INSTANTIATE_TEST_SUITE_P(
     Game, ShippedMaterialTest,
     ::testing::Values(
-        ShippedCase{"Materials/InGameMaterial_Opaque", {1, 1, 1, 1}, MaterialKind::Opaque, true},
-        ShippedCase{"Materials/InGameMaterial_OpaqueEnding", {1, 1, 1, 1}, MaterialKind::Opaque, true},
-        ShippedCase{"Materials/InGameMaterial_Fade", {1, 1, 1, 1}, MaterialKind::Transparent, true},
+        ShippedCase{"Materials/InGameMaterial_Opaque", {1, 1, 1, 1}, MaterialKind::Opaque, true, true},
+        ShippedCase{"Materials/InGameMaterial_OpaqueEnding", {1, 1, 1, 1}, MaterialKind::Opaque, true, true},
+        ShippedCase{"Materials/InGameMaterial_Fade", {1, 1, 1, 1}, MaterialKind::Transparent, true, true},
         ShippedCase{"Materials/InGameMaterial_Hole", {1, 1, 1, 0.5f}, MaterialKind::Transparent,
-                    false}));
+                    false, false}));
 
 struct BadCase {
   const char* name;
@@ -87,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"KindNotAWord", "{\"color\": [1, 1, 1, 1], \"kind\": 3}", "\"kind\""},
                       BadCase{"ColourBeyondAFloat", "{\"color\": [1, 1, 1e300, 1]}", "\"color\""},
                       BadCase{"EdgeLinesNotABool", "{\"color\": [1, 1, 1, 1], \"edgeLines\": 1}",
-                              "\"edgeLines\""}));
+                              "\"edgeLines\""},
+                      BadCase{"ContactShadeNotABool", "{\"color\": [1, 1, 1, 1], \"contactShade\": \"yes\"}",
+                              "\"contactShade\""}));
 
 class RendererMaterialTest : public MaterialTest {
  protected:
