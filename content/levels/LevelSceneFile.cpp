@@ -1,5 +1,7 @@
 #include "content/levels/LevelSceneFile.hpp"
 
+#include <filesystem>
+
 #include "content/levels/LevelBuilder.hpp"
 #include "game/GameComponents.hpp"
 #include "platform/core/Engine.hpp"
@@ -19,7 +21,11 @@ bool writeLevelScene(const LevelSource& level, const std::string& path, std::str
   platform::registerPlatformComponents(registry);
   game::RegisterGameComponents(registry);
   platform::SceneResources resources = platform::makeSceneResources();
-  return platform::SceneWriter(registry, resources).write(scene, path, error);
+  platform::SceneWriter writer(registry, resources);
+  // Beside the scenes folder, in the assets folder that holds it: its pieces' shapes, shared by
+  // every level.
+  writer.writeMeshFiles(std::filesystem::path(path).parent_path().parent_path(), "meshes");
+  return writer.write(scene, path, error);
 }
 
 }  // namespace content

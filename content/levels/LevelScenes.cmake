@@ -1,7 +1,8 @@
 # The build tree is laid out like an installed game: ${CMAKE_BINARY_DIR}/assets links to every
 # folder of the source assets, and its scenes folder holds the level scenes built from
-# content/levels/*.level beside links to the hand-made scene files. The game run from the build
-# tree, and its tests, find both there.
+# content/levels/*.level beside links to the hand-made scene files; its meshes folder holds the
+# shapes those level scenes share (written by the builder, named by their contents). The game run
+# from the build tree, and its tests, find them there.
 set(TETHER_BUILT_ASSETS ${CMAKE_BINARY_DIR}/assets)
 set(TETHER_BUILT_SCENES ${TETHER_BUILT_ASSETS}/scenes)
 file(MAKE_DIRECTORY ${TETHER_BUILT_SCENES})

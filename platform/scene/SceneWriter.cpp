@@ -1,9 +1,11 @@
 #include "platform/scene/SceneWriter.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 #include "platform/core/Log.hpp"
 
@@ -11,12 +13,48 @@ namespace platform {
 
 namespace {
 
+// 64-bit FNV-1a in hex: a mesh file's name from its contents.
+std::string contentName(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  char name[17];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+  return name;
+}
+
+// Writes `text` to `path` through a new file and a rename; false with the reason in `error`.
+bool writeAtomically(const std::filesystem::path& path, const std::string& text, const char* what,
+                     std::string* error) {
+  // Of this process: another may be writing the same file at once.
+  const std::filesystem::path temp = path.string() + ".new" + std::to_string(::getpid());
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      if (error) *error = path.string() + ": cannot write " + what;
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    if (error) *error = path.string() + ": cannot replace " + what + ": " + ec.message();
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
 // Names referenced objects by path, falling back to ids where a path would find another object
 // (two siblings of one name) or none; the ids are added to the objects afterwards.
 class SceneWriteContext : public WriteContext {
  public:
-  SceneWriteContext(const Scene& scene, const SceneResources& resources)
-      : scene_(scene), resources_(resources) {}
+  // With a mesh folder, meshes given inline are gathered as files (name -> contents) instead.
+  SceneWriteContext(const Scene& scene, const SceneResources& resources, const std::string& meshFolder)
+      : scene_(scene), resources_(resources), meshFolder_(meshFolder) {}
 
   Json reference(const GameObject* target) override {
     if (!target) return nullptr;
@@ -31,7 +69,23 @@ class SceneWriteContext : public WriteContext {
     if (added) it->second = path + "#" + std::to_string(ids_.size());
     return Json{{"id", it->second}};
   }
-  Json mesh(const Mesh& m) override { return resources_.describe(m); }
+  Json mesh(const Mesh& m) override {
+    Json description = resources_.describe(m);
+    if (meshFolder_.empty() || !description.is_object() || !description.contains("positions"))
+      return description;
+    // The file holds the data; how this renderer uses it stays in the scene.
+    Json reference = Json::object();
+    if (auto dynamic = description.find("dynamic"); dynamic != description.end()) {
+      reference["dynamic"] = *dynamic;
+      description.erase(dynamic);
+    }
+    std::string contents = description.dump();
+    const std::string file = meshFolder_ + "/" + contentName(contents) + ".json";
+    meshFiles_.emplace(file, std::move(contents));
+    reference["file"] = file;
+    return reference;
+  }
+  const std::map<std::string, std::string>& meshFiles() const { return meshFiles_; }
   std::string material(const Material& m) override {
     std::string name = resources_.materialName(scene_.engine(), m);
     if (name.empty()) log::warning("a material with no resource path is written as none");
@@ -48,7 +102,9 @@ class SceneWriteContext : public WriteContext {
  private:
   const Scene& scene_;
   const SceneResources& resources_;
+  std::string meshFolder_;
   std::map<const GameObject*, std::string> ids_;
+  std::map<std::string, std::string> meshFiles_;
 };
 
 Json objectJson(const GameObject& o, const ComponentRegistry& registry, WriteContext& ctx) {
@@ -123,39 +179,37 @@ void format(const Json& j, int indent, std::string& out) {
 SceneWriter::SceneWriter(const ComponentRegistry& registry, const SceneResources& resources)
     : registry_(registry), resources_(resources) {}
 
-Json SceneWriter::toJson(const Scene& scene) const {
-  SceneWriteContext ctx(scene, resources_);
+namespace {
+
+Json sceneJson(const Scene& scene, const ComponentRegistry& registry, SceneWriteContext& ctx) {
   Json objects = Json::array();
-  for (const auto& root : scene.roots()) objects.push_back(objectJson(*root, registry_, ctx));
+  for (const auto& root : scene.roots()) objects.push_back(objectJson(*root, registry, ctx));
   for (std::size_t i = 0; i < scene.roots().size(); ++i) ctx.addIds(*scene.roots()[i], objects[i]);
   return Json{{"objects", std::move(objects)}};
 }
 
+}  // namespace
+
+Json SceneWriter::toJson(const Scene& scene) const {
+  SceneWriteContext ctx(scene, resources_, "");
+  return sceneJson(scene, registry_, ctx);
+}
+
+void SceneWriter::writeMeshFiles(std::filesystem::path root, std::string folder) {
+  meshRoot_ = std::move(root);
+  meshFolder_ = std::move(folder);
+}
+
 bool SceneWriter::write(const Scene& scene, const std::string& path, std::string* error) const {
+  SceneWriteContext ctx(scene, resources_, meshFolder_);
   std::string text;
-  format(toJson(scene), 0, text);
+  format(sceneJson(scene, registry_, ctx), 0, text);
   text += "\n";
-  const std::string temp = path + ".new";
-  std::error_code ec;
-  const auto dir = std::filesystem::path(path).parent_path();
-  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      if (error) *error = path + ": cannot write scene file";
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    if (error) *error = path + ": cannot replace scene file: " + ec.message();
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  // The meshes first: a scene on disk never names a file that is not there. Scenes built at the
+  // same time may write the same file; it has the same contents either way.
+  for (const auto& [file, contents] : ctx.meshFiles())
+    if (!writeAtomically(meshRoot_ / file, contents + "\n", "mesh file", error)) return false;
+  return writeAtomically(path, text, "scene file", error);
 }
 
 }  // namespace platform

@@ -114,5 +114,43 @@ TEST_F(SceneRoundTripTest, WritesReadableNamesPathsAndPrimitives) {
   EXPECT_EQ(probe["material"], "Materials/InGameMaterial_Fade");
 }
 
+// Meshes made in code go to files named by their contents: alike meshes share one file, the
+// scene names it, and the loaded meshes are the same, each renderer with its own copy.
+TEST_F(SceneRoundTripTest, MeshesMadeInCodeCanBeWrittenAsSharedFiles) {
+  Scene& built = engine_.newScene("Built");
+  Probe* probes[3];
+  for (int i = 0; i < 3; ++i) {
+    probes[i] = &built.createObject("Piece" + std::to_string(i)).addComponent<Probe>();
+    probes[i]->mesh = Mesh::quad({2, 3});
+  }
+  probes[0]->mesh->dynamic = true;
+  probes[2]->mesh->setColor({10, 20, 30, 40});
+  SceneWriter writer(registry_, resources_);
+  writer.writeMeshFiles(resources_.root(), "meshes");
+  std::string error;
+  ASSERT_TRUE(writer.write(built, scenePath("Shared"), &error)) << error;
+
+  std::ifstream in(scenePath("Shared"));
+  const Json j = Json::parse(in);
+  const auto fileOf = [&](int i) { return j["objects"][i]["components"][0]["mesh"]; };
+  EXPECT_EQ(fileOf(0)["dynamic"], true);
+  EXPECT_EQ(fileOf(0)["file"], fileOf(1)["file"]);
+  EXPECT_NE(fileOf(0)["file"], fileOf(2)["file"]);
+  EXPECT_FALSE(fileOf(1).contains("positions"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(resources_.root()) / "meshes"),
+                          std::filesystem::directory_iterator{}),
+            2);
+
+  Scene* copy = loadScene("Shared");
+  ASSERT_NE(copy, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    const Mesh& read = *copy->find("Piece" + std::to_string(i))->getComponent<Probe>()->mesh;
+    EXPECT_EQ(read.positions, probes[i]->mesh->positions);
+    EXPECT_EQ(read.colors, probes[i]->mesh->colors);
+    EXPECT_EQ(read.dynamic, i == 0);
+  }
+  EXPECT_NE(copy->find("Piece0")->getComponent<Probe>()->mesh, copy->find("Piece1")->getComponent<Probe>()->mesh);
+}
+
 }  // namespace
 }  // namespace scenetest
