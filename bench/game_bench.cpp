@@ -1,5 +1,5 @@
 // The game as players run it: the program's own runtime (headless), the shipped main scene and
-// the three largest shipped levels, reached through stored progress. Each figure is also given
+// three large shipped levels, reached through stored progress. Each figure is also given
 // as a share of the 16.7 ms a frame has at 60 frames per second, with the heap allocations made
 // during the measured frames (every allocation function counted).
 #include <benchmark/benchmark.h>
@@ -30,16 +30,18 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "tests/app/ShippedOrder.hpp"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60;
 constexpr double kBudget = 1.0 / 60;
 
-// The three largest shipped levels, by their place in the level list.
-constexpr int kChainmail = 42;
-constexpr int kCitadel = 46;
-constexpr int kVault = 48;
+// Three large shipped levels, found by name so that levels added before them move no benchmark.
+const int kChainmail = app::testing::shippedPosition("Chainmail");
+const int kCitadel = app::testing::shippedPosition("Citadel");
+const int kVault = app::testing::shippedPosition("Vault");
+const int kShipped = static_cast<int>(app::testing::shippedOrder().size());
 // Generated levels take the place of the level at kChainmail.
 const char* const kStoodIn = "Chainmail";
 
@@ -297,6 +299,6 @@ void ShippedLevelHint(benchmark::State& state) {
   state.counters["answer_ms"] = total / std::max(1, asked) * 1e3;
   state.counters["worst_ms"] = worst * 1e3;
 }
-BENCHMARK(ShippedLevelHint)->DenseRange(0, 49)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShippedLevelHint)->DenseRange(0, kShipped - 1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
