@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unistd.h>
+#include <random>
 
 #include "platform/core/Log.hpp"
 
@@ -25,8 +25,9 @@ std::string contentName(const std::string& bytes) {
 // Writes `text` to `path` through a new file and a rename; false with the reason in `error`.
 bool writeAtomically(const std::filesystem::path& path, const std::string& text, const char* what,
                      std::string* error) {
-  // Of this process: another may be writing the same file at once.
-  const std::filesystem::path temp = path.string() + ".new" + std::to_string(::getpid());
+  // Of this writer alone: another process may be writing the same file at once (and under node
+  // every process has the same pid).
+  const std::filesystem::path temp = path.string() + ".new" + std::to_string(std::random_device{}());
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   {
