@@ -56,7 +56,7 @@ class Search {
   };
 
   // Live worlds kept at once, per world playing; more states wait in the queue without one.
-  static constexpr int kSnapshots = 48;
+  static constexpr int kSnapshots = 128;
 
   void ensureWorld(Node& node);
   void expand(Node& node);

@@ -14,6 +14,9 @@
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "content/solver/Pipes.hpp"
 #include "platform/core/Log.hpp"
@@ -118,6 +121,11 @@ WorldSnapshots::WorldSnapshots(const SolverLevel& level, const ReplaySettings& s
   std::string startError;
   // The holder's report carries the failure, if any, to the search.
   if (!world->start(&startError) && startError.empty()) startError = "the level did not start";
+#if defined(__GLIBC__)
+  // Loading leaves most of the heap free: its pages go back, so that every copy has fewer to
+  // copy when it is forked. What is allocated later lands where it would have.
+  ::malloc_trim(0);
+#endif
   pipes::writeRecord(reportWrite_[kStart], nlohmann::json{{"error", startError}}.dump());
   serve(*world, kStart);
 }
