@@ -169,9 +169,10 @@ bool WorldSnapshots::send(int slot, const Order& order, const ActionList& moves)
 
 MoveReport WorldSnapshots::play(int from, const ActionList& moves, bool lastFromThere) {
   order(from, moves, lastFromThere);
-  if (!ready_.empty()) {
-    MoveReport report = std::move(ready_.front().report);
-    ready_.pop_front();
+  // Played here, or its holder could not be told.
+  if (!ready_.empty() && ready_.back().from == from) {
+    MoveReport report = std::move(ready_.back().report);
+    ready_.pop_back();
     return report;
   }
   return receive(from);

@@ -51,8 +51,8 @@ class WorldSnapshots {
   // this: its own world plays the moves (no copy, which costs as much as a move) and is kept under
   // its number or ends. The start is always copied.
   MoveReport play(int from, const ActionList& moves, bool lastFromThere = false);
-  // `play` without waiting for the report, which `collect` gives. `play` itself waits for its own
-  // report, with no other order under way.
+  // `play` without waiting for the report, which `collect` gives (`play` waits for its own report
+  // alone, while orders to other snapshots may be under way).
   void order(int from, const ActionList& moves, bool lastFromThere = false);
   struct Collected {
     int from = kNone;
