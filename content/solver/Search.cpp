@@ -12,7 +12,7 @@ Search::Search(const SolverLevel& level, const SolverOptions& options, SolveResu
 }
 
 void Search::run() {
-  snapshots_ = std::make_unique<WorldSnapshots>(level_, settings_, kSnapshots);
+  snapshots_ = std::make_unique<WorldSnapshots>(level_, settings_, kSnapshots * std::max(options_.jobs, 1));
   reference_ = std::make_unique<ReplayWorld>(level_, settings_);
   ReplayWorld& world = *reference_;
   if (!world.start(&result_.error)) return;
@@ -36,51 +36,6 @@ void Search::run() {
     expand(node);
   }
   if (result_.solvable) describeSolution();
-}
-
-bool Search::explore(StateSpace* space, std::string* error) {
-  // The pruned search's states give their snapshots back.
-  for (Node& node : queue_) snapshots_->release(node.snapshot);
-  queue_.clear();
-  std::deque<std::pair<int, Node>> open;
-  open.emplace_back(space->add(reference_->stateKey(), {}, result_.lives).state,
-                    Node{{}, result_.lives, reference_->hooksPresent(), WorldSnapshots::kStart});
-  while (!open.empty()) {
-    auto [state, node] = std::move(open.front());
-    open.pop_front();
-    ensureWorld(node);
-    const std::vector<Action> moves = movesFrom(node, false);
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-      Child child = replay(node, moves[i], i + 1 == moves.size());
-      if (!result_.error.empty()) {
-        if (error) *error = result_.error;
-        return false;
-      }
-      if (child.outcome != MoveOutcome::Played) {
-        snapshots_->release(child.snapshot);
-        continue;
-      }
-      StateSpace::Move move{moves[i], StateSpace::kFinished, node.lives - child.lives};
-      if (child.lives == 0) {
-        move.to = StateSpace::kLastLifeLost;
-      } else if (child.hooksLeft > 0) {
-        const StateSpace::Added added = space->add(child.key, child.path, child.lives);
-        move.to = added.state;
-        if (added.fresh) {
-          if (static_cast<int>(space->states().size()) > options_.maxStates) {
-            if (error) *error = "over " + std::to_string(options_.maxStates) + " states";
-            return false;
-          }
-          open.emplace_back(added.state, Node{child.path, child.lives, child.present, child.snapshot});
-          child.snapshot = WorldSnapshots::kNone;
-        }
-      }
-      space->addMove(state, move);
-      snapshots_->release(child.snapshot);
-    }
-    snapshots_->release(node.snapshot);
-  }
-  return true;
 }
 
 // A state kept past the snapshots' room is played again from the start, once.
@@ -189,21 +144,36 @@ void Search::keep(Child& child) {
 }
 
 Search::Child Search::replay(Node& node, const Action& action, bool last) {
+  orderMove(node, action, last, WorldSnapshots::kStart);
+  Child child = childOf(node, action, last, snapshots_->collect().report);
+  if (!child.error.empty()) result_.error = child.error;
+  return child;
+}
+
+void Search::orderMove(const Node& node, const Action& action, bool last, int start) {
+  if (node.snapshot != WorldSnapshots::kNone) {
+    snapshots_->order(node.snapshot, {action}, last);
+    return;
+  }
+  ActionList path = node.path;
+  path.push_back(action);
+  snapshots_->order(start, path);
+}
+
+Search::Child Search::childOf(Node& node, const Action& action, bool last, const MoveReport& report) const {
   Child child;
+  static_cast<MoveReport&>(child) = report;
   child.path = node.path;
   child.path.push_back(action);
   const bool fromNode = node.snapshot != WorldSnapshots::kNone;
-  static_cast<MoveReport&>(child) =
-      snapshots_->play(fromNode ? node.snapshot : WorldSnapshots::kStart,
-                       fromNode ? ActionList{action} : child.path, last);
   // The start stays for replays; any other world went on to the move's state.
   if (last && node.snapshot != WorldSnapshots::kStart) node.snapshot = WorldSnapshots::kNone;
   const int failed = fromNode ? static_cast<int>(node.path.size()) + child.failedMove : child.failedMove;
   const std::string move = reference_->describe(child.path[static_cast<std::size_t>(std::max(failed, 0))]);
   if (child.died)
-    result_.error = level_.name + ": the game stopped while playing " + move;
+    child.error = level_.name + ": the game stopped while playing " + move;
   else if (child.outcome == MoveOutcome::NeverAtRest)
-    result_.error = level_.name + ": " + move + " never comes to rest";
+    child.error = level_.name + ": " + move + " never comes to rest";
   return child;
 }
 

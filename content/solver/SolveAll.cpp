@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/solver/JobTokens.hpp"
 #include "content/solver/Pipes.hpp"
 
 namespace content {
@@ -51,7 +52,8 @@ struct Worker {
 };
 
 // A worker takes the next level's index from `next` until none is left (so that a long level
-// does not hold back the levels after it), and writes one JSON line per level.
+// does not hold back the levels after it), and writes one JSON line per level. With none left,
+// its job goes to the full searches still under way.
 [[noreturn]] void runWorker(const std::vector<SolverLevel>& levels, const SolverOptions& options,
                             int next, int fd) {
   std::int32_t index = 0;
@@ -60,6 +62,7 @@ struct Worker {
     j["index"] = index;
     if (!pipes::writeAll(fd, j.dump() + "\n")) ::_exit(1);
   }
+  options.tokens->giveBack(1);
   ::_exit(0);
 }
 
@@ -78,8 +81,10 @@ void takeLine(const std::string& line, std::vector<SolveResult>& results) {
 std::vector<SolveResult> solveAll(const std::vector<SolverLevel>& levels, const SolverOptions& options,
                                   int jobs) {
   std::vector<SolveResult> results;
+  SolverOptions perLevel = options;
+  perLevel.jobs = std::max(jobs, 1);
   if (jobs <= 1 || levels.size() <= 1) {
-    for (const SolverLevel& level : levels) results.push_back(solve(level, options));
+    for (const SolverLevel& level : levels) results.push_back(solve(level, perLevel));
     return results;
   }
   results.resize(levels.size());
@@ -98,16 +103,20 @@ std::vector<SolveResult> solveAll(const std::vector<SolverLevel>& levels, const 
   });
   for (const std::int32_t index : order) pipes::writeAll(next[1], &index, sizeof index);
   ::close(next[1]);
+  const int workerCount = std::min(jobs, static_cast<int>(levels.size()));
+  // Jobs beyond one worker per level go to the full searches at once.
+  const JobTokens tokens(jobs - workerCount);
+  perLevel.tokens = &tokens;
   std::fflush(nullptr);
   std::vector<Worker> workers;
-  for (int w = 0; w < jobs; ++w) {
+  for (int w = 0; w < workerCount; ++w) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) break;
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::close(pipeEnds[0]);
       for (const Worker& other : workers) ::close(other.fd);
-      runWorker(levels, options, next[0], pipeEnds[1]);
+      runWorker(levels, perLevel, next[0], pipeEnds[1]);
     }
     ::close(pipeEnds[1]);
     if (pid < 0) {

@@ -9,6 +9,8 @@
 
 namespace content {
 
+class JobTokens;
+
 struct SolverOptions {
   // See ReplaySettings::frameTime.
   float frameTime = platform::Engine::kPhysicsStep;
@@ -18,6 +20,9 @@ struct SolverOptions {
   int maxStates = 20000;
   // Also explore every reachable state for the difficulty measure.
   bool measure = false;
+  // Worlds the full search plays in at once; with `tokens`, one and one more per token taken.
+  int jobs = 1;
+  const JobTokens* tokens = nullptr;
 };
 
 struct SolveResult {

@@ -1,5 +1,6 @@
 #include "content/solver/WorldSnapshots.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -12,6 +13,9 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/prctl.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "content/solver/Pipes.hpp"
@@ -78,19 +82,25 @@ WorldSnapshots::WorldSnapshots(const SolverLevel& level, const ReplaySettings& s
     : level_(level), settings_(settings) {
   int ends[2];
   if (::pipe(ends) == 0) {
-    reportRead_ = ends[0];
-    reportWrite_ = ends[1];
-  }
-  if (::pipe(ends) == 0) {
     lifelineRead_ = ends[0];
     lifelineWrite_ = ends[1];
   }
+  int reportEnds[2];
   for (int slot = 0; slot < capacity && ::pipe(ends) == 0; ++slot) {
+    if (::pipe(reportEnds) != 0) {
+      ::close(ends[0]);
+      ::close(ends[1]);
+      break;
+    }
     orderRead_.push_back(ends[0]);
     orderWrite_.push_back(ends[1]);
+    reportRead_.push_back(reportEnds[0]);
+    reportWrite_.push_back(reportEnds[1]);
   }
   used_.assign(orderRead_.size(), false);
-  if (reportRead_ < 0 || lifelineRead_ < 0 || orderRead_.empty()) return;
+  copySlot_.assign(orderRead_.size(), kNone);
+  busy_.assign(orderRead_.size(), false);
+  if (lifelineRead_ < 0 || orderRead_.empty()) return;
   // Forked before the search builds anything of its own, so that every copy is as small as it can be.
   std::fflush(nullptr);
   startHolder_ = ::fork();
@@ -101,7 +111,7 @@ WorldSnapshots::WorldSnapshots(const SolverLevel& level, const ReplaySettings& s
 #endif
   std::signal(SIGCHLD, SIG_IGN);
   closeFd(lifelineWrite_);
-  closeFd(reportRead_);
+  for (int& fd : reportRead_) closeFd(fd);
   // The search repeats what the worlds log; they stay silent themselves.
   platform::log::setQuiet(true);
   Order order;
@@ -111,7 +121,12 @@ WorldSnapshots::WorldSnapshots(const SolverLevel& level, const ReplaySettings& s
   std::string startError;
   // The holder's report carries the failure, if any, to the search.
   if (!world->start(&startError) && startError.empty()) startError = "the level did not start";
-  pipes::writeRecord(reportWrite_, nlohmann::json{{"error", startError}}.dump());
+#if defined(__GLIBC__)
+  // Loading leaves most of the heap free: its pages go back, so that every copy has fewer to
+  // copy when it is forked. What is allocated later lands where it would have.
+  ::malloc_trim(0);
+#endif
+  pipes::writeRecord(reportWrite_[kStart], nlohmann::json{{"error", startError}}.dump());
   serve(*world, kStart);
 }
 
@@ -122,10 +137,8 @@ WorldSnapshots::~WorldSnapshots() {
     while (::waitpid(startHolder_, nullptr, 0) < 0 && errno == EINTR) {
     }
   closeFd(lifelineRead_);
-  closeFd(reportRead_);
-  closeFd(reportWrite_);
-  for (int& fd : orderRead_) closeFd(fd);
-  for (int& fd : orderWrite_) closeFd(fd);
+  for (std::vector<int>* fds : {&orderRead_, &orderWrite_, &reportRead_, &reportWrite_})
+    for (int& fd : *fds) closeFd(fd);
 }
 
 bool WorldSnapshots::start(int endlessTweens, std::string* error) {
@@ -137,7 +150,7 @@ bool WorldSnapshots::start(int endlessTweens, std::string* error) {
   order.kind = Order::Start;
   order.moves = endlessTweens;
   std::string text;
-  if (!send(kStart, order, {}) || !pipes::readRecord(reportRead_, &text)) {
+  if (!send(kStart, order, {}) || !pipes::readRecord(reportRead_[kStart], &text)) {
     if (error) *error = level_.name + ": no process for the solver's worlds";
     return false;
   }
@@ -155,46 +168,95 @@ bool WorldSnapshots::send(int slot, const Order& order, const ActionList& moves)
 }
 
 MoveReport WorldSnapshots::play(int from, const ActionList& moves, bool lastFromThere) {
+  order(from, moves, lastFromThere);
+  // Played here, or its holder could not be told.
+  if (!ready_.empty() && ready_.back().from == from) {
+    MoveReport report = std::move(ready_.back().report);
+    ready_.pop_back();
+    return report;
+  }
+  return receive(from);
+}
+
+void WorldSnapshots::order(int from, const ActionList& moves, bool lastFromThere) {
   if (startHolder_ < 0) {
     // No processes to keep worlds in: every move list is played from the start in a fresh world.
     ReplayWorld world(level_, settings_);
-    if (world.start(nullptr)) return playMoves(world, moves);
-    MoveReport died;
-    died.died = true;
-    return died;
+    MoveReport report;
+    if (world.start(nullptr))
+      report = playMoves(world, moves);
+    else
+      report.died = true;
+    ready_.push_back({from, std::move(report)});
+    return;
   }
-  MoveReport report;
   Order order;
   if (lastFromThere && from != kStart) {
     order.kind = Order::PlayHere;
     order.slot = from;
-    used_[static_cast<std::size_t>(from)] = false;
   } else {
-    for (std::size_t slot = 0; slot < used_.size(); ++slot)
-      if (!used_[slot]) {
-        order.slot = static_cast<std::int32_t>(slot);
-        break;
-      }
+    const auto free = std::find(used_.begin(), used_.end(), false);
+    if (free != used_.end()) order.slot = static_cast<std::int32_t>(free - used_.begin());
   }
+  // The copy's number is taken now, so that no other order is given it while this one plays.
+  if (order.slot != kNone) used_[static_cast<std::size_t>(order.slot)] = true;
+  copySlot_[static_cast<std::size_t>(from)] = order.slot;
+  busy_[static_cast<std::size_t>(from)] = true;
   order.moves = static_cast<std::int32_t>(moves.size());
-  std::string text;
-  if (!send(from, order, moves) || !pipes::readRecord(reportRead_, &text)) {
-    report.died = true;
-    return report;
+  if (!send(from, order, moves)) {
+    MoveReport died;
+    died.died = true;
+    ready_.push_back({from, finish(from, std::move(died))});
   }
-  const nlohmann::json j = nlohmann::json::parse(text);
-  report.outcome = static_cast<MoveOutcome>(j.at("outcome").get<int>());
-  report.failedMove = j.at("failedMove");
-  report.died = j.at("died");
-  report.lives = j.at("lives");
-  report.hooksLeft = j.at("hooksLeft");
-  report.present = j.at("present").get<std::vector<bool>>();
-  report.sent = j.at("sent").get<std::vector<bool>>();
-  report.key = j.at("key");
-  report.snapshot = j.at("snapshot");
-  for (const auto& [level, line] : j.at("problems").get<std::vector<std::pair<int, std::string>>>())
-    platform::log::write(static_cast<platform::log::Level>(level), line);
-  if (report.snapshot != kNone) used_[static_cast<std::size_t>(report.snapshot)] = true;
+}
+
+WorldSnapshots::Collected WorldSnapshots::collect() {
+  if (!ready_.empty()) {
+    Collected first = std::move(ready_.front());
+    ready_.pop_front();
+    return first;
+  }
+  std::vector<pollfd> watched;
+  std::vector<int> holders;
+  for (std::size_t slot = 0; slot < busy_.size(); ++slot)
+    if (busy_[slot]) {
+      watched.push_back({reportRead_[slot], POLLIN, 0});
+      holders.push_back(static_cast<int>(slot));
+    }
+  while (::poll(watched.data(), watched.size(), -1) < 0 && errno == EINTR) {
+  }
+  std::size_t first = 0;
+  while (first + 1 < watched.size() && watched[first].revents == 0) ++first;
+  return {holders[first], receive(holders[first])};
+}
+
+MoveReport WorldSnapshots::receive(int from) {
+  MoveReport report;
+  std::string text;
+  if (!pipes::readRecord(reportRead_[static_cast<std::size_t>(from)], &text)) {
+    report.died = true;
+  } else {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    report.outcome = static_cast<MoveOutcome>(j.at("outcome").get<int>());
+    report.failedMove = j.at("failedMove");
+    report.died = j.at("died");
+    report.lives = j.at("lives");
+    report.hooksLeft = j.at("hooksLeft");
+    report.present = j.at("present").get<std::vector<bool>>();
+    report.sent = j.at("sent").get<std::vector<bool>>();
+    report.key = j.at("key");
+    report.snapshot = j.at("snapshot");
+    for (const auto& [level, line] : j.at("problems").get<std::vector<std::pair<int, std::string>>>())
+      platform::log::write(static_cast<platform::log::Level>(level), line);
+  }
+  return finish(from, std::move(report));
+}
+
+MoveReport WorldSnapshots::finish(int from, MoveReport report) {
+  const auto at = static_cast<std::size_t>(from);
+  busy_[at] = false;
+  if (report.snapshot == kNone && copySlot_[at] != kNone) used_[static_cast<std::size_t>(copySlot_[at])] = false;
+  copySlot_[at] = kNone;
   return report;
 }
 
@@ -204,7 +266,7 @@ void WorldSnapshots::release(int snapshot) {
   order.kind = Order::End;
   std::string ack;
   // The holder says it has read its last order before its number goes to another.
-  if (send(snapshot, order, {})) pipes::readRecord(reportRead_, &ack);
+  if (send(snapshot, order, {})) pipes::readRecord(reportRead_[static_cast<std::size_t>(snapshot)], &ack);
   used_[static_cast<std::size_t>(snapshot)] = false;
 }
 
@@ -224,11 +286,12 @@ bool WorldSnapshots::nextOrder(int slot, Order* order) const {
 
 void WorldSnapshots::serve(ReplayWorld& world, int slot) {
   const int orders = orderRead_[static_cast<std::size_t>(slot)];
+  const int reports = reportWrite_[static_cast<std::size_t>(slot)];
   for (;;) {
     Order order;
     if (!nextOrder(slot, &order)) endHolder(slot);
     if (order.kind != Order::Play && order.kind != Order::PlayHere) {
-      pipes::writeRecord(reportWrite_, {});
+      pipes::writeRecord(reports, {});
       endHolder(slot);
     }
     ActionList moves(static_cast<std::size_t>(order.moves));
@@ -239,31 +302,32 @@ void WorldSnapshots::serve(ReplayWorld& world, int slot) {
       report.outcome = MoveOutcome::NotPossible;
       report.failedMove = 0;
       const bool last = order.kind == Order::PlayHere;
-      pipes::writeRecord(reportWrite_, toJson(report, {}).dump());
+      pipes::writeRecord(reports, toJson(report, {}).dump());
       if (last) endHolder(slot);
       continue;
     }
-    if (order.kind == Order::PlayHere) playAndServe(world, moves, slot, -1);
+    if (order.kind == Order::PlayHere) playAndServe(world, moves, slot, reports, -1);
     // The copy says when it has reported; a copy that ends before is reported as stopped.
     int alive[2];
     if (::pipe(alive) != 0) endHolder(slot);
     const pid_t copy = ::fork();
     if (copy == 0) {
       ::close(alive[0]);
-      playAndServe(world, moves, order.slot, alive[1]);
+      playAndServe(world, moves, order.slot, reports, alive[1]);
     }
     ::close(alive[1]);
     char reported = 0;
     if (copy < 0 || !pipes::readExactly(alive[0], &reported, 1)) {
       MoveReport died;
       died.died = true;
-      pipes::writeRecord(reportWrite_, toJson(died, {}).dump());
+      pipes::writeRecord(reports, toJson(died, {}).dump());
     }
     ::close(alive[0]);
   }
 }
 
-void WorldSnapshots::playAndServe(ReplayWorld& world, const ActionList& moves, int slot, int alive) {
+void WorldSnapshots::playAndServe(ReplayWorld& world, const ActionList& moves, int slot, int reports,
+                                  int alive) {
   std::vector<std::pair<int, std::string>> problems;
   const int listener = platform::log::addListener([&problems](platform::log::Level l, std::string_view line) {
     if (l != platform::log::Level::Info) problems.emplace_back(static_cast<int>(l), line);
@@ -272,7 +336,7 @@ void WorldSnapshots::playAndServe(ReplayWorld& world, const ActionList& moves, i
   platform::log::removeListener(listener);
   const bool kept = slot != kNone && report.outcome != MoveOutcome::NeverAtRest;
   report.snapshot = kept ? slot : kNone;
-  pipes::writeRecord(reportWrite_, toJson(report, problems).dump());
+  pipes::writeRecord(reports, toJson(report, problems).dump());
   if (alive >= 0) {
     const char reported = 1;
     pipes::writeAll(alive, &reported, 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct MoveReport {
 // Live headless worlds of one level, each kept at rest in a process of its own that waits for
 // orders. A fork copies the whole game (objects, physics, tweens, routines) as it is, so a move
 // played from a kept state costs that move alone, and the game's own code plays every move.
-// One order is under way at a time; processes end with the object (or when its process ends).
+// Orders to different snapshots play at once, one order per snapshot at a time; each snapshot
+// answers on a pipe of its own. Processes end with the object (or when its process ends).
 // Where no process can be started, every move list is played from the start in a fresh world.
 class WorldSnapshots {
  public:
@@ -49,7 +51,16 @@ class WorldSnapshots {
   // this: its own world plays the moves (no copy, which costs as much as a move) and is kept under
   // its number or ends. The start is always copied.
   MoveReport play(int from, const ActionList& moves, bool lastFromThere = false);
-  // Ends a snapshot; its number may be given to a new one.
+  // `play` without waiting for the report, which `collect` gives (`play` waits for its own report
+  // alone, while orders to other snapshots may be under way).
+  void order(int from, const ActionList& moves, bool lastFromThere = false);
+  struct Collected {
+    int from = kNone;
+    MoveReport report;
+  };
+  // The first report to come of the orders under way.
+  Collected collect();
+  // Ends a snapshot (with no order under way); its number may be given to a new one.
   void release(int snapshot);
 
  private:
@@ -57,18 +68,28 @@ class WorldSnapshots {
   // Waits for this holder's next order; false once the search has ended.
   bool nextOrder(int slot, Order* order) const;
   [[noreturn]] void serve(ReplayWorld& world, int slot);
-  // `alive` (or -1) hears once the report is written.
-  [[noreturn]] void playAndServe(ReplayWorld& world, const ActionList& moves, int slot, int alive);
+  // The report goes to `reports`; `alive` (or -1) hears once it is written.
+  [[noreturn]] void playAndServe(ReplayWorld& world, const ActionList& moves, int slot, int reports,
+                                 int alive);
   [[noreturn]] void endHolder(int slot);
   bool send(int slot, const Order& order, const ActionList& moves);
+  // The report of the order under way at `from`.
+  MoveReport receive(int from);
+  // The order at `from` is over: its copy's number is free again unless the copy was kept.
+  MoveReport finish(int from, MoveReport report);
 
   const SolverLevel& level_;
   ReplaySettings settings_;
-  int reportRead_ = -1, reportWrite_ = -1;
   // Open while this object lives: its end tells every holder to end.
   int lifelineRead_ = -1, lifelineWrite_ = -1;
-  std::vector<int> orderRead_, orderWrite_;
+  // Per snapshot: its orders, and the reports of what it was ordered.
+  std::vector<int> orderRead_, orderWrite_, reportRead_, reportWrite_;
   std::vector<bool> used_;
+  // Per snapshot with an order under way: the number its copy is kept under, or kNone.
+  std::vector<int> copySlot_;
+  std::vector<bool> busy_;
+  // Reports played here, without processes, waiting for `collect`.
+  std::deque<Collected> ready_;
   pid_t startHolder_ = -1;
 };
 

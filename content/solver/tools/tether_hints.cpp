@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "content/solver/HintTableWriter.hpp"
+#include "content/solver/JobTokens.hpp"
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "platform/core/Assets.hpp"
@@ -51,15 +53,17 @@ bool parse(int argc, char** argv, Options* options) {
   return true;
 }
 
-// One level, in a process of its own (the game keeps process-wide state).
-[[noreturn]] void writeTable(const content::SolverLevel& level, const Options& options) {
+// One level, in a process of its own (the game keeps process-wide state); its full search plays
+// in more worlds at once while there are jobs left idle.
+[[noreturn]] void writeTable(const content::SolverLevel& level, const Options& options,
+                             const content::JobTokens& tokens) {
   const auto began = std::chrono::steady_clock::now();
   game::HintTable table;
   std::string error;
   bool made = false;
   {
     const content::QuietLog quiet;
-    made = content::makeHintTable(level, {}, &table, &error);
+    made = content::makeHintTable(level, {.jobs = options.jobs, .tokens = &tokens}, &table, &error);
   }
   const std::filesystem::path file = options.out / (level.name + ".json");
   table.sceneDigest = content::sceneFileDigest(options.places.scenesDir / (level.name + ".json"));
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
+  const content::JobTokens tokens(options.jobs - std::min(options.jobs, static_cast<int>(levels.size())));
   std::fflush(nullptr);
   int running = 0;
   int failed = 0;
@@ -106,7 +111,7 @@ int main(int argc, char** argv) {
   for (const content::SolverLevel& level : levels) {
     if (running == options.jobs) reap();
     const pid_t pid = ::fork();
-    if (pid == 0) writeTable(level, options);
+    if (pid == 0) writeTable(level, options, tokens);
     if (pid < 0) {
       std::fprintf(stderr, "tether_hints: cannot start a process for %s\n", level.name.c_str());
       ++failed;
@@ -114,7 +119,11 @@ int main(int argc, char** argv) {
     }
     ++running;
   }
-  while (running > 0) reap();
+  // With every level started, a job that ends goes to the searches still under way.
+  while (running > 0) {
+    reap();
+    tokens.giveBack(1);
+  }
   std::printf("%zu levels, %d failed\n", levels.size(), failed);
   return failed == 0 ? 0 : 1;
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/solver/JobTokens.hpp"
+#include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/Solver.hpp"
+#include "platform/core/Assets.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
 
 namespace content::testing {
@@ -48,6 +55,45 @@ TEST_F(StateSpaceTest, NextSafeMoveFromAStateFoundByItsKey) {
   EXPECT_EQ(next, (Action{Action::kKeepView, 0}));
   EXPECT_EQ(space.find("no such state"), -1);
   EXPECT_FALSE(space.nextSafeMove(-1, 2, &next));
+}
+
+void expectSameStates(const StateSpace& several, const StateSpace& one, const std::string& level) {
+  ASSERT_EQ(several.states().size(), one.states().size()) << level;
+  EXPECT_EQ(several.startLives(), one.startLives()) << level;
+  for (std::size_t s = 0; s < one.states().size(); ++s) {
+    const StateSpace::State& a = several.states()[s];
+    const StateSpace::State& b = one.states()[s];
+    EXPECT_EQ(a.key, b.key) << level << " state " << s;
+    EXPECT_EQ(a.path, b.path) << level << " state " << s;
+    EXPECT_EQ(a.worldLives, b.worldLives) << level << " state " << s;
+    ASSERT_EQ(a.moves.size(), b.moves.size()) << level << " state " << s;
+    for (std::size_t m = 0; m < b.moves.size(); ++m) {
+      EXPECT_EQ(a.moves[m].action, b.moves[m].action) << level << " state " << s << " move " << m;
+      EXPECT_EQ(a.moves[m].to, b.moves[m].to) << level << " state " << s << " move " << m;
+      EXPECT_EQ(a.moves[m].livesLost, b.moves[m].livesLost) << level << " state " << s << " move " << m;
+    }
+  }
+}
+
+// Several worlds at once find the states, their numbers and moves of one state at a time, on
+// shipped levels with views and a switcher (Snare) and with lives lost on the way (Nest); the
+// search takes the job tokens there are and gives them back.
+TEST_F(StateSpaceTest, SeveralWorldsAtOnceFindTheStatesOfOne) {
+  const LevelPlaces places{platform::assetsRoot() / "scenes", {}};
+  if (!std::filesystem::is_directory(places.scenesDir)) GTEST_SKIP() << "no level scenes built yet";
+  std::vector<SolverLevel> levels;
+  std::string error;
+  ASSERT_TRUE(readLevels(places, LevelForm::SceneFile, {"Snare", "Nest"}, -1, &levels, &error)) << error;
+  const JobTokens tokens(2);
+  for (const SolverLevel& level : levels) {
+    StateSpace one, several;
+    ASSERT_TRUE(exploreLevel(level, {}, &one, &error)) << error;
+    ASSERT_TRUE(exploreLevel(level, {.jobs = 3, .tokens = &tokens}, &several, &error)) << error;
+    expectSameStates(several, one, level.name);
+    EXPECT_TRUE(tokens.take() && tokens.take()) << level.name;
+    EXPECT_FALSE(tokens.take()) << level.name;
+    tokens.giveBack(2);
+  }
 }
 
 }  // namespace

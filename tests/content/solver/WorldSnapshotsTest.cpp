@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "content/solver/QuietLog.hpp"
@@ -49,6 +50,35 @@ TEST(WorldSnapshots, LastMoveFromAWorldIsPlayedInItAsInACopy) {
   const MoveReport fromStart = snapshots.play(WorldSnapshots::kStart, {tap(2)}, true);
   EXPECT_EQ(fromStart.hooksLeft, 2);
   EXPECT_EQ(snapshots.play(WorldSnapshots::kStart, {tap(1)}).hooksLeft, 2);
+}
+
+// Orders to two worlds play at once; each report names the world it was ordered from.
+TEST(WorldSnapshots, OrdersToTwoWorldsComeBackEachWithItsOwnReport) {
+  const QuietLog quiet;
+  const SolverLevel level = rowOfHooks<3>();
+  const ScratchFolder scratch;
+  ReplaySettings settings;
+  settings.settingsFolder = scratch.path();
+  ReplayWorld reference(level, settings);
+  std::string error;
+  ASSERT_TRUE(reference.start(&error)) << error;
+  WorldSnapshots snapshots(level, settings, 8);
+  ASSERT_TRUE(snapshots.start(reference.endlessTweens(), &error)) << error;
+
+  const MoveReport first = snapshots.play(WorldSnapshots::kStart, {tap(0)});
+  ASSERT_NE(first.snapshot, WorldSnapshots::kNone);
+  snapshots.order(WorldSnapshots::kStart, {tap(1)});
+  snapshots.order(first.snapshot, {tap(1)}, true);
+  std::map<int, MoveReport> reports;
+  for (int i = 0; i < 2; ++i) {
+    WorldSnapshots::Collected collected = snapshots.collect();
+    reports[collected.from] = std::move(collected.report);
+  }
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[WorldSnapshots::kStart].hooksLeft, 2);
+  EXPECT_EQ(reports[first.snapshot].hooksLeft, 1);
+  EXPECT_EQ(reports[first.snapshot].snapshot, first.snapshot);
+  EXPECT_NE(reports[WorldSnapshots::kStart].snapshot, first.snapshot);
 }
 
 }  // namespace
