@@ -14,20 +14,30 @@ namespace {
 
 Action tap(int button) { return {Action::kKeepView, button}; }
 
-// A kept world plays the last move asked of it itself: the report a copy gives, kept under the
-// world's own number, which then plays on from the move's state.
-TEST(WorldSnapshots, LastMoveFromAWorldIsPlayedInItAsInACopy) {
+// Kept worlds of a row of three hooks, started.
+class WorldSnapshotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(reference.start(&error)) << error;
+    ASSERT_TRUE(snapshots.start(reference.endlessTweens(), &error)) << error;
+  }
+
   const QuietLog quiet;
   const SolverLevel level = rowOfHooks<3>();
   const ScratchFolder scratch;
-  ReplaySettings settings;
-  settings.settingsFolder = scratch.path();
-  ReplayWorld reference(level, settings);
-  std::string error;
-  ASSERT_TRUE(reference.start(&error)) << error;
-  WorldSnapshots snapshots(level, settings, 8);
-  ASSERT_TRUE(snapshots.start(reference.endlessTweens(), &error)) << error;
+  const ReplaySettings settings = [this] {
+    ReplaySettings s;
+    s.settingsFolder = scratch.path();
+    return s;
+  }();
+  ReplayWorld reference{level, settings};
+  WorldSnapshots snapshots{level, settings, 8};
+};
 
+// A kept world plays the last move asked of it itself: the report a copy gives, kept under the
+// world's own number, which then plays on from the move's state.
+TEST_F(WorldSnapshotsTest, LastMoveFromAWorldIsPlayedInItAsInACopy) {
   const MoveReport first = snapshots.play(WorldSnapshots::kStart, {tap(0)});
   ASSERT_NE(first.snapshot, WorldSnapshots::kNone);
   const MoveReport copied = snapshots.play(first.snapshot, {tap(1)});
@@ -53,18 +63,7 @@ TEST(WorldSnapshots, LastMoveFromAWorldIsPlayedInItAsInACopy) {
 }
 
 // Orders to two worlds play at once; each report names the world it was ordered from.
-TEST(WorldSnapshots, OrdersToTwoWorldsComeBackEachWithItsOwnReport) {
-  const QuietLog quiet;
-  const SolverLevel level = rowOfHooks<3>();
-  const ScratchFolder scratch;
-  ReplaySettings settings;
-  settings.settingsFolder = scratch.path();
-  ReplayWorld reference(level, settings);
-  std::string error;
-  ASSERT_TRUE(reference.start(&error)) << error;
-  WorldSnapshots snapshots(level, settings, 8);
-  ASSERT_TRUE(snapshots.start(reference.endlessTweens(), &error)) << error;
-
+TEST_F(WorldSnapshotsTest, OrdersToTwoWorldsComeBackEachWithItsOwnReport) {
   const MoveReport first = snapshots.play(WorldSnapshots::kStart, {tap(0)});
   ASSERT_NE(first.snapshot, WorldSnapshots::kNone);
   snapshots.order(WorldSnapshots::kStart, {tap(1)});
