@@ -32,9 +32,9 @@ std::string hintIn(const std::string& trace) {
   return trace.substr(from, trace.find('"', from) - from);
 }
 
-// Level positions and the hint at their start: the intended solution's first move, or (Cross and
-// the Finale, whose turners may go first) another first move of a way as short; view moves say which way
-// to drag.
+// Level positions and the hint at their start: the intended solution's first move, or (Cross,
+// whose turner may go first) another first move of a way as short; view moves say which way to
+// drag.
 TEST(HintTrace, AtTheStartItGivesTheFirstMoveOfAShortestSafeWay) {
   struct Case {
     int position;
@@ -46,7 +46,8 @@ TEST(HintTrace, AtTheStartItGivesTheFirstMoveOfAShortestSafeWay) {
       {16, "tap Level/Button t"},          // Cross: r t t pq, or t t r pq
       {17, "tap Level/Button w"},          // Weave: w w w s w s w w s
       {23, "Turn the view: drag \u2190"},  // Thicket: view n,fy, s, view n,fx, s, w
-      {app::testing::shippedPosition("Finale"), "tap Level/Button t"},  // Finale: w s t t, view near,far, b w s; t may go first
+      {app::testing::shippedPosition("Finale"),
+       "Turn the view: drag \u2190"},  // Finale: view near,far, v d e h c b g r s t t k q f j
   };
   for (const Case& c : cases)
     EXPECT_EQ(hintIn(traceFromFirstAction(askAfter({}), c.position, c.position)), c.hint)
