@@ -31,11 +31,25 @@ void Search::run() {
   bestLives_[world.stateKey()] = world.lives();
   queue_.push_back({{}, world.lives(), world.hooksPresent(), WorldSnapshots::kStart});
   while (!queue_.empty() && result_.error.empty() && !result_.solvable) {
-    Node node = std::move(queue_.front());
-    queue_.pop_front();
+    Node node = takeNext();
     expand(node);
   }
   if (result_.solvable) describeSolution();
+}
+
+Search::Node Search::takeNext() {
+  auto next = queue_.begin();
+  if (!options_.shortest) {
+    // Ties go to the state found first.
+    const auto rank = [](const Node& node) {
+      return std::pair{-node.lives, std::count(node.present.begin(), node.present.end(), true)};
+    };
+    next = std::min_element(queue_.begin(), queue_.end(),
+                            [&rank](const Node& a, const Node& b) { return rank(a) < rank(b); });
+  }
+  Node node = std::move(*next);
+  queue_.erase(next);
+  return node;
 }
 
 // A state kept past the snapshots' room is played again from the start, once.

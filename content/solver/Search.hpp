@@ -15,7 +15,7 @@
 
 namespace content {
 
-// The breadth-first search behind `solve`: a state's moves are played from a snapshot of its world
+// The search behind `solve`, breadth first unless told otherwise: a state's moves are played from a snapshot of its world
 // (or, past the snapshots' room, from the level's start); a state is kept the first time it is
 // reached, or again with more lives left. The full search (`explore`, in SearchExplore.cpp)
 // expands several states at once.
@@ -58,6 +58,8 @@ class Search {
   // Live worlds kept at once, per world playing; more states wait in the queue without one.
   static constexpr int kSnapshots = 128;
 
+  // The next state to expand (see SolverOptions::shortest).
+  Node takeNext();
   void ensureWorld(Node& node);
   void expand(Node& node);
   void expandInto(Node& node, std::vector<Child>& children);

@@ -32,7 +32,10 @@ SolveResult solve(const SolverLevel& level, const SolverOptions& options) {
 bool exploreLevel(const SolverLevel& level, const SolverOptions& options, StateSpace* space,
                   std::string* error) {
   SolveResult result;
-  Search search(level, options, result);
+  // The full search needs the start's moves, not a shortest solution.
+  SolverOptions first = options;
+  first.shortest = false;
+  Search search(level, first, result);
   search.run();
   if (!result.error.empty()) {
     if (error) *error = result.error;

@@ -16,6 +16,9 @@ struct SolverOptions {
   float frameTime = platform::Engine::kPhysicsStep;
   // Follow a forced move alone (see SafeMoves); off, every move of every state is searched.
   bool followForcedMoves = true;
+  // Breadth first, for a shortest solution. Off, the state with most lives left and then fewest
+  // hooks goes first: a solution, not always a shortest one, found in far fewer states.
+  bool shortest = true;
   // A level with more distinct states than this is given up (and reported as an error).
   int maxStates = 20000;
   // Also explore every reachable state for the difficulty measure.
@@ -29,7 +32,7 @@ struct SolveResult {
   std::string level;
   int position = 0;
   bool solvable = false;
-  // A shortest way to finish the level, as the player would do it.
+  // A way to finish the level (a shortest one, see SolverOptions::shortest), as the player would do it.
   ActionList actions;
   std::vector<std::string> solution;
   int lives = 0;
@@ -45,9 +48,9 @@ struct SolveResult {
   std::vector<std::string> logProblems;
 };
 
-// Breadth-first search over what the player can change, each move played in the real game
-// headless from a snapshot of its state's world: the first state with no hook left, reached with
-// a life to spare, gives a shortest solution.
+// A search over what the player can change, each move played in the real game headless from a
+// snapshot of its state's world: the first state with no hook left, reached with a life to spare,
+// gives the solution (breadth first, a shortest one).
 SolveResult solve(const SolverLevel& level, const SolverOptions& options = {});
 
 // Every state reachable from the level's start (for the difficulty measure, and for the next safe

@@ -1,10 +1,12 @@
 // tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]
-//              [--levels DIR] [--frame-time S] [--full-search] [--position N]
+//              [--levels DIR] [--frame-time S] [--full-search] [--quick] [--position N]
 // Proves levels (all of the level list when none is named) by playing their scene files headless,
 // or their sources with --sources; exits 1 when a level cannot be finished. A file (a scene .json
 // or a source .level, such as a generated level) is played at list position --position (0).
 // With --table, every reachable state is explored too, for the difficulty measure, and the
-// table's plot is written beside it (the table's name with .png).
+// table's plot is written beside it (the table's name with .png). With --quick a level is proven by
+// the first solution found when the states with most lives and fewest hooks go first (not always
+// a shortest one, but found in far fewer states).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,8 @@ bool parse(int argc, char** argv, Options* options) {
       options->places.sourcesDir = argv[++i];
     } else if (arg == "--full-search") {
       options->solver.followForcedMoves = false;
+    } else if (arg == "--quick") {
+      options->solver.shortest = false;
     } else if (arg == "--sources") {
       options->form = content::LevelForm::Source;
     } else if (arg == "--table" && hasValue) {

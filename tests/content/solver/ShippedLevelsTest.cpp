@@ -28,7 +28,7 @@ TEST(ShippedLevels, EveryLevelIsFinishedByTheSolver) {
   ASSERT_TRUE(readLevels(places, LevelForm::SceneFile, {}, -1, &levels, &error)) << error;
 
   const QuietLog quiet;
-  for (const SolveResult& result : solveAll(levels, {}, 2)) {
+  for (const SolveResult& result : solveAll(levels, {.shortest = false}, 2)) {
     EXPECT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.solvable) << result.level << " (position " << result.position
                                  << ") cannot be finished with " << result.lives << " lives";

@@ -102,6 +102,26 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ForcedMoveTest,
                          ::testing::Values([] { return blocking(); }, [] { return blocking(19); },
                                            &behindTheEnd, &rowOfHooks<3>));
 
+// States with most lives and fewest hooks first: the same verdict and start as breadth first,
+// with a solution no shorter than the shortest.
+class QuickSearchTest : public SolverTest, public ::testing::WithParamInterface<SolverLevel (*)()> {};
+
+TEST_P(QuickSearchTest, FindsWhatBreadthFirstFinds) {
+  const SolverLevel level = GetParam()();
+  const SolveResult quick = solve(level, {.shortest = false});
+  const SolveResult shortest = solve(level);
+  ASSERT_TRUE(quick.error.empty()) << quick.error;
+  EXPECT_EQ(quick.solvable, shortest.solvable);
+  EXPECT_GE(quick.solution.size(), shortest.solution.size());
+  EXPECT_EQ(quick.solution.empty(), shortest.solution.empty());
+  EXPECT_EQ(quick.firstMoves, shortest.firstMoves);
+  EXPECT_EQ(quick.losingFirstMoves, shortest.losingFirstMoves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, QuickSearchTest,
+                         ::testing::Values([] { return blocking(); }, [] { return blocking(19); }, &together,
+                                           &perspective, &behindTheEnd, &rowOfHooks<4>));
+
 TEST_F(SolverTest, TwoLivesFromPosition19) {
   const SolveResult result = solve(blocking(19));
   ASSERT_TRUE(result.error.empty()) << result.error;
