@@ -1,12 +1,12 @@
 // tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]
-//              [--levels DIR] [--frame-time S] [--full-search] [--quick] [--position N]
+//              [--levels DIR] [--frame-time S] [--full-search] [--shortest] [--position N]
 // Proves levels (all of the level list when none is named) by playing their scene files headless,
 // or their sources with --sources; exits 1 when a level cannot be finished. A file (a scene .json
 // or a source .level, such as a generated level) is played at list position --position (0).
 // With --table, every reachable state is explored too, for the difficulty measure, and the
-// table's plot is written beside it (the table's name with .png). With --quick a level is proven by
-// the first solution found when the states with most lives and fewest hooks go first (not always
-// a shortest one, but found in far fewer states).
+// table's plot is written beside it (the table's name with .png). A level is proven by the first
+// solution found when the states with most lives and fewest hooks go first, which is not always a
+// shortest one; --shortest (and --table, whose measure walks it) searches breadth first for one.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +33,7 @@ struct Options {
   content::LevelForm form = content::LevelForm::SceneFile;
   std::filesystem::path table;
   int jobs = 2;
-  content::SolverOptions solver;
+  content::SolverOptions solver{.shortest = false};
 };
 
 bool parse(int argc, char** argv, Options* options) {
@@ -46,13 +46,14 @@ bool parse(int argc, char** argv, Options* options) {
       options->places.sourcesDir = argv[++i];
     } else if (arg == "--full-search") {
       options->solver.followForcedMoves = false;
-    } else if (arg == "--quick") {
-      options->solver.shortest = false;
+    } else if (arg == "--shortest") {
+      options->solver.shortest = true;
     } else if (arg == "--sources") {
       options->form = content::LevelForm::Source;
     } else if (arg == "--table" && hasValue) {
       options->table = argv[++i];
       options->solver.measure = true;
+      options->solver.shortest = true;
     } else if (arg == "--jobs" && hasValue) {
       options->jobs = std::atoi(argv[++i]);
     } else if (arg == "--frame-time" && hasValue) {
