@@ -77,6 +77,39 @@ try {
                 `main thread ${(100 * work / rest).toFixed(1)}% busy, ${(1000 * work / Math.max(1, frames)).toFixed(2)} ms a frame`);
     await page.browserContext().close();
   }
+
+  // A level change to the level with the most hooks, from the one before it: the longest frames
+  // (the animation frame's callback, the game's whole frame) from the arrow's tap on.
+  const order = fs.readFileSync('content/levels/ORDER', 'utf8').split('\n').filter((l) => l && !l.startsWith('#'));
+  const hooks = (name) => (fs.readFileSync(`content/levels/${name}.level`, 'utf8').match(/^hook /gm) || []).length;
+  const largest = order.reduce((best, name) => (hooks(name) > hooks(best) ? name : best));
+  const at = order.indexOf(largest);
+  const page = await (await browser.createBrowserContext()).newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.evaluateOnNewDocument(() => {
+    window.frameMs = [];
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => raf((t) => {
+      const began = performance.now();
+      f(t);
+      window.frameMs.push(performance.now() - began);
+    });
+  });
+  await page.goto(`${origin}/index.html`);
+  await page.waitForFunction('window.tetherFirstFrameMs', { timeout: 60000 });
+  await page.evaluate((current) => new Promise((resolve) => {
+    Module.FS.writeFile('/data/settings.json', JSON.stringify({ current, max: current + 1 }));
+    Module.FS.syncfs(false, resolve);
+  }), at - 1);
+  const tapAt = 4;
+  await page.goto(`${origin}/index.html?frame-time=0.016666668&script=${encodeURIComponent(`${tapAt} ui Right\n${tapAt + 4} stop\n`)}`);
+  await page.waitForFunction('window.tetherExitCode !== undefined', { timeout: 60000 });
+  const frames = await page.evaluate('window.frameMs');
+  const change = frames.slice(Math.round(tapAt * 60)).sort((a, b) => b - a);
+  console.log(`level change to ${largest} (${hooks(largest)} hooks) in the page: longest frames ` +
+              `${change.slice(0, 3).map((t) => t.toFixed(1)).join(', ')} ms; before the tap, at rest, ` +
+              `${frames.slice(Math.round(tapAt * 60) - 60, Math.round(tapAt * 60)).reduce((m, t) => Math.max(m, t), 0).toFixed(1)} ms at most`);
+  await page.browserContext().close();
 } finally {
   await browser.close();
   server.kill();

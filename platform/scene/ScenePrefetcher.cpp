@@ -17,9 +17,6 @@ ScenePrefetcher::~ScenePrefetcher() {
 }
 
 void ScenePrefetcher::prefetch(const std::string& name) {
-#ifdef __EMSCRIPTEN__
-  (void)name;
-#else
   {
     const std::lock_guard lock(mutex_);
     if (wanted_ == name) return;
@@ -27,9 +24,17 @@ void ScenePrefetcher::prefetch(const std::string& name) {
     started_ = false;
     discard(std::move(ready_));
   }
+  if constexpr (!kThreaded) return;
   changed_.notify_all();
   if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
-#endif
+}
+
+void ScenePrefetcher::beginFrame(float) {
+  if constexpr (kThreaded) return;
+  spent_.clear();
+  if (wanted_.empty() || started_) return;
+  started_ = true;
+  ready_ = loader_.prepare(pathOf(wanted_));
 }
 
 void ScenePrefetcher::discard(std::unique_ptr<PreparedScene> prepared) {
@@ -77,7 +82,8 @@ std::unique_ptr<PreparedScene> ScenePrefetcher::takeReadAhead(const std::string&
     changed_.notify_all();
     return nullptr;
   }
-  changed_.wait(lock, [this] { return ready_ != nullptr; });
+  // Without a thread, a read not begun yet is done by the load itself.
+  if (kThreaded || ready_) changed_.wait(lock, [this] { return ready_ != nullptr; });
   wanted_.clear();
   return std::move(ready_);
 }

@@ -15,7 +15,8 @@ namespace platform {
 // loads the scene only builds it. A load still completes on the frame it always did: it waits
 // for a read still running, or reads at once a scene nobody asked for ahead, so play stays
 // frame-exact however fast the thread is. Only the last scene asked for is kept. The browser
-// build has no threads: there every load reads at once.
+// build has no threads: there the read, and the freeing of a spent one, happen at the start of
+// the next frame, which leaves the loading frame the building alone just the same.
 class ScenePrefetcher : public EngineSystem {
  public:
   // Scene "Level3" is <scenesDir>/Level3.json (default: the loader's). The loader must outlive
@@ -30,6 +31,7 @@ class ScenePrefetcher : public EngineSystem {
   // The engine's scene source: a scene read ahead is built from that read, any other read now.
   // A bad file logs its one error line when it is loaded, as without the read ahead.
   SceneSource source();
+  void beginFrame(float dt) override;
   // How many loads were built from a read ahead.
   int loadsReadAhead() const { return loadsReadAhead_; }
 
@@ -40,6 +42,11 @@ class ScenePrefetcher : public EngineSystem {
   // Hands a read to the thread to free; under the lock.
   void discard(std::unique_ptr<PreparedScene> prepared);
   void loop();
+#ifdef __EMSCRIPTEN__
+  static constexpr bool kThreaded = false;
+#else
+  static constexpr bool kThreaded = true;
+#endif
 
   const SceneLoader& loader_;
   const std::string dir_;
