@@ -78,38 +78,50 @@ try {
     await page.browserContext().close();
   }
 
-  // A level change to the level with the most hooks, from the one before it: the longest frames
-  // (the animation frame's callback, the game's whole frame) from the arrow's tap on.
+  // A level change to the level with the most hooks (its restart: unloaded and loaded again):
+  // the longest frames (the animation frame's callback, the game's whole frame) from the tap on.
   const order = fs.readFileSync('content/levels/ORDER', 'utf8').split('\n').filter((l) => l && !l.startsWith('#'));
   const hooks = (name) => (fs.readFileSync(`content/levels/${name}.level`, 'utf8').match(/^hook /gm) || []).length;
   const largest = order.reduce((best, name) => (hooks(name) > hooks(best) ? name : best));
   const at = order.indexOf(largest);
-  const page = await (await browser.createBrowserContext()).newPage();
-  await page.setViewport({ width: 1280, height: 720 });
-  await page.evaluateOnNewDocument(() => {
-    window.frameMs = [];
-    const raf = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (f) => raf((t) => {
-      const began = performance.now();
-      f(t);
-      window.frameMs.push(performance.now() - began);
+  for (let run = 0; run < 3; run++) {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.setViewport({ width: 1280, height: 720 });
+    // Each animation frame's work, and when each trace line came (the frame loop skips frames
+    // at rest, so animation frames are not the game's frames).
+    await page.evaluateOnNewDocument(() => {
+      window.frames = [];
+      window.lines = [];
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => raf((t) => {
+        const began = performance.now();
+        f(t);
+        window.frames.push([began, performance.now() - began]);
+      });
+      const log = console.log.bind(console);
+      console.log = (line, ...rest) => { window.lines.push([performance.now(), String(line)]); log(line, ...rest); };
     });
-  });
-  await page.goto(`${origin}/index.html`);
-  await page.waitForFunction('window.tetherFirstFrameMs', { timeout: 60000 });
-  await page.evaluate((current) => new Promise((resolve) => {
-    Module.FS.writeFile('/data/settings.json', JSON.stringify({ current, max: current + 1 }));
-    Module.FS.syncfs(false, resolve);
-  }), at - 1);
-  const tapAt = 4;
-  await page.goto(`${origin}/index.html?frame-time=0.016666668&script=${encodeURIComponent(`${tapAt} ui Right\n${tapAt + 4} stop\n`)}`);
-  await page.waitForFunction('window.tetherExitCode !== undefined', { timeout: 60000 });
-  const frames = await page.evaluate('window.frameMs');
-  const change = frames.slice(Math.round(tapAt * 60)).sort((a, b) => b - a);
-  console.log(`level change to ${largest} (${hooks(largest)} hooks) in the page: longest frames ` +
-              `${change.slice(0, 3).map((t) => t.toFixed(1)).join(', ')} ms; before the tap, at rest, ` +
-              `${frames.slice(Math.round(tapAt * 60) - 60, Math.round(tapAt * 60)).reduce((m, t) => Math.max(m, t), 0).toFixed(1)} ms at most`);
-  await page.browserContext().close();
+    await page.goto(`${origin}/index.html`);
+    await page.waitForFunction('window.tetherFirstFrameMs', { timeout: 60000 });
+    await page.evaluate((current) => new Promise((resolve) => {
+      Module.FS.writeFile('/data/settings.json', JSON.stringify({ current, max: current }));
+      Module.FS.syncfs(false, resolve);
+    }), at);
+    const tapAt = 4;
+    const script = `${tapAt} ui Restart\n${tapAt + 4} stop\n`;
+    await page.goto(`${origin}/index.html?trace&frame-time=0.016666668&script=${encodeURIComponent(script)}`);
+    await page.waitForFunction('window.tetherExitCode !== undefined', { timeout: 60000 });
+    const frames = await page.evaluate('window.frames');
+    const lines = await page.evaluate('window.lines');
+    const tapped = lines.find(([, line]) => Number(line.trim().split(/\s+/)[0]) >= tapAt * 60);
+    const loaded = lines.find(([t, line]) => t > tapped[0] && line.includes(`scene loaded "${largest}"`));
+    const longest = (from, to) => frames.filter(([t]) => t >= from && t < to).map(([, d]) => d).sort((a, b) => b - a);
+    const change = longest(tapped[0] - 20, loaded[0] + 1000);
+    const before = longest(tapped[0] - 1000, tapped[0] - 20);
+    console.log(`restart of ${largest} (${hooks(largest)} hooks) in the page: longest frames ` +
+                `${change.slice(0, 3).map((t) => t.toFixed(1)).join(', ')} ms; in the second before, ${before[0].toFixed(1)} ms`);
+    await page.browserContext().close();
+  }
 } finally {
   await browser.close();
   server.kill();

@@ -6,6 +6,7 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/physics/BulletMath.hpp"
+#include "platform/physics/HullCache.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace platform {
@@ -27,18 +28,21 @@ void MeshCollider::fitShape(std::unique_ptr<btCollisionShape>& shape,
                             const Vec3& absScale) const {
   // The hull is rebuilt at the object's scale and shrunk by the margin that Bullet then adds
   // around it, so that its faces stay exactly where the mesh has them.
-  std::vector<Vec3> scaled(points_.size());
-  std::transform(points_.begin(), points_.end(), scaled.begin(),
-                 [&](const Vec3& p) { return p * absScale; });
+  const std::vector<Vec3> corners = HullCache::shared().hull(points_, absScale, [&] {
+    std::vector<Vec3> scaled(points_.size());
+    std::transform(points_.begin(), points_.end(), scaled.begin(),
+                   [&](const Vec3& p) { return p * absScale; });
+    btConvexHullComputer computer;
+    if (scaled.empty() || computer.compute(&scaled[0].x, sizeof(Vec3), int(scaled.size()),
+                                           kCollisionMargin, 0.5f) < 0 ||
+        computer.vertices.size() == 0)
+      return scaled;  // a flat or collapsed mesh has no hull to shrink: its points as they are
+    std::vector<Vec3> shrunk;
+    for (int i = 0; i < computer.vertices.size(); ++i) shrunk.push_back(fromBullet(computer.vertices[i]));
+    return shrunk;
+  });
   auto hull = std::make_unique<btConvexHullShape>();
-  btConvexHullComputer computer;
-  if (!scaled.empty() && computer.compute(&scaled[0].x, sizeof(Vec3), int(scaled.size()),
-                                          kCollisionMargin, 0.5f) >= 0) {
-    for (int i = 0; i < computer.vertices.size(); ++i) hull->addPoint(computer.vertices[i], false);
-  }
-  // A flat or collapsed mesh has no hull to shrink: keep its points as they are.
-  if (hull->getNumPoints() == 0)
-    for (const Vec3& p : scaled) hull->addPoint(toBullet(p), false);
+  for (const Vec3& p : corners) hull->addPoint(toBullet(p), false);
   hull->recalcLocalAabb();
   hull->setMargin(kCollisionMargin);
   shape = std::move(hull);

@@ -7,16 +7,16 @@
 #include <map>
 #include <random>
 
+#include "platform/core/Fnv1a.hpp"
 #include "platform/core/Log.hpp"
 
 namespace platform {
 
 namespace {
 
-// 64-bit FNV-1a in hex: a mesh file's name from its contents.
+// A mesh file's name from its contents, in hex.
 std::string contentName(const std::string& bytes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  const std::uint64_t h = fnv1a(bytes.data(), bytes.size());
   char name[17];
   std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
   return name;
