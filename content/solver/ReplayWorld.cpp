@@ -136,6 +136,7 @@ void ReplayWorld::findPieces() {
 }
 
 MoveOutcome ReplayWorld::play(const Action& action) {
+  livesAtTap_ = -1;
   if (action.view != Action::kKeepView) {
     if (!placeCamera(views_[static_cast<std::size_t>(action.view)])) return MoveOutcome::NotPossible;
     if (!settle()) return MoveOutcome::NeverAtRest;
@@ -143,6 +144,7 @@ MoveOutcome ReplayWorld::play(const Action& action) {
   game::MyButton& button = *buttons_[static_cast<std::size_t>(action.button)];
   if (!canTap(button)) return MoveOutcome::NotPossible;
   // What the input loop does when a press on this button is released.
+  livesAtTap_ = lives();
   button.Click();
   sent_.assign(hooks_.size(), false);
   watchingSends_ = true;
@@ -234,6 +236,7 @@ bool ReplayWorld::settle() {
     watchSends();
     // The last life lost: the level restarts, nothing more to play.
     if (lives() == 0) return true;
+    if (settings_.endTapAtLifeLost && livesAtTap_ >= 0 && lives() < livesAtTap_) return true;
     restful = atRest() ? restful + 1 : 0;
     if (restful >= kFramesAtRest) return true;
   }

@@ -35,6 +35,9 @@ struct ReplaySettings {
   std::filesystem::path settingsFolder;
   // A move whose animations have not settled after this long is a fault of the level.
   float longestMove = 30;
+  // A tap that costs a life ends there, before the pieces shake back and come to rest: for a
+  // search that drops such states (its world is not at rest).
+  bool endTapAtLifeLost = false;
   // Tweens that run for ever (decoration loops); kMeasure has the first world count them.
   static constexpr int kMeasure = -1;
   int endlessTweens = kMeasure;
@@ -113,6 +116,8 @@ class ReplayWorld {
   std::vector<const platform::Transform*> hookParts_;
   std::vector<bool> sent_;
   bool watchingSends_ = false;
+  // Lives before the tap under way (none while the camera moves).
+  int livesAtTap_ = -1;
   bool routesFixed_ = false;
   const platform::Scene* levelScene_ = nullptr;
   std::vector<game::Cable*> switcherCables_;

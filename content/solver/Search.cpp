@@ -9,9 +9,10 @@ Search::Search(const SolverLevel& level, const SolverOptions& options, SolveResu
     : level_(level), options_(options), result_(result) {
   settings_.frameTime = options.frameTime;
   settings_.settingsFolder = scratch_.path();
+  settings_.endTapAtLifeLost = !options.shortest;
 }
 
-void Search::run() {
+void Search::run(bool rootOnly) {
   snapshots_ = std::make_unique<WorldSnapshots>(level_, settings_, kSnapshots * std::max(options_.jobs, 1));
   reference_ = std::make_unique<ReplayWorld>(level_, settings_);
   ReplayWorld& world = *reference_;
@@ -33,6 +34,7 @@ void Search::run() {
   while (!queue_.empty() && result_.error.empty() && !result_.solvable) {
     Node node = takeNext();
     expand(node);
+    if (rootOnly) return;
   }
   if (result_.solvable) describeSolution();
 }
@@ -40,12 +42,10 @@ void Search::run() {
 Search::Node Search::takeNext() {
   auto next = queue_.begin();
   if (!options_.shortest) {
-    // Ties go to the state found first.
-    const auto rank = [](const Node& node) {
-      return std::pair{-node.lives, std::count(node.present.begin(), node.present.end(), true)};
-    };
+    // Fewest hooks left; ties go to the state found first.
+    const auto left = [](const Node& node) { return std::count(node.present.begin(), node.present.end(), true); };
     next = std::min_element(queue_.begin(), queue_.end(),
-                            [&rank](const Node& a, const Node& b) { return rank(a) < rank(b); });
+                            [&left](const Node& a, const Node& b) { return left(a) < left(b); });
   }
   Node node = std::move(*next);
   queue_.erase(next);
@@ -139,6 +139,8 @@ bool Search::isForced(const Node& node, const Child& child) const {
 
 void Search::keep(Child& child) {
   if (child.lives == 0) return;
+  // Without a shortest solution the search wants none that loses a life (and the tap was cut short).
+  if (!options_.shortest && child.lives < result_.lives) return;
   if (child.hooksLeft == 0) {
     result_.solvable = true;
     result_.actions = child.path;

@@ -22,7 +22,8 @@ namespace content {
 class Search {
  public:
   Search(const SolverLevel& level, const SolverOptions& options, SolveResult& result);
-  void run();
+  // With `rootOnly`, only the start's moves are played (what the full search needs first).
+  void run(bool rootOnly = false);
   // After `run`: every state reachable from the start, each explored once (no forced-move
   // pruning), up to options.jobs states at once; the states, their numbers and moves are those
   // of one state at a time. False with `error` past options.maxStates states or when a move fails.

@@ -32,11 +32,11 @@ SolveResult solve(const SolverLevel& level, const SolverOptions& options) {
 bool exploreLevel(const SolverLevel& level, const SolverOptions& options, StateSpace* space,
                   std::string* error) {
   SolveResult result;
-  // The full search needs the start's moves, not a shortest solution.
-  SolverOptions first = options;
-  first.shortest = false;
-  Search search(level, first, result);
-  search.run();
+  // The full search plays every tap out, and needs only the start's moves played first.
+  SolverOptions full = options;
+  full.shortest = true;
+  Search search(level, full, result);
+  search.run(/*rootOnly=*/true);
   if (!result.error.empty()) {
     if (error) *error = result.error;
     return false;

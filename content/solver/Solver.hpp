@@ -16,8 +16,9 @@ struct SolverOptions {
   float frameTime = platform::Engine::kPhysicsStep;
   // Follow a forced move alone (see SafeMoves); off, every move of every state is searched.
   bool followForcedMoves = true;
-  // Breadth first, for a shortest solution. Off, the state with most lives left and then fewest
-  // hooks goes first: a solution, not always a shortest one, found in far fewer states.
+  // Breadth first, for a shortest solution (which may lose lives). Off, a solution that loses no
+  // life, not always a shortest one, found in far fewer states and moves: the state with fewest
+  // hooks left goes first, and a tap that costs a life is cut short and its state dropped.
   bool shortest = true;
   // A level with more distinct states than this is given up (and reported as an error).
   int maxStates = 20000;
@@ -50,7 +51,7 @@ struct SolveResult {
 
 // A search over what the player can change, each move played in the real game headless from a
 // snapshot of its state's world: the first state with no hook left, reached with a life to spare,
-// gives the solution (breadth first, a shortest one).
+// gives the solution (breadth first, a shortest one; see SolverOptions::shortest).
 SolveResult solve(const SolverLevel& level, const SolverOptions& options = {});
 
 // Every state reachable from the level's start (for the difficulty measure, and for the next safe

@@ -4,9 +4,9 @@
 // or their sources with --sources; exits 1 when a level cannot be finished. A file (a scene .json
 // or a source .level, such as a generated level) is played at list position --position (0).
 // With --table, every reachable state is explored too, for the difficulty measure, and the
-// table's plot is written beside it (the table's name with .png). A level is proven by the first
-// solution found when the states with most lives and fewest hooks go first, which is not always a
-// shortest one; --shortest (and --table, whose measure walks it) searches breadth first for one.
+// table's plot is written beside it (the table's name with .png). A level is proven by a solution
+// that loses no life, found fewest hooks first, which is not always a shortest one; --shortest
+// (and --table, whose measure walks it) searches breadth first for one, lives lost or not.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,15 +78,16 @@ bool parse(int argc, char** argv, Options* options) {
   return true;
 }
 
-void report(const content::SolveResult& r) {
+void report(const content::SolveResult& r, bool shortest) {
   for (const std::string& line : r.logProblems) std::printf("%s: log: %s\n", r.level.c_str(), line.c_str());
   if (!r.error.empty()) {
     std::printf("%s (position %d): ERROR %s\n", r.level.c_str(), r.position, r.error.c_str());
     return;
   }
   if (!r.solvable) {
-    std::printf("%s (position %d): NO SOLUTION with %d lives (%d states)\n", r.level.c_str(),
-                r.position, r.lives, r.statesExplored);
+    std::printf("%s (position %d): NO SOLUTION %s %d lives (%d states)\n", r.level.c_str(),
+                r.position, shortest ? "with" : "without losing any of its", r.lives,
+                r.statesExplored);
     return;
   }
   std::printf("%s (position %d): %zu %s, %d of %d first moves lose a life, %d states\n",
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
 
   int failed = 0;
   for (const content::SolveResult& r : results) {
-    report(r);
+    report(r, options.solver.shortest);
     if (!r.error.empty() || !r.solvable) ++failed;
   }
   std::printf("%zu levels, %d not finished, %.1f s with %d jobs\n", results.size(), failed, seconds,

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ForcedMoveTest,
                          ::testing::Values([] { return blocking(); }, [] { return blocking(19); },
                                            &behindTheEnd, &rowOfHooks<3>));
 
-// States with most lives and fewest hooks first: the same verdict and start as breadth first,
-// with a solution no shorter than the shortest.
+// Fewest hooks first, with no life lost: the same verdict and start as breadth first on levels
+// whose solutions lose no life, with a solution no shorter than the shortest.
 class QuickSearchTest : public SolverTest, public ::testing::WithParamInterface<SolverLevel (*)()> {};
 
 TEST_P(QuickSearchTest, FindsWhatBreadthFirstFinds) {
