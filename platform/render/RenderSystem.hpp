@@ -84,6 +84,9 @@ class RenderSystem : public EngineSystem {
     std::uint64_t transforms, structure, activity, content;
     const Camera* camera;
     bool operator==(const DrawListState&) const = default;
+    bool sameButWhere(const DrawListState& o) const {
+      return structure == o.structure && activity == o.activity && content == o.content && camera == o.camera;
+    }
   };
   Camera* camera_ = nullptr;
   std::optional<DrawListState> itemsState_;  // what `items_` was collected from
