@@ -66,12 +66,14 @@ std::uint64_t RenderSystem::prepareFrame() {
   camera_ = Camera::main(engine_);
   // The draw list depends on transforms, activity, meshes, materials and the camera alone: while
   // none of them changed it is the one of the previous frame, and so is its part of the sum; while
-  // only transforms changed it holds the same renderers, of which only those that moved need a look.
-  const DrawListState state{engine_.transformChanges(), engine_.structureChanges(), engine_.activityChanges(),
-                            renderContentChanges(), camera_};
+  // only transforms and vertex colours changed it holds the same renderers, of which only those
+  // that moved need a look.
+  const DrawListState state{engine_.transformChanges(), meshColorChanges(), engine_.structureChanges(),
+                            engine_.activityChanges(), renderContentChanges(), camera_};
   if (state != itemsState_) {
-    if (camera_ && itemsState_ && itemsState_->sameButWhere(state)) {
-      if (moveDrawList(*camera_, itemsState_->transforms, items_)) itemsSignature_ = signatureOf(items_);
+    if (camera_ && itemsState_ && itemsState_->sameRenderers(state)) {
+      const bool reordered = moveDrawList(*camera_, itemsState_->transforms, items_);
+      if (reordered || state.colors != itemsState_->colors) itemsSignature_ = signatureOf(items_);
     } else {
       if (camera_) {
         collectDrawList(engine_, *camera_, items_);
