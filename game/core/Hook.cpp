@@ -1,6 +1,7 @@
 #include "game/core/Hook.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/camera/ArcBall.hpp"
 #include "game/core/ElementColor.hpp"
@@ -122,10 +123,14 @@ void Hook::RetractStart() {
 }
 
 void Hook::HidePartElements() {
-  // Hiding depends on transforms only: while nothing anywhere has moved, it stays as it is.
+  // Hiding depends on where the end and the elements are: while nothing anywhere has moved, or
+  // none of them (nor anything above them), it stays as it is.
   const std::uint64_t epoch = engine().transformChanges();
   if (epoch == hiddenAtEpoch) return;
-  hiddenAtEpoch = epoch;
+  const std::uint64_t since = std::exchange(hiddenAtEpoch, epoch);
+  const auto moved = [since](const platform::Component* c) { return c->transform().worldChangedAt() > since; };
+  if (elementsHidden && !moved(end) && std::none_of(partElements.begin(), partElements.end(), moved)) return;
+  elementsHidden = true;
   const platform::Transform& parts = partsParent->transform();
   const platform::Mat4 partsToEnd =
       end->transform().worldToLocalMatrix() * parts.localToWorldMatrix();

@@ -109,6 +109,7 @@ class Hook : public platform::Component {
   // Set when its scene lacks a part it needs: it then takes no signal.
   bool inert = false;
   std::uint64_t hiddenAtEpoch = 0;
+  bool elementsHidden = false;  // hidden or shown at least once
 };
 
 }  // namespace game

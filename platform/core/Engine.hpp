@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -171,6 +172,9 @@ class Engine {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> resources_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::type_index> systemTypes_;
+  // Systems found by type, by the address of the type's description: comparing types by name
+  // compares strings, and the game looks up its sound and tween systems many times a frame.
+  mutable std::vector<std::pair<const std::type_info*, void*>> foundSystems_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   SceneSource sceneSource_;
   std::vector<PendingLoad> pendingLoads_;
@@ -202,6 +206,7 @@ T& Engine::addSystem(Args&&... args) {
   T& ref = *s;
   systems_.push_back(std::move(s));
   systemTypes_.emplace_back(typeid(T));
+  foundSystems_.clear();  // an exact match comes before one that is only derived from the type
   return ref;
 }
 
@@ -217,11 +222,15 @@ T& Engine::resource() {
 
 template <class T>
 T* Engine::findSystem() const {
-  for (std::size_t i = 0; i < systems_.size(); ++i)
-    if (systemTypes_[i] == typeid(T)) return static_cast<T*>(systems_[i].get());
-  for (const auto& s : systems_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
-  return nullptr;
+  const std::type_info* type = &typeid(T);
+  for (const auto& [known, system] : foundSystems_)
+    if (known == type) return static_cast<T*>(system);
+  T* found = nullptr;
+  for (std::size_t i = 0; i < systems_.size() && !found; ++i)
+    if (systemTypes_[i] == typeid(T)) found = static_cast<T*>(systems_[i].get());
+  for (std::size_t i = 0; i < systems_.size() && !found; ++i) found = dynamic_cast<T*>(systems_[i].get());
+  if (found) foundSystems_.emplace_back(type, found);
+  return found;
 }
 
 template <class T>

@@ -52,7 +52,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   // After the move, so that no world matrix is kept from under the old parent; the world
   // placement changes unless it is kept below, and drawing and physics must see that.
   engine().structureChanged();
-  engine().noteTransformChange();
+  transform_.changed();
   if (newParent) {
     newParent->children_.push_back(self);
     if (&newParent->scene() != scene_) {

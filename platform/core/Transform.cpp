@@ -12,8 +12,19 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-// The engine counts changes, so that physics and drawing can skip work when nothing has moved.
-void Transform::changed() { owner_.engine().noteTransformChange(); }
+// The engine counts changes, so that physics and drawing can skip work when nothing has moved,
+// and each transform below tells when it moved, so that they can skip what has not.
+void Transform::changed() {
+  Engine& engine = owner_.engine();
+  engine.noteTransformChange();
+  worldChanged(engine.transformChanges());
+}
+
+void Transform::worldChanged(std::uint64_t at) {
+  worldChangedAt_ = at;
+  worldStale_ = true;
+  for (const auto& child : owner_.children()) child->transform().worldChanged(at);
+}
 
 // Setting the value a transform already has changes nothing: drawing and physics may skip it.
 void Transform::setLocalPosition(const Vec3& p) {
@@ -40,8 +51,7 @@ Mat4 Transform::localMatrix() const {
 }
 
 void Transform::refreshWorld() const {
-  const Engine& engine = owner_.engine();
-  if (worldAtTransforms_ == engine.transformChanges() && worldAtStructure_ == engine.structureChanges()) return;
+  if (!worldStale_) return;
   if (const Transform* p = parent()) {
     world_ = p->localToWorldMatrix() * localMatrix();
     worldRotation_ = p->rotation() * localRotation_;
@@ -51,8 +61,7 @@ void Transform::refreshWorld() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
-  worldAtTransforms_ = engine.transformChanges();
-  worldAtStructure_ = engine.structureChanges();
+  worldStale_ = false;
 }
 
 Mat4 Transform::localToWorldMatrix() const {

@@ -8,8 +8,9 @@ namespace platform {
 class GameObject;
 
 // Position, rotation and scale of an object under its parent. World values walk the chain of
-// parents, so they are never stale; the world matrix, rotation and scale are kept until a
-// transform or the hierarchy changes anywhere, so reading them at rest costs no products.
+// parents, so they are never stale; the world matrix, rotation and scale are kept until this
+// transform, one above it or its parent changes, so reading them costs no products unless that
+// object's own chain moved.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -52,23 +53,31 @@ class Transform {
     return glm::inverse(rotation()) * world;
   }
 
+  // The engine's transform count just after the last change of this world placement (of this
+  // transform, one above it, or its parent): whoever keeps a copy of the placement, taken when
+  // the count was N, needs a new one only while this is above N.
+  std::uint64_t worldChangedAt() const { return worldChangedAt_; }
+
   // Turns by `degrees` about `axis`, given in local space or in world space.
   void rotate(const Vec3& axis, float degrees, bool worldSpace = false);
   // Points forward at `target` with the given world up.
   void lookAt(const Vec3& target, const Vec3& worldUp = kUp());
 
  private:
+  friend class GameObject;  // a new parent changes the world placement too
   void changed();
-  // Brings the kept world values up to date with the engine's counters.
+  // Marks the kept world values of this subtree out of date as of the transform count `at`.
+  void worldChanged(std::uint64_t at);
+  // Brings the kept world values up to date with the chain of parents.
   void refreshWorld() const;
 
   GameObject& owner_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
-  // The engine's transform and structure counters when the world values were worked out.
-  mutable std::uint64_t worldAtTransforms_ = ~std::uint64_t{0};
-  mutable std::uint64_t worldAtStructure_ = ~std::uint64_t{0};
+  std::uint64_t worldChangedAt_ = 0;
+  // A stale transform's descendants are all stale too: refreshing one refreshes its parent first.
+  mutable bool worldStale_ = true;
   mutable Mat4 world_{1};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};

@@ -60,6 +60,7 @@ class Collider : public Component {
   Vec3 center_{0};
   Vec3 shapeScale_{-1};  // the scale the shape was last fitted to
   std::uint64_t id_ = 0;  // unique in its collision scene, orders trigger reports
+  std::uint64_t placedAt_ = 0;  // the engine's transform count when the shape was last placed
   std::uint64_t movedAt_ = 0;  // the collision scene's move count when it last moved or changed shape
   bool trigger_ = false;
   bool shapeDirty_ = true;

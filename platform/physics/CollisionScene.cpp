@@ -125,12 +125,17 @@ void CollisionScene::sync() {
   const std::uint64_t epoch = engine_.transformChanges();
   if (epoch == syncedEpoch_ && !dirty_) return;
   syncedEpoch_ = epoch;
-  dirty_ = false;
+  const bool all = std::exchange(dirty_, false);
   btCollisionObjectArray& objects = world_.getCollisionObjectArray();
-  for (int i = 0; i < objects.size(); ++i) syncCollider(colliderOf(objects[i]));
+  for (int i = 0; i < objects.size(); ++i) {
+    Collider& c = colliderOf(objects[i]);
+    // A collider whose object has not moved since it was last placed is where it was.
+    if (all || c.transform().worldChangedAt() > c.placedAt_) syncCollider(c);
+  }
 }
 
 void CollisionScene::syncCollider(Collider& c) {
+  c.placedAt_ = engine_.transformChanges();
   const Collider::Pose pose = c.pose();
   bool moved = false;
   if (c.shapeDirty_ || pose.absScale != c.shapeScale_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.hpp"
@@ -23,5 +24,10 @@ struct DrawItem {
 // whose material's alpha is 0.
 // Fills `items`, whose room is kept from frame to frame.
 void collectDrawList(const Engine& engine, const Camera& camera, std::vector<DrawItem>& items);
+// Brings `items`, collected when the engine's transform count was `since`, up to date after only
+// transforms changed (the same renderers, visible, with the same meshes and materials): what
+// collecting again would give, for the cost of the renderers that moved. True when the drawing
+// order changed.
+bool moveDrawList(const Camera& camera, std::uint64_t since, std::vector<DrawItem>& items);
 
 }  // namespace platform

@@ -22,7 +22,7 @@ class Mesh {
   // Call after writing `colors` (cheap re-upload) or the geometry (full re-upload).
   void colorsChanged() {
     ++colorVersion_;
-    noteRenderContentChange();
+    noteMeshColorChange();
   }
   void geometryChanged() {
     ++geometryVersion_;

@@ -8,5 +8,9 @@ namespace platform {
 // materials belong to no engine, so a change made for one engine only costs the others a look.
 std::uint64_t renderContentChanges();
 void noteRenderContentChange();
+// Meshes' vertex colours rewritten, counted apart: they change how renderers look, never which
+// ones are drawn nor in what order.
+std::uint64_t meshColorChanges();
+void noteMeshColorChange();
 
 }  // namespace platform

@@ -34,6 +34,21 @@ class Signature {
   std::uint64_t h_ = 1469598103934665603ull;
 };
 
+// What the draw list shows, in its order, apart from where.
+std::uint64_t signatureOf(const std::vector<DrawItem>& items) {
+  Signature s;
+  for (const DrawItem& item : items) {
+    const MeshRenderer& r = *item.renderer;
+    s.add(&r);
+    s.add(r.sharedMesh().get());
+    s.add(r.sharedMesh()->geometryVersion());
+    s.add(r.sharedMesh()->colorVersion());
+    s.add(r.sharedMaterial().get());
+    s.add(r.sharedMaterial()->version());
+  }
+  return s.value();
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -50,27 +65,24 @@ std::uint64_t RenderSystem::prepareFrame() {
   if (backend_) engine_.screen().setSize(backend_->drawableWidth(), backend_->drawableHeight());
   camera_ = Camera::main(engine_);
   // The draw list depends on transforms, activity, meshes, materials and the camera alone: while
-  // none of them changed it is the one of the previous frame, and so is its part of the sum.
-  const DrawListState state{engine_.transformChanges(), engine_.structureChanges(), engine_.activityChanges(),
-                            renderContentChanges(), camera_};
+  // none of them changed it is the one of the previous frame, and so is its part of the sum; while
+  // only transforms and vertex colours changed it holds the same renderers, of which only those
+  // that moved need a look.
+  const DrawListState state{engine_.transformChanges(), meshColorChanges(), engine_.structureChanges(),
+                            engine_.activityChanges(), renderContentChanges(), camera_};
   if (state != itemsState_) {
-    itemsState_ = state;
-    if (camera_) {
-      collectDrawList(engine_, *camera_, items_);
+    if (camera_ && itemsState_ && itemsState_->sameRenderers(state)) {
+      const bool reordered = moveDrawList(*camera_, itemsState_->transforms, items_);
+      if (reordered || state.colors != itemsState_->colors) itemsSignature_ = signatureOf(items_);
     } else {
-      items_.clear();
+      if (camera_) {
+        collectDrawList(engine_, *camera_, items_);
+      } else {
+        items_.clear();
+      }
+      itemsSignature_ = signatureOf(items_);
     }
-    Signature items;
-    for (const DrawItem& item : items_) {
-      const MeshRenderer& r = *item.renderer;
-      items.add(&r);
-      items.add(r.sharedMesh().get());
-      items.add(r.sharedMesh()->geometryVersion());
-      items.add(r.sharedMesh()->colorVersion());
-      items.add(r.sharedMaterial().get());
-      items.add(r.sharedMaterial()->version());
-    }
-    itemsSignature_ = items.value();
+    itemsState_ = state;
   }
   painter_.clear();
   if (overlay_) overlay_(painter_);

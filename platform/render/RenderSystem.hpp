@@ -81,9 +81,12 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<Backend> backend_;
   Overlay overlay_;
   struct DrawListState {
-    std::uint64_t transforms, structure, activity, content;
+    std::uint64_t transforms, colors, structure, activity, content;
     const Camera* camera;
     bool operator==(const DrawListState&) const = default;
+    bool sameRenderers(const DrawListState& o) const {
+      return structure == o.structure && activity == o.activity && content == o.content && camera == o.camera;
+    }
   };
   Camera* camera_ = nullptr;
   std::optional<DrawListState> itemsState_;  // what `items_` was collected from

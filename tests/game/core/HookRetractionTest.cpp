@@ -196,5 +196,25 @@ INSTANTIATE_TEST_SUITE_P(Planes, ElementHiding,
                          ::testing::Values(HidingCase{0.05f, true}, HidingCase{0.0499f, false},
                                            HidingCase{-0.3f, false}, HidingCase{0.5f, true}));
 
+// Hiding is looked at again only when the end or an element moved: each of them, or what is above
+// them, moving alone counts.
+TEST(HookElements, WhateverBringsOneBehindTheEndHidesIt) {
+  struct Case {
+    const char* mover;
+    float z;  // its new local z: the element ends up 0.1 behind the end
+  };
+  for (const Case& c : {Case{"Parts", -0.6f}, Case{"Parts/Part/Element", -0.6f}, Case{"End", 0.6f}}) {
+    TestWorld world;
+    GameObject& hook = world.hook(hookShape(1));
+    world.startLevel();
+    const auto* renderer = hook.find("Parts/Part/Element/Mesh")->getComponent<platform::MeshRenderer>();
+    ASSERT_TRUE(renderer->enabled()) << c.mover;
+    platform::Transform& moved = hook.find(c.mover)->transform();
+    moved.setLocalPosition(moved.localPosition() + platform::Vec3(0, 0, c.z));
+    world.frame();
+    EXPECT_FALSE(renderer->enabled()) << c.mover;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

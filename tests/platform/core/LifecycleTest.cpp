@@ -187,6 +187,21 @@ TEST(Lookups, SkipInactiveObjectsUnlessAsked) {
   EXPECT_EQ(engine.findFirst<Marker>(true), &deepMarker);
 }
 
+// Lookups are kept between calls: a system of the exact type added later must still come before
+// one that was found only as derived from it.
+TEST(Lookups, SystemsByExactTypeFirstThenByBase) {
+  struct Sound : EngineSystem {};
+  struct QuietSound : Sound {};
+  Engine engine;
+  EXPECT_EQ(engine.findSystem<Sound>(), nullptr);
+  auto& quiet = engine.addSystem<QuietSound>();
+  EXPECT_EQ(engine.findSystem<Sound>(), &quiet);
+  EXPECT_EQ(engine.findSystem<Sound>(), &quiet);
+  auto& exact = engine.addSystem<Sound>();
+  EXPECT_EQ(engine.findSystem<Sound>(), &exact);
+  EXPECT_EQ(engine.findSystem<QuietSound>(), &quiet);
+}
+
 TEST(Routines, StopWhenTheOwnerIsDeactivatedOrDestroyed) {
   struct Looper : Component {
     int* ticks = nullptr;  // outside the component: it is read after the component is gone

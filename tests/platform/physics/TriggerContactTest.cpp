@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,38 @@ TEST_F(TriggerContactTest, AColliderMadeWhereATriggerRestsBeginsAContact) {
   box("newcomer", {5, 0, 0.5f}, Vec3(1), 0).gameObject().addComponent<ContactLog>(journal);
   engine.runFrame(kFrame);
   EXPECT_EQ(journal, (Journal{"element touched newcomer", "newcomer touched element"}));
+}
+
+// Only colliders whose objects moved are placed again: one must follow an object above it that
+// moves, turns, grows or changes parent, though it never moved itself and the wall it meets rests.
+TEST_F(TriggerContactTest, ACollidersAncestorsCarryItIntoAContact) {
+  struct Case {
+    std::string name;
+    Vec3 local;  // under its carrier, clear of the wall
+    std::function<void(GameObject& carrier, GameObject& trigger, GameObject& dock)> move;
+  };
+  const Case cases[] = {
+      {"moved", Vec3(0), [](GameObject& c, GameObject&, GameObject&) { c.transform().setPosition(c.transform().position() + Vec3(2.2f, 0, 0)); }},
+      {"turned", {-2.2f, 0, 0}, [](GameObject& c, GameObject&, GameObject&) { c.transform().setLocalEulerAngles({0, 180, 0}); }},
+      {"grown", {1.1f, 0, 0}, [](GameObject& c, GameObject&, GameObject&) { c.transform().setLocalScale(Vec3(2)); }},
+      {"moved over", {-0.8f, 0, 0}, [](GameObject&, GameObject& t, GameObject& dock) { t.setParent(&dock, false); }},
+  };
+  float z = 0;
+  for (const Case& c : cases) {
+    z += 10;
+    GameObject& carrier = object(c.name, {0, 0, z});
+    GameObject& dock = object(c.name + " dock", {3, 0, z});
+    BoxCollider& trigger = box(c.name + " trigger", c.local, Vec3(1), 0, &carrier);
+    trigger.setTrigger(true);
+    trigger.gameObject().addComponent<ContactLog>(journal);
+    box(c.name + " wall", {3, 0, z});
+    engine.runFrame(kFrame);
+    ASSERT_TRUE(journal.empty()) << c.name;
+    c.move(carrier, trigger.gameObject(), dock);
+    engine.runFrame(kFrame);
+    EXPECT_EQ(journal, Journal{c.name + " trigger touched " + c.name + " wall"}) << c.name;
+    journal.clear();
+  }
 }
 
 TEST_F(TriggerContactTest, DisabledListenerHearsNothingButTheOtherSideDoes) {

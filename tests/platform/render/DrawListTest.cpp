@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DrawList.hpp"
@@ -10,8 +12,8 @@ namespace {
 
 class DrawListTest : public ::testing::Test {
  protected:
-  MeshRenderer& add(const char* name, float z, MaterialKind kind) {
-    GameObject& o = scene.createObject(name);
+  MeshRenderer& add(const char* name, float z, MaterialKind kind, GameObject* parent = nullptr) {
+    GameObject& o = scene.createObject(name, parent);
     o.transform().setPosition({0, 0, z});
     auto& r = o.addComponent<MeshRenderer>();
     r.setSharedMesh(Mesh::box());
@@ -71,6 +73,45 @@ TEST_F(DrawListTest, LeavesOutTransparentRenderersAtAlphaZero) {
       .setSharedMaterial(std::make_shared<Material>("faint", Color{1, 1, 1, 0.01f}, MaterialKind::Transparent));
   engine.finishScene(scene);
   EXPECT_EQ(order(), (std::vector<std::string>{"Solid", "Faint"}));
+}
+
+// Bringing the list up to date after renderers, the objects above them or the camera moved gives
+// what collecting it again gives: the same order, matrices and depths, for the cost of what moved.
+TEST_F(DrawListTest, MovingTheListGivesWhatCollectingAgainGives) {
+  GameObject& carrier = scene.createObject("carrier");
+  add("Wall", 9, MaterialKind::Opaque, &carrier);
+  add("FarFade", 8, MaterialKind::Transparent, &carrier);
+  add("Block", 1, MaterialKind::Opaque);
+  add("NearFade", 2, MaterialKind::Transparent);
+  engine.finishScene(scene);
+  Transform& cameraPlace = camera->gameObject().transform();
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    bool reordered;
+  };
+  const Case cases[] = {
+      {"an opaque one", [&] { scene.find("Block")->transform().setPosition({1, 1, 1}); }, false},
+      {"the parent, past the near one", [&] { carrier.transform().setPosition({0, 0, -7.5f}); }, true},
+      {"the camera, turned round", [&] {
+         cameraPlace.setPosition({0, 0, 10});
+         cameraPlace.setEulerAngles({0, 180, 0});
+       }, true},
+  };
+  std::vector<DrawItem> moved, collected;
+  collectDrawList(engine, *camera, moved);
+  for (const Case& c : cases) {
+    const std::uint64_t since = engine.transformChanges();
+    c.move();
+    EXPECT_EQ(moveDrawList(*camera, since, moved), c.reordered) << c.what;
+    collectDrawList(engine, *camera, collected);
+    ASSERT_EQ(moved.size(), collected.size()) << c.what;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+      EXPECT_EQ(moved[i].renderer, collected[i].renderer) << c.what << ", item " << i;
+      EXPECT_EQ(moved[i].model, collected[i].model) << c.what << ", item " << i;
+      EXPECT_EQ(moved[i].depth, collected[i].depth) << c.what << ", item " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](RedrawScene& s) {
                      s.box.mesh()->setColor({255, 0, 0, 255});
                    }},
+        ChangeCase{"vertex colours of its own mesh rewritten",
+                   [](RedrawScene& s) {
+                     Mesh& own = *s.box.mesh();
+                     s.engine.runFrame(1.f / 60);
+                     own.setColor({0, 0, 255, 255});
+                   }},
         ChangeCase{"object moved",
                    [](RedrawScene& s) {
                      s.box.transform().setPosition({1, 0, 5});
