@@ -47,7 +47,7 @@ TEST(HintTrace, AtTheStartItGivesTheFirstMoveOfAShortestSafeWay) {
       {17, "tap Level/Button w"},          // Weave: w w w s w s w w s
       {23, "Turn the view: drag \u2190"},  // Thicket: view n,fy, s, view n,fx, s, w
       {app::testing::shippedPosition("Finale"),
-       "Turn the view: drag \u2190"},  // Finale: view near,far, v d e h c b g r s t t k q f j
+       "tap Level/Button v"},  // Finale: v w, view mark,eye, v c1 c2 c3 m c4 p d e n h t t ...
   };
   for (const Case& c : cases)
     EXPECT_EQ(hintIn(traceFromFirstAction(askAfter({}), c.position, c.position)), c.hint)
