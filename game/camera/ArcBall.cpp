@@ -23,6 +23,9 @@ constexpr platform::Vec3 kStartPosition{0, 0, -10};
 // Share of the drag speed kept per frame after release.
 constexpr float kGlideKeep = 0.75f;
 constexpr float kAimRate = 5;
+// Closer than this the aim has arrived: with frame times that vary, the glide's last step would
+// move it back and forth by a rounding, and every frame would be drawn again.
+constexpr float kAimArrived = 1e-5f;
 constexpr float kDragScale = 1000;
 constexpr float kNoBound = 999;
 }  // namespace
@@ -158,7 +161,9 @@ void ArcBall::Adjust(bool firstAdjust) {
     lookAtPosition = averagePosition;
   } else {
     const float t = std::clamp(engine().time().deltaTime * kAimRate, 0.f, 1.f);
-    lookAtPosition = glm::mix(lookAtPosition, averagePosition, t);
+    lookAtPosition = glm::distance(lookAtPosition, averagePosition) < kAimArrived
+                         ? averagePosition
+                         : glm::mix(lookAtPosition, averagePosition, t);
   }
   transform().setRotation(platform::lookRotation(lookAtPosition - transform().position(), up));
 

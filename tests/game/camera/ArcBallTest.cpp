@@ -260,6 +260,23 @@ TEST(ArcBall, ReaimWaitsForTheLastLiveTweenAndThenGlides) {
   expectNear(world.arcBall->lookAtPosition, aim, 1e-3f);
 }
 
+// A player's frame times vary: the glide of the aim must still end, or every frame is drawn.
+TEST(ArcBall, AimComesToRestWithFrameTimesThatVary) {
+  CameraLevel world;
+  world.hookAt({-2, 0, -0.75f});
+  platform::GameObject& right = world.hookAt({2, 0, -0.75f});
+  world.prepare();
+  world.frames(40);
+  right.setActive(false);
+  world.arcBall->ReadyForRecalculate(true);
+  const float frameTimes[] = {1.f / 60, 1.f / 57, 1.f / 63, 1.f / 45, 1.f / 61};
+  for (int i = 0; i < 600; ++i) world.engine.runFrame(frameTimes[i % 5]);
+  EXPECT_EQ(world.arcBall->lookAtPosition, world.arcBall->averagePosition);
+  const std::uint64_t changes = world.engine.transformChanges();
+  for (int i = 0; i < 120; ++i) world.engine.runFrame(frameTimes[i % 5]);
+  EXPECT_EQ(world.engine.transformChanges(), changes);
+}
+
 struct AimCase {
   const char* name;
   bool marker;
