@@ -115,11 +115,14 @@ try {
     const lines = await page.evaluate('window.lines');
     const tapped = lines.find(([, line]) => Number(line.trim().split(/\s+/)[0]) >= tapAt * 60);
     const loaded = lines.find(([t, line]) => t > tapped[0] && line.includes(`scene loaded "${largest}"`));
-    const longest = (from, to) => frames.filter(([t]) => t >= from && t < to).map(([, d]) => d).sort((a, b) => b - a);
+    const longest = (from, to) => frames.filter(([t]) => t >= from && t < to).sort((a, b) => b[1] - a[1]);
     const change = longest(tapped[0] - 20, loaded[0] + 1000);
     const before = longest(tapped[0] - 1000, tapped[0] - 20);
+    // When each came, from the tap: the read ahead starts on the next frame, the load is at the end.
+    const when = ([t, d]) => `${d.toFixed(1)} (${((t - tapped[0]) / 1000).toFixed(2)} s)`;
     console.log(`restart of ${largest} (${hooks(largest)} hooks) in the page: longest frames ` +
-                `${change.slice(0, 3).map((t) => t.toFixed(1)).join(', ')} ms; in the second before, ${before[0].toFixed(1)} ms`);
+                `${change.slice(0, 3).map(when).join(', ')} ms, load at ${((loaded[0] - tapped[0]) / 1000).toFixed(2)} s; ` +
+                `over 16.7 ms: ${change.filter(([, d]) => d > 1000 / 60).length}; in the second before, ${before[0][1].toFixed(1)} ms`);
     await page.browserContext().close();
   }
 } finally {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/BitsKey.hpp"
 #include "platform/core/Math.hpp"
 
 namespace platform {
@@ -33,15 +34,12 @@ class HullCache {
   }
 
  private:
-  using Key = std::vector<std::uint32_t>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
+  using Key = BitsKey;
   static constexpr std::size_t kMostHulls = 4096;
   static Key keyOf(const std::vector<Vec3>& points, const Vec3& scale);
 
   std::mutex mutex_;
-  std::unordered_map<Key, std::vector<Vec3>, KeyHash> hulls_;
+  std::unordered_map<Key, std::vector<Vec3>, BitsKeyHash> hulls_;
 };
 
 }  // namespace platform

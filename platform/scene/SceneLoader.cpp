@@ -1,7 +1,6 @@
 #include "platform/scene/SceneLoader.hpp"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Quote.hpp"
@@ -24,35 +23,90 @@ bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::str
   return build(*prepareText(text, file), scene, error);
 }
 
-std::unique_ptr<PreparedScene> SceneLoader::prepare(const std::string& path) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    auto failed = std::make_unique<PreparedScene>();
-    failed->file = path;
-    failed->error = printable(path) + ": cannot open scene file";
-    return failed;
+namespace {
+// Objects read in one part: about a couple of milliseconds of a frame in the browser.
+constexpr std::size_t kObjectsAPart = 100;
+}  // namespace
+
+ScenePreparation::ScenePreparation(const ComponentRegistry& registry, SceneResources& resources,
+                                   std::string file, std::optional<std::string> text)
+    : prepared_(std::make_unique<PreparedScene>()),
+      part_(text ? Part::ParseText : Part::Read),
+      text_(text ? std::move(*text) : std::string()) {
+  prepared_->file = std::move(file);
+  prepared_->parser = std::make_unique<SceneParser>(registry, resources);
+}
+
+ScenePreparation::~ScenePreparation() = default;
+
+void ScenePreparation::fail(const std::string& why) {
+  prepared_->error = printable(prepared_->file) + ": " + why;
+  prepared_->parser.reset();
+  text_ = {};
+  json_ = {};
+  part_ = Part::Done;
+}
+
+bool ScenePreparation::step() {
+  try {
+    switch (part_) {
+      case Part::Read: {
+        // In one read: a stream copied into a string goes a character at a time, slow in the
+        // browser.
+        std::ifstream in(prepared_->file, std::ios::binary | std::ios::ate);
+        if (!in) {
+          fail("cannot open scene file");
+          return false;
+        }
+        const std::streamoff size = in.tellg();
+        text_.assign(size > 0 ? std::size_t(size) : 0, '\0');
+        in.seekg(0);
+        in.read(text_.data(), std::streamsize(text_.size()));
+        part_ = Part::ParseText;
+        return true;
+      }
+      case Part::ParseText:
+        json_ = Json::parse(text_);
+        text_ = {};
+        part_ = Part::TopLevel;
+        return true;
+      case Part::TopLevel:
+        prepared_->parser->start(json_);
+        part_ = Part::Objects;
+        return true;
+      case Part::Objects:
+        if (!prepared_->parser->parseSome(kObjectsAPart)) return true;
+        json_ = {};
+        part_ = Part::Done;
+        return false;
+      case Part::Done:
+        return false;
+    }
+  } catch (const Json::exception& e) {
+    fail(jsonErrorMessage(e));
+  } catch (const FieldError& e) {
+    fail(e.what());
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return prepareText(text.str(), path);
+  return false;
+}
+
+std::unique_ptr<PreparedScene> ScenePreparation::finish() {
+  while (step()) {
+  }
+  return std::move(prepared_);
+}
+
+std::unique_ptr<ScenePreparation> SceneLoader::begin(const std::string& path) const {
+  return std::make_unique<ScenePreparation>(registry_, resources_, path, std::nullopt);
+}
+
+std::unique_ptr<PreparedScene> SceneLoader::prepare(const std::string& path) const {
+  return begin(path)->finish();
 }
 
 std::unique_ptr<PreparedScene> SceneLoader::prepareText(const std::string& text,
                                                         const std::string& file) const {
-  auto prepared = std::make_unique<PreparedScene>();
-  prepared->file = file;
-  auto parser = std::make_unique<SceneParser>(registry_, resources_);
-  try {
-    parser->parse(Json::parse(text));
-  } catch (const Json::exception& e) {
-    prepared->error = printable(file) + ": " + jsonErrorMessage(e);
-    return prepared;
-  } catch (const FieldError& e) {
-    prepared->error = printable(file) + ": " + e.what();
-    return prepared;
-  }
-  prepared->parser = std::move(parser);
-  return prepared;
+  return ScenePreparation(registry_, resources_, file, text).finish();
 }
 
 bool SceneLoader::build(PreparedScene& prepared, Scene& scene, std::string* error) const {

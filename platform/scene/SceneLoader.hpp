@@ -12,6 +12,7 @@
 // float (whole-number fields an int); a position's coordinates lie within -1e6 to 1e6, a scale's
 // factors within 0 to 1e4.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.hpp"
@@ -30,6 +31,34 @@ struct PreparedScene {
   std::string file;
   std::string error;                    // why the file cannot be loaded; empty when it can
   std::unique_ptr<SceneParser> parser;  // the checked descriptions, when it can
+};
+
+// A scene file prepared a part at a time (the read, the JSON, then the objects a batch at a time),
+// so that a frame loop without threads can spread the work over frames. Made by
+// SceneLoader::begin; the loader must outlive it.
+class ScenePreparation {
+ public:
+  // `text`: the file's text, when it is already read. A bad file ends with the error line
+  // `SceneLoader::prepare` gives.
+  ScenePreparation(const ComponentRegistry& registry, SceneResources& resources, std::string file,
+                   std::optional<std::string> text);
+  ~ScenePreparation();
+  ScenePreparation(const ScenePreparation&) = delete;
+  ScenePreparation& operator=(const ScenePreparation&) = delete;
+
+  // Does the next part; false once nothing is left (prepared, or found bad).
+  bool step();
+  // Does whatever is left and hands over the result.
+  std::unique_ptr<PreparedScene> finish();
+
+ private:
+  void fail(const std::string& why);
+
+  enum class Part { Read, ParseText, TopLevel, Objects, Done };
+  std::unique_ptr<PreparedScene> prepared_;
+  Part part_;
+  std::string text_;  // read, not yet parsed
+  Json json_;         // parsed, its objects being read
 };
 
 class SceneLoader {
@@ -51,6 +80,8 @@ class SceneLoader {
   [[nodiscard]] std::unique_ptr<PreparedScene> prepareText(const std::string& text,
                                                            const std::string& file) const;
   [[nodiscard]] bool build(PreparedScene& prepared, Scene& scene, std::string* error) const;
+  // `prepare` in parts.
+  [[nodiscard]] std::unique_ptr<ScenePreparation> begin(const std::string& path) const;
 
   // Where `source` finds scene files by default: the resources' root + "/scenes".
   std::string scenesDir() const { return resources_.root() + "/scenes"; }

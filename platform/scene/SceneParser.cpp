@@ -1,6 +1,7 @@
 #include "platform/scene/SceneParser.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "platform/core/Quote.hpp"
@@ -40,26 +41,42 @@ void readPlain(const Json& j, const char* key, V& out, ReadContext& ctx, const s
 }  // namespace
 
 void SceneParser::parse(const Json& file) {
+  start(file);
+  while (!parseSome(SIZE_MAX)) {
+  }
+}
+
+void SceneParser::start(const Json& file) {
   if (!file.is_object()) fail("top level", "expected object, got " + jsonKind(file));
   refuseUnknownKeys(file, {"objects"}, "top level");
   const auto objects = file.find("objects");
   if (objects == file.end()) fail("top level", "no \"objects\" list");
-  parseObjects(*objects, -1, "");
-  resolveReferences();
+  queueObjects(*objects, -1, "");
 }
 
-void SceneParser::parseObjects(const Json& list, int parent, const std::string& parentPath) {
-  const std::string where = parentPath.empty() ? "objects" : parentPath + ": \"children\"";
-  if (!list.is_array()) fail(where, "expected array, got " + jsonKind(list));
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const Json& j = list[i];
-    const std::string prefix = parentPath.empty() ? "" : parentPath + "/";
-    const std::string unnamed = prefix + "[" + std::to_string(i) + "]";
+bool SceneParser::parseSome(std::size_t count) {
+  for (; count > 0 && !pending_.empty(); --count) {
+    const Pending next = std::move(pending_.back());
+    pending_.pop_back();
+    const Json& j = *next.json;
+    const std::string prefix = next.parentPath.empty() ? "" : next.parentPath + "/";
+    const std::string unnamed = prefix + "[" + std::to_string(next.index) + "]";
     if (!j.is_object()) fail(unnamed, "expected object, got " + jsonKind(j));
     const auto name = j.find("name");
     if (name == j.end() || !name->is_string()) fail(unnamed, "expected \"name\" string");
-    parseObject(j, parent, prefix + printable(name->get<std::string>()));
+    parseObject(j, next.parent, prefix + printable(name->get<std::string>()));
   }
+  if (!pending_.empty()) return false;
+  resolveReferences();
+  return true;
+}
+
+// Last first: the list is taken from the back, so objects come in file order, each one's
+// children before its next sibling, as a walk down the file would meet them.
+void SceneParser::queueObjects(const Json& list, int parent, const std::string& parentPath) {
+  const std::string where = parentPath.empty() ? "objects" : parentPath + ": \"children\"";
+  if (!list.is_array()) fail(where, "expected array, got " + jsonKind(list));
+  for (std::size_t i = list.size(); i-- > 0;) pending_.push_back({&list[i], parent, parentPath, i});
 }
 
 void SceneParser::parseObject(const Json& j, int parent, const std::string& where) {
@@ -86,9 +103,8 @@ void SceneParser::parseObject(const Json& j, int parent, const std::string& wher
       for (std::size_t i = 0; i < list->size(); ++i) parseComponent(o, (*list)[i], i);
     }
   }
-  // objects_ grows below: nothing may hold a reference into it across this call.
   if (const auto children = j.find("children"); children != j.end())
-    parseObjects(*children, index, where);
+    queueObjects(*children, index, where);
 }
 
 void SceneParser::parseTransform(ObjectEntry& o, const Json& j) {

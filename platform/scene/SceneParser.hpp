@@ -21,6 +21,11 @@ class SceneParser : public ReadContext {
 
   // Throws FieldError "<object path>: component "<type>": field "<name>": <what is wrong>".
   void parse(const Json& file);
+  // The same parse in parts, for a frame loop that spreads it over frames: `start` checks the
+  // top level, each `parseSome` reads up to `count` more objects (`file` must outlive them) and
+  // returns true once all are read and their references resolved. Throws as `parse` does.
+  void start(const Json& file);
+  bool parseSome(std::size_t count);
   // Looks up the materials the file names among `engine`'s shared ones (the engine the scene
   // will be built in); throws FieldError as `parse` does.
   void resolveMaterials(Engine& engine);
@@ -66,7 +71,15 @@ class SceneParser : public ReadContext {
     std::shared_ptr<Material> material;
   };
 
-  void parseObjects(const Json& list, int parent, const std::string& parentPath);
+  // An object of the file still to read.
+  struct Pending {
+    const Json* json;
+    int parent;
+    std::string parentPath;
+    std::size_t index;  // in its list
+  };
+
+  void queueObjects(const Json& list, int parent, const std::string& parentPath);
   void parseObject(const Json& j, int parent, const std::string& where);
   void parseTransform(ObjectEntry& o, const Json& j);
   void parseComponent(ObjectEntry& o, const Json& j, std::size_t index);
@@ -81,6 +94,7 @@ class SceneParser : public ReadContext {
   std::vector<ReferenceSpec> references_;
   std::vector<MaterialSpec> materials_;
   std::string where_;  // the field being read, for reference messages
+  std::vector<Pending> pending_;  // next to read at the back
 };
 
 }  // namespace platform

@@ -23,6 +23,7 @@ void ScenePrefetcher::prefetch(const std::string& name) {
     wanted_ = name;
     started_ = false;
     discard(std::move(ready_));
+    preparing_.reset();
   }
   if constexpr (!kThreaded) return;
   changed_.notify_all();
@@ -32,9 +33,17 @@ void ScenePrefetcher::prefetch(const std::string& name) {
 void ScenePrefetcher::beginFrame(float) {
   if constexpr (kThreaded) return;
   spent_.clear();
-  if (wanted_.empty() || started_) return;
-  started_ = true;
-  ready_ = loader_.prepare(pathOf(wanted_));
+  if (wanted_.empty()) return;
+  if (!started_) {
+    started_ = true;
+    preparing_ = loader_.begin(pathOf(wanted_));
+  }
+  if (preparing_ && !preparing_->step()) takePrepared();
+}
+
+void ScenePrefetcher::takePrepared() {
+  ready_ = preparing_->finish();
+  preparing_.reset();
 }
 
 void ScenePrefetcher::discard(std::unique_ptr<PreparedScene> prepared) {
@@ -79,10 +88,13 @@ std::unique_ptr<PreparedScene> ScenePrefetcher::takeReadAhead(const std::string&
     // Whatever was read ahead was for another scene: the thread drops it.
     wanted_.clear();
     discard(std::move(ready_));
+    preparing_.reset();
     changed_.notify_all();
     return nullptr;
   }
-  // Without a thread, a read not begun yet is done by the load itself.
+  // Without a thread, a read not begun yet is done by the load itself, and what is left of one
+  // begun is done now.
+  if (preparing_) takePrepared();
   if (kThreaded || ready_) changed_.wait(lock, [this] { return ready_ != nullptr; });
   wanted_.clear();
   return std::move(ready_);

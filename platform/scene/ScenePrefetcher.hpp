@@ -15,8 +15,9 @@ namespace platform {
 // loads the scene only builds it. A load still completes on the frame it always did: it waits
 // for a read still running, or reads at once a scene nobody asked for ahead, so play stays
 // frame-exact however fast the thread is. Only the last scene asked for is kept. The browser
-// build has no threads: there the read, and the freeing of a spent one, happen at the start of
-// the next frame, which leaves the loading frame the building alone just the same.
+// build has no threads: there the read goes a part at the start of each frame from the next
+// on (a large level takes a frame's time to parse), and the freeing of a spent one at the start
+// of the next frame, which leaves the loading frame the building alone just the same.
 class ScenePrefetcher : public EngineSystem {
  public:
   // Scene "Level3" is <scenesDir>/Level3.json (default: the loader's). The loader must outlive
@@ -39,6 +40,8 @@ class ScenePrefetcher : public EngineSystem {
   std::string pathOf(const std::string& name) const { return dir_ + "/" + name + ".json"; }
   bool load(Scene& scene, const std::string& name);
   std::unique_ptr<PreparedScene> takeReadAhead(const std::string& name);
+  // Without threads: the read being done a part a frame is finished.
+  void takePrepared();
   // Hands a read to the thread to free; under the lock.
   void discard(std::unique_ptr<PreparedScene> prepared);
   void loop();
@@ -56,6 +59,7 @@ class ScenePrefetcher : public EngineSystem {
   std::string wanted_;                    // the scene asked for last; empty: none
   bool started_ = false;                  // the thread has taken `wanted_`
   std::unique_ptr<PreparedScene> ready_;  // what the thread read for `wanted_`
+  std::unique_ptr<ScenePreparation> preparing_;  // without threads: the read of `wanted_` so far
   // Built or dropped: freed on the thread, away from the frame.
   std::vector<std::unique_ptr<PreparedScene>> spent_;
   bool stopping_ = false;

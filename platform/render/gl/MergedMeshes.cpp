@@ -11,6 +11,8 @@
 namespace platform {
 
 namespace {
+constexpr std::size_t kMostFaceEdges = 4096;
+
 Color tintOf(const DrawItem& item) {
   Color tint = item.renderer->sharedMaterial()->color();
   if (!item.transparent) tint.a = 1;  // an opaque material ignores alpha
@@ -202,12 +204,23 @@ void MergedMeshes::writeSurface(const Slot& slot, const Mesh& mesh) {
               slot.contactShade ? 1.f : 0.f);
   contactsDirty_.add(slot.firstVertex, mesh.positions.size());
   if (slot.edgeLines) {
-    const std::vector<Vec4> edges = faceEdges(mesh);
+    const std::vector<Vec4>& edges = faceEdgesOf(mesh);
     std::copy(edges.begin(), edges.end(), edges_.begin() + std::ptrdiff_t(slot.firstVertex));
   } else {
     std::fill_n(edges_.begin() + std::ptrdiff_t(slot.firstVertex), mesh.positions.size(), Vec4(kFar));
   }
   edgesDirty_.add(slot.firstVertex, mesh.positions.size());
+}
+
+const std::vector<Vec4>& MergedMeshes::faceEdgesOf(const Mesh& mesh) {
+  BitsKey key;
+  key.reserve(3 * mesh.positions.size() + mesh.indices.size());
+  appendBits(key, mesh.positions.data(), 3 * mesh.positions.size());
+  appendBits(key, mesh.indices.data(), mesh.indices.size());
+  if (const auto it = faceEdges_.find(key); it != faceEdges_.end()) return it->second;
+  // Bounded: a program that meets ever new shapes (a level generator) starts over.
+  if (faceEdges_.size() >= kMostFaceEdges) faceEdges_.clear();
+  return faceEdges_.emplace(std::move(key), faceEdges(mesh)).first->second;
 }
 
 // Indices point into the merged vertices; a mirroring transform turns each triangle over so

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/BitsKey.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshUpload.hpp"
@@ -65,6 +66,7 @@ class MergedMeshes {
   void writeColors(const Slot& slot, const Mesh& mesh);
   void writeIndices(const Slot& slot, const Mesh& mesh);
   void writeSurface(const Slot& slot, const Mesh& mesh);
+  const std::vector<Vec4>& faceEdgesOf(const Mesh& mesh);
   void upload();
 
   unsigned vao_ = 0, geometryBuffer_ = 0, colorBuffer_ = 0, edgeBuffer_ = 0, contactBuffer_ = 0, indexBuffer_ = 0;
@@ -81,6 +83,10 @@ class MergedMeshes {
   bool reallocate_ = false;
   std::vector<Slot> slots_;
   std::unordered_map<const MeshRenderer*, std::size_t> slotOf_;
+  // Face edges by the meshes' positions and indices: every renderer has a mesh of its own, but a
+  // level's pieces share a few shapes, and working the edges out cost most of a new layout
+  // (all of a level's renderers on the frame it loads).
+  std::unordered_map<BitsKey, std::vector<Vec4>, BitsKeyHash> faceEdges_;
   std::vector<Range> ranges_;
 };
 

@@ -51,8 +51,11 @@ bool SceneDepth::begin(const Mat4& viewProjection) {
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
+    // Asked only when the attachment changes: the answer waits for the GPU to catch up, which in
+    // the browser stalls the frame for as long as the GPU takes to draw the previous one.
+    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  if (!complete_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return false;
   }

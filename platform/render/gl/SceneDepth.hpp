@@ -27,6 +27,7 @@ class SceneDepth {
   int viewProjection_;
   unsigned framebuffer_ = 0, texture_ = 0;
   int width_ = 0, height_ = 0;
+  bool complete_ = false;  // the framebuffer at that size can be drawn into
 };
 
 }  // namespace platform

@@ -59,7 +59,8 @@ void appendQuad(std::vector<UiVertex>& out, const Painter2D::Quad& q) {
 
 UiPass::UiPass(const char* shaderHeader)
     : program_("ui", shaderHeader, kVertex, kFragment),
-      projection_(program_.uniform("projection")) {
+      projection_(program_.uniform("projection")),
+      picture_(program_.uniform("picture")) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -86,7 +87,7 @@ int UiPass::draw(const Painter2D& painter, int width, int height) {
   glUseProgram(program_.id());
   const Mat4 projection = glm::ortho(0.f, float(width), 0.f, float(height));
   glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
-  glUniform1i(program_.uniform("picture"), 0);
+  glUniform1i(picture_, 0);
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -21,6 +21,7 @@ class UiPass {
   ShaderProgram program_;
   TextureCache textures_;
   int projection_;
+  int picture_;  // looked up once, like the others, not by name every frame
   unsigned vao_ = 0, buffer_ = 0;
 };
 

@@ -12,6 +12,18 @@ constexpr const char* kLevel = R"({"objects": [{"name": "Root", "components": [{
     "children": [{"name": "Hook", "components": [{"type": "Probe", "material": "Materials/Fade",
                    "mesh": {"positions": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "indices": [0, 1, 2]}}]}]}]})";
 
+// Root with `count` children "O0", "O1"... each with a Marker and a child of its own, and after
+// them `last`: more objects than the browser's read takes in one frame.
+std::string manyObjects(int count, const std::string& last = R"({"name": "Last"})") {
+  std::string text = R"({"objects": [{"name": "Root", "children": [)";
+  for (int i = 0; i < count; ++i)
+    text += R"({"name": "O)" + std::to_string(i) +
+            R"(", "components": [{"type": "Marker"}], "children": [{"name": "Inner"}]}, )";
+  return text + last + "]}]}";
+}
+const std::string kLateUnknownComponent =
+    manyObjects(300, R"({"name": "Late", "components": [{"type": "Hok"}]})");
+
 // Loads through a prefetcher, as the game does.
 class ScenePrefetchTest : public SceneFileTest {
  protected:
@@ -95,6 +107,33 @@ TEST_F(ScenePrefetchTest, ALoadAskedForAtOnceWaitsForTheReadAndStaysFrameExact) 
   EXPECT_EQ(prefetcher_.loadsReadAhead(), 1);
 }
 
+// Without threads the read goes a part a frame: a load asked for part-way still builds the
+// whole file, in its order, on the frame it always did.
+TEST_F(ScenePrefetchTest, ALoadAskedForPartWayThroughTheReadBuildsTheWholeFileInOrder) {
+  constexpr int kCount = 300;
+  for (const int framesBefore : {0, 1, 2, 3, 5, 30}) {
+    SCOPED_TRACE(framesBefore);
+    const std::string name = "Level" + std::to_string(framesBefore);
+    writeScene(name, manyObjects(kCount));
+    Marker::creations = 0;
+    prefetcher_.prefetch(name);
+    for (int i = 0; i < framesBefore; ++i) engine_.runFrame(kFrame);
+    EXPECT_EQ(load(name), 1);
+    Scene* scene = engine_.findScene(name);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Marker::creations, kCount);
+    const auto& children = scene->find("Root")->children();
+    ASSERT_EQ(children.size(), std::size_t(kCount) + 1);
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(children[std::size_t(i)]->name(), "O" + std::to_string(i));
+      EXPECT_EQ(children[std::size_t(i)]->children().size(), 1u);
+    }
+    EXPECT_EQ(children.back()->name(), "Last");
+    engine_.unloadScene(*scene);
+    engine_.runFrame(kFrame);
+  }
+}
+
 struct BrokenCase {
   const char* name;
   const char* text;  // none: no file
@@ -144,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownMaterial",
                    R"({"objects": [{"name": "Good", "components": [{"type": "Marker"}]},
                                    {"name": "Root", "components": [{"type": "Probe", "material": "Nowhere/Fade"}]}]})",
-                   "Root: component \"Probe\": field \"material\": unknown material \"Nowhere/Fade\""}),
+                   "Root: component \"Probe\": field \"material\": unknown material \"Nowhere/Fade\""},
+        BrokenCase{"LateInALargeFile", kLateUnknownComponent.c_str(),
+                   "Root/Late: unknown component \"Hok\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
