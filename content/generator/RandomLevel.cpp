@@ -133,7 +133,7 @@ class RandomLevel {
           !free(h.plate()))
         continue;
       for (const Node& n : nodes) take(n);
-      // Its first back-plate, which no cable may run over either.
+      // Room for its first back-plate, just behind the end: no cable runs there.
       take(h.plate());
       h.contacted.assign(static_cast<std::size_t>(h.length + 1), false);
       *out = h;

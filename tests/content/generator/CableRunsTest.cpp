@@ -73,3 +73,4 @@ TEST(GeneratedCables, RunOverNothingTheyDoNotConnectAndHoldBarbs) {
 
 }  // namespace
 }  // namespace content::testing
+
