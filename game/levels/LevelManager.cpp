@@ -42,14 +42,11 @@ platform::Settings& LevelManager::Stored() const { return engine().system<platfo
 
 void LevelManager::ReadProgress() {
   platform::Settings& settings = Stored();
-  if (settings.has(SettingKeys::kCurrent)) {
-    currentLevel = settings.get(SettingKeys::kCurrent);
-    reachedLevel = settings.get(SettingKeys::kMax);
-    return;
-  }
-  currentLevel = reachedLevel = 0;
-  settings.set(SettingKeys::kCurrent, 0);
-  settings.set(SettingKeys::kMax, 0);
+  // Each on its own: a position lost to a damaged value must not cost the other one.
+  currentLevel = settings.get(SettingKeys::kCurrent);
+  reachedLevel = settings.get(SettingKeys::kMax);
+  if (!settings.has(SettingKeys::kCurrent)) settings.set(SettingKeys::kCurrent, currentLevel);
+  if (!settings.has(SettingKeys::kMax)) settings.set(SettingKeys::kMax, reachedLevel);
 }
 
 // Stored positions from a longer list, or a damaged file, must never index outside this list,
