@@ -76,7 +76,7 @@ GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
     e.addSystem<InlineWorker>(queue);
 #endif
   PublisherSdk& publisher = addPublisher(e, setup, queue);
-  e.addSystem<HintSolver>(hintsFromTables(assetsRoot() / "hints"));
+  e.addSystem<HintSolver>(hintsFromTables(assetsRoot() / "hints", assetsRoot() / "scenes"));
   e.setTargetFrameRate(60);
   return {queue, settings, input, audio, render, ui, tweens, physics, services, publisher};
 }

@@ -18,6 +18,10 @@ struct RegularFileRead {
   std::string problem() const;
 };
 
+// For the small files of settings the assets hold (materials, links, the sound manifest): far
+// above any of ours.
+constexpr std::size_t kMaxConfigFileBytes = 1u << 20;
+
 // Reads a regular file of at most `maxBytes` through one descriptor, so that what is checked is
 // what is read.
 RegularFileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes);

@@ -76,6 +76,10 @@ void writeMerged(const Snapshot& s) {
 
 Settings::Settings(const std::filesystem::path& folder, bool background)
     : file_(folder / "settings.json"), writes_(std::make_unique<WriteBehind>(background)) {
+  if (folder.empty()) {
+    memoryOnly_ = true;
+    return;
+  }
   std::error_code ignored;  // a folder that cannot be made is reported by the first write
   std::filesystem::create_directories(folder, ignored);
   load();

@@ -22,7 +22,7 @@ class Settings : public EngineSystem {
   // Reads the folder's settings file (a regular file of at most kMaxFileBytes). A key of the
   // wrong type or range reads as absent; a file that is not a JSON object is kept aside and the
   // settings start empty; one that cannot be read is left alone, and then nothing is stored
-  // this run.
+  // this run. With no folder the settings live in memory only.
   explicit Settings(const std::filesystem::path& folder, bool background = false);
   ~Settings() override;
 
