@@ -101,7 +101,8 @@ TEST(HintTables, MissingDamagedOrForeignTableGivesItsErrorOnceAndNoHint) {
   std::ofstream(folder.path() / "Damaged.json") << "{\"level\": \"Dam";
   std::ofstream(folder.path() / "Other.json") << smallTable().toJson();
   std::filesystem::create_directory(folder.path() / "Folder.json");
-  ASSERT_EQ(::mkfifo((folder.path() / "Pipe.json").c_str(), 0644), 0);
+  // Node's in-memory files (the browser build's tests) have no pipes.
+  const bool pipes = ::mkfifo((folder.path() / "Pipe.json").c_str(), 0644) == 0;
   HintTable stale = smallTable();
   stale.level = "Stale";
   std::ofstream(folder.path() / "Stale.json") << stale.toJson();
@@ -126,6 +127,7 @@ TEST(HintTables, MissingDamagedOrForeignTableGivesItsErrorOnceAndNoHint) {
                     HintTable::digest("another scene") + "); no hints for it"},
   };
   for (const Case& c : cases) {
+    if (!pipes && c.level == std::string("Pipe")) continue;
     const HintAnswer first = solve({c.level, "a;b;|1,|0,"});
     EXPECT_EQ(first.kind, HintAnswer::Kind::NoHint);
     EXPECT_EQ(first.error, "hint table " +
