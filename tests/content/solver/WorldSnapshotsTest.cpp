@@ -24,7 +24,7 @@ class WorldSnapshotsTest : public ::testing::Test {
 
   const QuietLog quiet;
   const SolverLevel level = rowOfHooks<3>();
-  const ReplaySettings settings;
+  const ReplaySettings settings{};
   ReplayWorld reference{level, settings};
   WorldSnapshots snapshots{level, settings, 8};
 };

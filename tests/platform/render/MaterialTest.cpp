@@ -71,7 +71,12 @@ TEST_P(BadMaterialTest, GivesOneErrorLineAndAMagentaStandIn) {
   std::filesystem::remove(root / "materials" / (std::string(c.name) + ".json"));
   std::filesystem::remove_all(root / "materials" / (std::string(c.name) + ".json"));
   if (c.contents) std::ofstream(root / "materials" / (std::string(c.name) + ".json")) << c.contents;
-  if (c.make) c.make(root / "materials" / (std::string(c.name) + ".json"));
+  if (c.make) {
+    const auto file = root / "materials" / (std::string(c.name) + ".json");
+    c.make(file);
+    // Node's in-memory files (the browser build's tests) make no pipes.
+    if (std::filesystem::is_regular_file(file)) GTEST_SKIP() << "no named pipes here";
+  }
   assets_.set(root);
   log::setQuiet(true);
   log::Capture capture;
