@@ -101,8 +101,9 @@ TEST(HintTables, MissingDamagedOrForeignTableGivesItsErrorOnceAndNoHint) {
   std::ofstream(folder.path() / "Damaged.json") << "{\"level\": \"Dam";
   std::ofstream(folder.path() / "Other.json") << smallTable().toJson();
   std::filesystem::create_directory(folder.path() / "Folder.json");
-  // Node's in-memory files (the browser build's tests) have no pipes.
-  const bool pipes = ::mkfifo((folder.path() / "Pipe.json").c_str(), 0644) == 0;
+  // Node's in-memory files (the browser build's tests) make a plain file instead.
+  const bool pipes = ::mkfifo((folder.path() / "Pipe.json").c_str(), 0644) == 0 &&
+                     std::filesystem::is_fifo(folder.path() / "Pipe.json");
   HintTable stale = smallTable();
   stale.level = "Stale";
   std::ofstream(folder.path() / "Stale.json") << stale.toJson();

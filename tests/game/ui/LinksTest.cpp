@@ -90,8 +90,8 @@ TEST(LinksTest, AFolderOrPipeInPlaceOfTheFileGivesOneLineAndNoLinks) {
   for (bool pipe : {false, true}) {
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "links.json";
-    // Node's in-memory files (the browser build's tests) have no pipes.
-    if (pipe && ::mkfifo(file.c_str(), 0644) != 0) continue;
+    // Node's in-memory files (the browser build's tests) make a plain file instead.
+    if (pipe && (::mkfifo(file.c_str(), 0644) != 0 || !std::filesystem::is_fifo(file))) continue;
     if (!pipe) std::filesystem::create_directory(file);
     platform::log::Capture log;
     const LinkSettings links(file);
