@@ -18,6 +18,10 @@ namespace {
 EM_JS(void, openInNewTab, (const char* url), {
   window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
 });
+
+EM_JS(bool, browserVibrates, (), { return typeof navigator.vibrate === 'function'; });
+
+EM_JS(void, browserVibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
 }  // namespace
 #endif
 
@@ -79,7 +83,20 @@ void SdlSystemServices::openRumble() {
   if (!rumble_) log::info("no vibration: no device with rumble");
 }
 
+bool SdlSystemServices::canVibrate() {
+#ifdef __EMSCRIPTEN__
+  return browserVibrates();
+#else
+  if (!rumbleTried_) openRumble();
+  return rumble_ != nullptr;
+#endif
+}
+
 void SdlSystemServices::doVibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+  if (browserVibrates()) browserVibrate(milliseconds);
+  return;
+#endif
   if (!rumbleTried_) openRumble();
   constexpr float kStrength = 0.6f;
   if (rumble_ && SDL_HapticRumblePlay(rumble_, kStrength, Uint32(milliseconds)) != 0)

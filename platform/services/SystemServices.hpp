@@ -30,6 +30,8 @@ class SystemServices : public EngineSystem {
   virtual bool isPhone() const = 0;
   // A short pulse of the device's vibration where it has one (a phone's motor, a game pad's
   // rumble); nothing where it has none.
+  // Whether vibrate() can be felt here at all.
+  virtual bool canVibrate() = 0;
   void vibrate(int milliseconds) {
     notify("vibrate " + std::to_string(milliseconds) + " ms", {});
     doVibrate(milliseconds);

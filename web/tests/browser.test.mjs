@@ -201,6 +201,41 @@ test('a reload keeps current, max, sound and darkmode', async () => {
   await context.close();
 });
 
+test('a quick run of writes: one write-out to IndexedDB at a time, and a reload finds the last', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const toggles = [0, 1, 2, 3, 4, 5, 6].map((i) => `${(4 + 0.05 * i).toFixed(2)} ui Night Mode\n`).join('');
+  await playScript(page, 'game', `3 ui Menu\n${toggles}5 stop\n`);  // seven toggles, three frames apart
+  await waitFor(page, '!(Module.storageSync && Module.storageSync.running)', 10000);
+  await page.goto(address('game', { 'frame-time': frameTime }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  const stored = JSON.parse(await page.evaluate(
+    "new TextDecoder().decode(Module.FS.readFile('/data/settings.json'))"));
+  assert.equal(stored.darkmode, 1);
+  const overlapping = page.log.filter((l) => /syncfs operations in flight/.test(l));
+  assert.deepEqual(overlapping, []);
+  await context.close();
+});
+
+test('vibration goes to the browser\'s vibration call, and the switch is hidden where there is none', async () => {
+  const script = '3 ui Menu\n4 ui Vibration\n4.5 ui Vibration\n5 stop\n';  // off, then on: a pulse
+  const felt = await openPage();
+  await felt.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    Navigator.prototype.vibrate = function (ms) { window.vibrations.push(ms); return true; };
+  });
+  await playScript(felt, 'game', script);
+  assert.deepEqual(await felt.evaluate('window.vibrations'), [80]);
+  await felt.browserContext().close();
+
+  const none = await openPage();
+  await none.evaluateOnNewDocument(() => { delete Navigator.prototype.vibrate; });
+  const trace = await playScript(none, 'game', script);
+  assert.ok(trace.some((l) => l.includes('deactivated "Canvas/Vibration"')), trace.join('\n'));
+  assert.ok(!trace.some((l) => l.includes('setting "vibration"')), trace.join('\n'));
+  await none.browserContext().close();
+});
+
 test('a broken data package gives its message, not a hang', async () => {
   for (const [folder, message] of [['damaged', /data is damaged/], ['missing', /could not be downloaded/]]) {
     const page = await openPage();
