@@ -23,6 +23,9 @@ class SdlSystemServices : public SystemServices {
   bool isFullscreen() const override;
   bool isPhone() const override;
   bool canVibrate() override;
+#ifdef __EMSCRIPTEN__
+  void holdFullscreenButton(bool held) override;
+#endif
 
  protected:
   void doOpenUrl(const std::string& url) override;

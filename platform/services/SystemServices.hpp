@@ -26,6 +26,9 @@ class SystemServices : public EngineSystem {
     doSetFullscreen(on);
   }
   virtual bool isFullscreen() const = 0;
+  // Whether the full-screen button is held down now, told every frame. A browser grants full
+  // screen only inside a user's input event: the page asks for it in the release's own handler.
+  virtual void holdFullscreenButton(bool /*held*/) {}
   // A phone or tablet (where paid-for help goes through a rewarded advert), not a desktop.
   virtual bool isPhone() const = 0;
   // A short pulse of the device's vibration where it has one (a phone's motor, a game pad's

@@ -236,6 +236,29 @@ test('vibration goes to the browser\'s vibration call, and the switch is hidden 
   await none.browserContext().close();
 });
 
+test('the full-screen button goes full screen from its click, and the game keeps the canvas\'s layout', async () => {
+  const page = await openPage();
+  await page.goto(address('game', { trace: '' }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 2500));
+  await page.mouse.click(73, 73, { delay: 80 });  // the menu button, at the top left
+  await new Promise((r) => setTimeout(r, 1500));
+  const windowed = await colourReport(page, 'menu-windowed', [0, 0, 0.3, 0.25], palette);
+  await page.mouse.click(272, 73, { delay: 80 });  // the full-screen button, third in the menu's row
+  await waitFor(page, 'document.fullscreenElement !== null', 5000);
+  await waitFor(page, "window.tetherTrace.some((l) => l.includes('full screen on'))", 5000);
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'),
+                   await page.evaluate('[innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]'));
+  const full = await colourReport(page, 'menu-full-screen', [0, 0, 0.3, 0.25], palette);
+  assert.ok(Math.abs(full.shares.button - windowed.shares.button) < 0.2 * windowed.shares.button,
+            `the menu's buttons moved: teal share ${full.shares.button}, was ${windowed.shares.button}`);
+  assert.ok(!page.log.some((l) => /full screen/.test(l) && /gesture|denied|refused/i.test(l)), page.log.join('\n'));
+  await page.mouse.click(272, 73, { delay: 80 });
+  await waitFor(page, 'document.fullscreenElement === null', 5000);
+  await page.browserContext().close();
+});
+
 test('a broken data package gives its message, not a hang', async () => {
   for (const [folder, message] of [['damaged', /data is damaged/], ['missing', /could not be downloaded/]]) {
     const page = await openPage();
