@@ -21,7 +21,7 @@ namespace {
 
 using platform::Color;
 
-// The mesh shader lights a face between 0.75 (turned away) and 1 (towards the light).
+// The mesh shader lights a box's side 0.75, its top 0.85 and its face towards the player 1.
 constexpr float kShadedSide = 0.75f, kLitSide = 1;
 
 float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
