@@ -28,11 +28,13 @@ before(async () => {
   fs.symlinkSync(path.resolve(pageDir), path.join(root, 'game'));
   for (const name of ['damaged', 'missing']) {
     fs.mkdirSync(path.join(root, name));
-    for (const file of ['index.html', 'tether.js', 'tether.wasm'])
+    for (const file of ['index.html', 'tether.js', 'tether.wasm', 'tether.js.gz', 'tether.wasm.gz'])
       fs.symlinkSync(path.resolve(pageDir, file), path.join(root, name, file));
   }
-  const data = fs.readFileSync(path.join(pageDir, 'tether.data'));
-  fs.writeFileSync(path.join(root, 'damaged', 'tether.data'), data.subarray(0, data.length >> 1));
+  for (const file of ['tether.data', 'tether.data.gz']) {
+    const data = fs.readFileSync(path.join(pageDir, file));
+    fs.writeFileSync(path.join(root, 'damaged', file), data.subarray(0, data.length >> 1));
+  }
 
   server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root],
                  { stdio: ['ignore', 'pipe', 'ignore'] });
