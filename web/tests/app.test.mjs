@@ -3,11 +3,11 @@
 // --dist) or else a copy of the built page (TETHER_PAGE); a test rebuilds it.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { serve, launchBrowser } from './serve.mjs';
 
 const pageDir = process.env.TETHER_PAGE;
 const archive = process.env.TETHER_DIST;
@@ -18,20 +18,8 @@ before(async () => {
   root = fs.mkdtempSync(path.join(os.tmpdir(), 'tether-app-'));
   if (archive) execFileSync('python3', ['-m', 'zipfile', '-e', archive, path.join(root, 'game')]);
   else fs.cpSync(pageDir, path.join(root, 'game'), { recursive: true });
-  server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root],
-                 { stdio: ['ignore', 'pipe', 'ignore'] });
-  origin = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const port = /port (\d+)/.exec(String(chunk));
-      if (port) resolve(`http://127.0.0.1:${port[1]}`);
-    });
-    server.on('exit', () => reject(new Error('http.server stopped')));
-  });
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
-  });
+  ({ server, origin } = await serve(root));
+  browser = await launchBrowser();
 });
 
 after(async () => {
