@@ -157,12 +157,17 @@ bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutor
 void GameControler::onFrame() {
   if (!TakesInput()) return;
   if (platform::PublisherSdk::overlayShowingIn(engine())) {
+    HoverOff();
     DropGesture();
     return;
   }
   // The menu's level grid lies over the sculpture: its presses and drags are the grid's.
-  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) return;
+  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) {
+    HoverOff();
+    return;
+  }
   const auto& input = engine().system<platform::Input>();
+  Hover(input);
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
   if (input.pointerUp()) PointerUp();
@@ -206,6 +211,29 @@ MyButton* GameControler::PickButton(const platform::PointerPress& press) const {
     }
   }
   return picked;
+}
+
+// Looked for again only when the pointer moved, or a press or a drag just ended.
+void GameControler::Hover(const platform::Input& input) {
+  if (!input.pointerCanHover() || input.pointerHeld() || input.pointerDown() || input.pointerUp()) {
+    HoverOff();
+    return;
+  }
+  if (input.pointerPosition() == hoveredAt) return;
+  hoveredAt = input.pointerPosition();
+  MyButton* under = PickButton(platform::PointerPress::of(engine()));
+  if (under == hoveredButton.get()) return;
+  if (hoveredButton) hoveredButton->HoverOff();
+  hoveredButton = platform::refTo(under);
+  if (under) under->HoverOn();
+}
+
+void GameControler::HoverOff() {
+  hoveredAt = {-1, -1};
+  if (!hoveredButton) return;
+  // A held button lights its route itself.
+  if (hoveredButton.get() != activeButton.get()) hoveredButton->HoverOff();
+  hoveredButton.reset();
 }
 
 // A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog
