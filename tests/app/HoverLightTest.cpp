@@ -25,7 +25,9 @@ class HoverLight : public ::testing::Test {
  protected:
   void SetUp() override {
     app::RuntimeConfig config;
-    config.dataDir = std::filesystem::path(::testing::TempDir()) / "tether-hover-light";
+    // One folder a test: ctest runs the two at once.
+    config.dataDir = std::filesystem::path(::testing::TempDir()) /
+                     ("tether-hover-light-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(config.dataDir);
     std::filesystem::create_directories(config.dataDir);
     const int at = app::testing::shippedPosition("Order");
