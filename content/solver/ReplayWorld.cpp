@@ -33,8 +33,6 @@ constexpr float kLongestStart = 30;
 constexpr int kFramesAtRest = 3;
 // The camera glides to its aim point; closer than this it has arrived.
 constexpr float kAimArrived = 1e-3f;
-// The controller's edge-on test for switchers.
-constexpr float kEdgeOnFacing = 0.09f;
 // Views straight above or below the sculpture leave the orbit frame without a side direction.
 constexpr float kPoleLimit = 0.999f;
 // Turns of the camera tried, and their size in degrees, for the antennas to let go of partners.
@@ -132,16 +130,25 @@ void ReplayWorld::findPieces() {
       for (int b = 0; b < n; ++b)
         if (a != b) views_.push_back({a, b});
   }
-  aimMatters_ = !views_.empty() || !switcherCables_.empty();
+  aimMatters_ = settings_.waitForAim || !views_.empty() || !switcherCables_.empty();
 }
 
 MoveOutcome ReplayWorld::play(const Action& action) {
-  livesAtTap_ = -1;
   if (action.view != Action::kKeepView) {
-    if (!placeCamera(views_[static_cast<std::size_t>(action.view)])) return MoveOutcome::NotPossible;
-    if (!settle()) return MoveOutcome::NeverAtRest;
+    const MoveOutcome looked = look(action.view);
+    if (looked != MoveOutcome::Played) return looked;
   }
-  game::MyButton& button = *buttons_[static_cast<std::size_t>(action.button)];
+  return tap(action.button);
+}
+
+MoveOutcome ReplayWorld::look(int view) {
+  livesAtTap_ = -1;
+  if (!placeCamera(views_[static_cast<std::size_t>(view)])) return MoveOutcome::NotPossible;
+  return settle() ? MoveOutcome::Played : MoveOutcome::NeverAtRest;
+}
+
+MoveOutcome ReplayWorld::tap(int index) {
+  game::MyButton& button = *buttons_[static_cast<std::size_t>(index)];
   if (!canTap(button)) return MoveOutcome::NotPossible;
   // What the input loop does when a press on this button is released.
   livesAtTap_ = lives();
@@ -157,7 +164,7 @@ bool ReplayWorld::canTap(const game::MyButton& button) const {
   const platform::Camera* camera = platform::Camera::main(engine_);
   const float facing = glm::dot(platform::normalized(button.transform().forward()),
                                 camera->transform().forward());
-  return std::abs(facing) >= kEdgeOnFacing;
+  return std::abs(facing) >= game::Switcher::kEdgeOnFacing;
 }
 
 bool ReplayWorld::canBegin(const Action& action) const {
@@ -273,6 +280,10 @@ int ReplayWorld::hooksLeft() const {
 }
 
 std::string ReplayWorld::stateKey() const { return game::LevelStateKey::of(*levelScene_).full(); }
+
+const game::MyButton& ReplayWorld::button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+
+const platform::Camera& ReplayWorld::camera() const { return *platform::Camera::main(engine_); }
 
 std::string ReplayWorld::buttonPath(int button) const {
   return buttons_[static_cast<std::size_t>(button)]->gameObject().path();

@@ -7,6 +7,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/Switcher.hpp"
 #include "game/core/RequiredParts.hpp"
 #include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
@@ -28,7 +29,6 @@ namespace game {
 
 namespace {
 constexpr float kUnblockDelay = 0.5f;
-constexpr float kEdgeOnFacing = 0.09f;
 constexpr float kNoButtonYet = 9999;
 
 template <class T>
@@ -173,11 +173,19 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  const platform::PointerPress press = platform::PointerPress::of(engine());
+  if (MyButton* picked = PickButton(platform::PointerPress::of(engine())))
+    activeButton = platform::refTo(picked);
+  if (!activeButton) return;
+  activeButton->ZoomIn();
+  if (isItMain) activeButton->PlayButtonClickSound();
+}
+
+MyButton* GameControler::PickButton(const platform::PointerPress& press) const {
   auto hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtons));
   if (hits.empty()) hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtonkHelpers));
 
   const platform::Transform& camera = cam->transform();
+  MyButton* picked = nullptr;
   float best = kNoButtonYet;
   for (const auto& hit : hits) {
     platform::GameObject& hitObject = hit.collider->gameObject();
@@ -188,17 +196,15 @@ void GameControler::PointerDown(const platform::Input& input) {
         hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();
     if (button->IsSwitcher()) {
       const float facing = glm::dot(platform::normalized(measured.forward()), camera.forward());
-      if (std::abs(facing) < kEdgeOnFacing) continue;
+      if (std::abs(facing) < Switcher::kEdgeOnFacing) continue;
     }
     const float distance = glm::distance(measured.position(), camera.position());
     if (distance < best) {
-      activeButton = platform::refTo(button);
+      picked = button;
       best = distance;
     }
   }
-  if (!activeButton) return;
-  activeButton->ZoomIn();
-  if (isItMain) activeButton->PlayButtonClickSound();
+  return picked;
 }
 
 // A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog

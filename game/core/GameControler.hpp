@@ -14,6 +14,7 @@ class Engine;
 class GameObject;
 class Input;
 class Material;
+struct PointerPress;
 }  // namespace platform
 
 namespace game {
@@ -69,6 +70,10 @@ class GameControler : public platform::Component {
   platform::Color32 GetBasicColor() const { return basic; }
   platform::Color32 GetRedColor() const { return red; }
   float GetShadeStrength() const { return shadeStrength; }
+
+  // The button a press goes down on: the nearest of those its ray meets (their helpers when it
+  // meets none), switchers seen edge-on left out; nullptr for none.
+  MyButton* PickButton(const platform::PointerPress& press) const;
 
   void onCreate() override;
   void onFrame() override;
