@@ -6,7 +6,6 @@
 #include "content/levels/PieceSight.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/ReplayWorld.hpp"
-#include "content/solver/ScratchFolder.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/levels/LevelContainer.hpp"
@@ -75,14 +74,9 @@ class SightReplay {
 
  private:
   static ReplaySettings settings() {
-    ReplaySettings s;
-    s.settingsFolder = scratch().path();
+    ReplaySettings s;  // progress kept in memory
     s.waitForAim = true;
     return s;
-  }
-  static const ScratchFolder& scratch() {
-    static const ScratchFolder folder;
-    return folder;
   }
 
   bool fail(std::string* error, const std::string& what) const {
