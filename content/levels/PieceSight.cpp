@@ -20,8 +20,8 @@ constexpr float kAboveCap = 0.09f;
 constexpr float kParallel = 1e-9f;
 
 // Where the ray enters the box, if it does before `limit`.
-bool meetsBox(const platform::Vec3& origin, const platform::Vec3& direction, const platform::Vec3& low,
-              const platform::Vec3& high, float limit) {
+bool meetsBox(const platform::Vec3& origin, const platform::Vec3& direction,
+              const platform::Vec3& low, const platform::Vec3& high, float limit) {
   float enter = 0, leave = limit;
   for (int axis = 0; axis < 3; ++axis) {
     if (std::abs(direction[axis]) < kParallel) {
@@ -39,8 +39,8 @@ bool meetsBox(const platform::Vec3& origin, const platform::Vec3& direction, con
 }
 
 // Möller and Trumbore's ray-triangle test; the ray's parameter at the hit, or a negative number.
-float meetsTriangle(const platform::Vec3& origin, const platform::Vec3& direction, const platform::Vec3& a,
-                    const platform::Vec3& b, const platform::Vec3& c) {
+float meetsTriangle(const platform::Vec3& origin, const platform::Vec3& direction,
+                    const platform::Vec3& a, const platform::Vec3& b, const platform::Vec3& c) {
   const platform::Vec3 ab = b - a, ac = c - a;
   const platform::Vec3 p = glm::cross(direction, ac);
   const float det = glm::dot(ab, p);
@@ -64,7 +64,8 @@ bool isUnder(const platform::GameObject& object, const platform::GameObject& roo
 
 PieceSight::PieceSight(const platform::Scene& level) {
   for (const auto& root : level.roots())
-    for (const platform::MeshRenderer* renderer : root->getComponentsInChildren<platform::MeshRenderer>()) {
+    for (const platform::MeshRenderer* renderer :
+         root->getComponentsInChildren<platform::MeshRenderer>()) {
       if (!renderer->isVisible()) continue;
       const platform::Mesh* mesh = renderer->sharedMesh().get();
       drawn_.push_back({&renderer->gameObject(), mesh, renderer->transform().worldToLocalMatrix(),
@@ -72,8 +73,9 @@ PieceSight::PieceSight(const platform::Scene& level) {
     }
 }
 
-const PieceSight::Drawn* PieceSight::nearest(const platform::Vec3& origin, const platform::Vec3& direction,
-                                             float limit, const platform::GameObject* skip) const {
+const PieceSight::Drawn* PieceSight::nearest(const platform::Vec3& origin,
+                                             const platform::Vec3& direction, float limit,
+                                             const platform::GameObject* skip) const {
   const Drawn* found = nullptr;
   float best = limit;
   for (const Drawn& piece : drawn_) {
@@ -101,7 +103,8 @@ int PieceSight::facePointsSeen(const game::MyButton& button, const platform::Vec
   int seen = 0;
   for (int k = 0; k < kFacePoints; ++k) {
     const int ring = k == 0 ? 0 : (k - 1) / 8 + 1;
-    const float angle = static_cast<float>(k - 1) * static_cast<float>(M_PI) / 4 + (ring == 2 ? 0.39f : 0);
+    const float angle =
+        static_cast<float>(k - 1) * static_cast<float>(M_PI) / 4 + (ring == 2 ? 0.39f : 0);
     const float r = kCapRadius * static_cast<float>(ring) / 2;
     const platform::Vec3 point =
         face.transformPoint({r * std::cos(angle), r * std::sin(angle), kAboveCap});

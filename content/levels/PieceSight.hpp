@@ -29,7 +29,8 @@ class PieceSight {
   // other than the button's own lies between.
   int facePointsSeen(const game::MyButton& button, const platform::Vec3& eye) const;
   // The drawn object the ray meets first; nullptr for none.
-  const platform::GameObject* firstDrawn(const platform::Vec3& origin, const platform::Vec3& direction) const;
+  const platform::GameObject* firstDrawn(const platform::Vec3& origin,
+                                         const platform::Vec3& direction) const;
 
  private:
   struct Drawn {

@@ -22,7 +22,8 @@ std::vector<double> weightsOf(const Moves& moves) {
   const double choices = keep + static_cast<double>(perView.size()) - (keep > 0 ? 1 : 0);
   std::vector<double> weights;
   for (const auto& m : moves)
-    weights.push_back(m.action.view == Action::kKeepView ? 1 / choices : 1 / (choices * perView[m.action.view]));
+    weights.push_back(m.action.view == Action::kKeepView ? 1 / choices
+                                                         : 1 / (choices * perView[m.action.view]));
   return weights;
 }
 
@@ -114,13 +115,15 @@ double randomPlayerWins(const StateSpace& space) {
   const std::vector<std::vector<int>> parts = cyclesOf(states);
   // wins[l][s]: from state s with l lives. A move that loses a life leads to fewer lives, solved
   // before; within as many lives, the parts of the graph in order, each a small linear system.
-  std::vector<std::vector<double>> wins(static_cast<std::size_t>(lives) + 1, std::vector<double>(states.size(), 0));
+  std::vector<std::vector<double>> wins(static_cast<std::size_t>(lives) + 1,
+                                        std::vector<double>(states.size(), 0));
   std::vector<int> place(states.size(), -1);
   for (int l = 1; l <= lives; ++l) {
     std::vector<double>& here = wins[static_cast<std::size_t>(l)];
     for (const std::vector<int>& part : parts) {
       const std::size_t n = part.size();
-      for (std::size_t i = 0; i < n; ++i) place[static_cast<std::size_t>(part[i])] = static_cast<int>(i);
+      for (std::size_t i = 0; i < n; ++i)
+        place[static_cast<std::size_t>(part[i])] = static_cast<int>(i);
       std::vector<double> a(n * n, 0), b(n, 0);
       bool leaves = false;
       for (std::size_t i = 0; i < n; ++i) {
@@ -135,7 +138,8 @@ double randomPlayerWins(const StateSpace& space) {
           if (moves[k].to == StateSpace::kFinished) {
             b[i] += w[k];
           } else if (left < l) {
-            b[i] += w[k] * wins[static_cast<std::size_t>(left)][static_cast<std::size_t>(moves[k].to)];
+            b[i] +=
+                w[k] * wins[static_cast<std::size_t>(left)][static_cast<std::size_t>(moves[k].to)];
           } else if (j >= 0) {
             a[i * n + static_cast<std::size_t>(j)] -= w[k];
           } else {
@@ -144,7 +148,8 @@ double randomPlayerWins(const StateSpace& space) {
         }
       }
       // A part with no way out is never finished (and its system has no single solution).
-      const std::vector<double> x = leaves ? solveDense(std::move(a), std::move(b)) : std::vector<double>(n, 0);
+      const std::vector<double> x =
+          leaves ? solveDense(std::move(a), std::move(b)) : std::vector<double>(n, 0);
       for (std::size_t i = 0; i < n; ++i) {
         here[static_cast<std::size_t>(part[i])] = x[i];
         place[static_cast<std::size_t>(part[i])] = -1;

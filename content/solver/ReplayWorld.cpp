@@ -164,7 +164,7 @@ bool ReplayWorld::canTap(const game::MyButton& button) const {
   const platform::Camera* camera = platform::Camera::main(engine_);
   const float facing = glm::dot(platform::normalized(button.transform().forward()),
                                 camera->transform().forward());
-  return std::abs(facing) >= game::Switcher::kEdgeOnFacing;
+  return std::abs(facing) >= game::kSwitcherEdgeOnFacing;
 }
 
 bool ReplayWorld::canBegin(const Action& action) const {

@@ -29,15 +29,16 @@ std::string seenText(int seen) {
 
 // "Button c1" in "Level/Button c1".
 bool named(const std::string& path, const std::string& name) {
-  return path == name ||
-         (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-          path[path.size() - name.size() - 1] == '/');
+  return path == name || (path.size() > name.size() &&
+                          path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                          path[path.size() - name.size() - 1] == '/');
 }
 
 // The piece a drawn object belongs to: its ancestor right under the level's container.
 const platform::GameObject& pieceOf(const platform::GameObject& drawn) {
   const platform::GameObject* piece = &drawn;
-  while (piece->parent() && !piece->parent()->getComponent<game::LevelContainer>()) piece = piece->parent();
+  while (piece->parent() && !piece->parent()->getComponent<game::LevelContainer>())
+    piece = piece->parent();
   return *piece;
 }
 
@@ -62,7 +63,8 @@ class SightReplay {
       const int button = buttonIndex(step.button);
       if (button < 0) return fail(error, "no button " + step.button);
       const PieceSight sight(world_.levelScene());
-      const int seen = sight.facePointsSeen(world_.button(button), world_.camera().transform().position());
+      const int seen =
+          sight.facePointsSeen(world_.button(button), world_.camera().transform().position());
       if (!halfSeen(seen))
         faults_->push_back("step " + std::to_string(number) + ": the tap on " + step.button + " (" +
                            seenText(seen) + ")");
@@ -74,7 +76,7 @@ class SightReplay {
 
  private:
   static ReplaySettings settings() {
-    ReplaySettings s;  // progress kept in memory
+    ReplaySettings s;
     s.waitForAim = true;
     return s;
   }
@@ -110,11 +112,14 @@ class SightReplay {
       const platform::Transform& square = world_.button(b).transform();
       for (int i = 0; i < kPressesAcross; ++i)
         for (int j = 0; j < kPressesAcross; ++j) {
-          const auto across = [](int k) { return kHelperHalf * (2.f * k / (kPressesAcross - 1) - 1); };
-          const platform::Vec3 screen = camera.worldToScreenPoint(square.transformPoint({across(i), across(j), 0}));
+          const auto across = [](int k) {
+            return kHelperHalf * (2.f * k / (kPressesAcross - 1) - 1);
+          };
+          const platform::Vec3 screen =
+              camera.worldToScreenPoint(square.transformPoint({across(i), across(j), 0}));
           if (screen.z <= 0) continue;
-          const game::MyButton* pressed =
-              world_.controler().PickButton(platform::PointerPress::at(world_.engine(), platform::Vec2(screen)));
+          const game::MyButton* pressed = world_.controler().PickButton(
+              platform::PointerPress::at(world_.engine(), platform::Vec2(screen)));
           if (!pressed || pressed->gameObject().getComponent<game::LetterClick>()) continue;
           const platform::Ray ray = camera.screenPointToRay(screen);
           const platform::GameObject* first = sight.firstDrawn(ray.origin, ray.direction);
@@ -123,8 +128,8 @@ class SightReplay {
           if (halfSeen(seen[pressed])) continue;
           const std::string piece = pieceOf(*first).name();
           if (!told.insert({piece, pressed}).second) continue;
-          faults_->push_back("start view: a tap on " + piece + " presses " + pressed->gameObject().name() +
-                             " (" + seenText(seen[pressed]) + ")");
+          faults_->push_back("start view: a tap on " + piece + " presses " +
+                             pressed->gameObject().name() + " (" + seenText(seen[pressed]) + ")");
         }
     }
   }

@@ -9,6 +9,7 @@
 #include "game/core/MyButton.hpp"
 #include "game/core/Switcher.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/core/Switcher.hpp"
 #include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
@@ -196,7 +197,7 @@ MyButton* GameControler::PickButton(const platform::PointerPress& press) const {
         hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();
     if (button->IsSwitcher()) {
       const float facing = glm::dot(platform::normalized(measured.forward()), camera.forward());
-      if (std::abs(facing) < Switcher::kEdgeOnFacing) continue;
+      if (std::abs(facing) < kSwitcherEdgeOnFacing) continue;
     }
     const float distance = glm::distance(measured.position(), camera.position());
     if (distance < best) {

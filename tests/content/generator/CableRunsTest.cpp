@@ -32,14 +32,17 @@ TEST_P(CableRunsTest, NamesEveryNodeRunOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cables, CableRunsTest,
-    ::testing::Values(RunCase{"EndsOnTheHook", "cable go 0,-2,0 0,0,0\n", {}},
-                      RunCase{"GoesRoundThePieces", "cable go 2,-2,-1 2,0,-1 2,0,0 1,0,0\n", {}},
-                      RunCase{"ThroughAnElement", "cable go 0,-2,0 0,1,0\n",
-                              {"line 3: the cable runs over a piece at 0,0,0"}},
-                      RunCase{"Crossing", "cable go 0,-2,0 0,0,0\ncable -1,-1,-1 -1,-1,0 1,-1,0\n",
-                              {"line 3: the cable runs over another cable at 0,-1,0",
-                               "line 4: the cable runs over another cable at 0,-1,0"}},
-                      RunCase{"MeetingAtTheirEnds", "cable go 0,-2,0 0,-1,0\ncable 0,-1,0 0,0,0\n", {}}),
+    ::testing::Values(
+        RunCase{"EndsOnTheHook", "cable go 0,-2,0 0,0,0\n", {}},
+        RunCase{"GoesRoundThePieces", "cable go 2,-2,-1 2,0,-1 2,0,0 1,0,0\n", {}},
+        RunCase{"ThroughAnElement",
+                "cable go 0,-2,0 0,1,0\n",
+                {"line 3: the cable runs over a piece at 0,0,0"}},
+        RunCase{"Crossing",
+                "cable go 0,-2,0 0,0,0\ncable -1,-1,-1 -1,-1,0 1,-1,0\n",
+                {"line 3: the cable runs over another cable at 0,-1,0",
+                 "line 4: the cable runs over another cable at 0,-1,0"}},
+        RunCase{"MeetingAtTheirEnds", "cable go 0,-2,0 0,-1,0\ncable 0,-1,0 0,0,0\n", {}}),
     [](const ::testing::TestParamInfo<RunCase>& c) { return c.param.name; });
 
 TEST(GeneratedCables, RunOverNothingTheyDoNotConnectAndHoldBarbs) {
@@ -58,11 +61,13 @@ TEST(GeneratedCables, RunOverNothingTheyDoNotConnectAndHoldBarbs) {
     EXPECT_EQ(level.hooks.size(), 12u);
     EXPECT_EQ(cableOverruns(level), std::vector<std::string>{}) << *body;
     // The turner's first cable ends on a barb.
-    const auto turner = std::find_if(level.buttons.begin(), level.buttons.end(),
-                                     [](const ButtonSource& b) { return b.kind == ButtonKind::Turner; });
+    const auto turner =
+        std::find_if(level.buttons.begin(), level.buttons.end(),
+                     [](const ButtonSource& b) { return b.kind == ButtonKind::Turner; });
     ASSERT_NE(turner, level.buttons.end());
-    const auto held = std::find_if(level.cables.begin(), level.cables.end(),
-                                   [&](const CableSource& c) { return c.points.front() == turner->at; });
+    const auto held =
+        std::find_if(level.cables.begin(), level.cables.end(),
+                     [&](const CableSource& c) { return c.points.front() == turner->at; });
     ASSERT_NE(held, level.cables.end());
     EXPECT_TRUE(std::any_of(level.hooks.begin(), level.hooks.end(), [&](const HookSource& h) {
       return h.barb != Node(0) && h.end + h.direction * h.length + h.barb == held->points.back();
@@ -73,4 +78,3 @@ TEST(GeneratedCables, RunOverNothingTheyDoNotConnectAndHoldBarbs) {
 
 }  // namespace
 }  // namespace content::testing
-

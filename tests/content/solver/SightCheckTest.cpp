@@ -27,7 +27,8 @@ const std::string kHook = "hook A 0 0 0 +z 3\n";
 class SightCheckTest : public ::testing::TestWithParam<SightCase> {};
 
 TEST_P(SightCheckTest, ListsTapsOnWhatIsNotSeen) {
-  auto source = std::make_shared<LevelSource>(parseLevel(kHook + GetParam().source + "solution go\n", "Sight.level"));
+  auto source = std::make_shared<LevelSource>(
+      parseLevel(kHook + GetParam().source + "solution go\n", "Sight.level"));
   SolverLevel level;
   level.name = "Sight";
   level.build = [source](platform::Scene& scene, std::string*) {
@@ -42,13 +43,14 @@ TEST_P(SightCheckTest, ListsTapsOnWhatIsNotSeen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, SightCheckTest,
-    ::testing::Values(
-        SightCase{"InFront", "starter go 0 0 -1 -z\ncable go 0,0,0 0,0,1\n", {}},
-        // Behind the sculpture, facing away from the camera, and the hook and its plate in front of it.
-        SightCase{"Behind",
-                  "starter go 0 0 5 +z\ncable go 0,0,4 0,0,3\n",
-                  {"start view: a tap on Hook A presses Button go (0/17 seen)",
-                   "start view: a tap on Backer A presses Button go (0/17 seen)", "step 1: the tap on go (0/17 seen)"}}),
+    ::testing::Values(SightCase{"InFront", "starter go 0 0 -1 -z\ncable go 0,0,0 0,0,1\n", {}},
+                      // Behind the sculpture, facing away from the camera, and the hook and its
+                      // plate in front of it.
+                      SightCase{"Behind",
+                                "starter go 0 0 5 +z\ncable go 0,0,4 0,0,3\n",
+                                {"start view: a tap on Hook A presses Button go (0/17 seen)",
+                                 "start view: a tap on Backer A presses Button go (0/17 seen)",
+                                 "step 1: the tap on go (0/17 seen)"}}),
     [](const ::testing::TestParamInfo<SightCase>& c) { return c.param.name; });
 
 }  // namespace
