@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/Log.hpp"
+#include "platform/services/SdlLoopWake.hpp"
 
 namespace platform {
 namespace {
@@ -44,10 +45,13 @@ MixerAudio::MixerAudio(const std::string& manifestPath, std::uint32_t seed) : ra
   channels_.resize(kInitialChannels);
   loadManifest(manifestPath);
   nextToDecode_ = groups_.begin();
+  // On the audio thread, where no SDL_mixer call may be made; the next frame sees it ended.
+  Mix_HookMusicFinished(pushLoopWake);
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
+  Mix_HookMusicFinished(nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
@@ -140,6 +144,11 @@ void MixerAudio::beginFrame(float dt) {
   if (!std::exchange(firstFrameBegun_, true) || nextToDecode_ == groups_.end()) return;
   decoded(nextToDecode_->first, nextToDecode_->second);
   ++nextToDecode_;
+}
+
+double MixerAudio::restFor() const {
+  if (!firstFrameBegun_ || nextToDecode_ != groups_.end()) return 0;
+  return AudioManager::restFor();
 }
 
 SoundHandle MixerAudio::play(const std::string& group, float volume) {

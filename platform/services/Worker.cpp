@@ -4,7 +4,8 @@
 
 namespace platform {
 
-ThreadWorker::ThreadWorker(MainThreadQueue& queue) : queue_(queue), thread_([this] { loop(); }) {}
+ThreadWorker::ThreadWorker(MainThreadQueue& queue)
+    : queue_(queue), wakeLoop_(queue.wake()), thread_([this] { loop(); }) {}
 
 ThreadWorker::~ThreadWorker() {
   {
@@ -34,8 +35,17 @@ void ThreadWorker::loop() {
     lock.unlock();
     Delivery delivery = job();
     lock.lock();
-    if (delivery) done_.push_back(std::move(delivery));
+    if (!delivery) continue;
+    done_.push_back(std::move(delivery));
+    lock.unlock();
+    (*wakeLoop_)();  // a resting loop takes the result on its next frame
+    lock.lock();
   }
+}
+
+double ThreadWorker::restFor() const {
+  std::lock_guard lock(mutex_);
+  return done_.empty() ? EngineSystem::restFor() : 0;
 }
 
 void ThreadWorker::beginFrame(float /*dt*/) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "content/solver/DifficultyPlot.hpp"
 #include "content/solver/DifficultyTable.hpp"
 #include "content/solver/LevelFiles.hpp"
@@ -22,6 +24,11 @@
 #include "platform/core/Assets.hpp"
 
 namespace {
+
+double cpuSeconds(const rusage& usage) {
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 struct Options {
   std::vector<std::string> levels;
@@ -104,6 +111,7 @@ void report(const content::SolveResult& r, bool shortest) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   Options options;
   if (!parse(argc, argv, &options)) return 2;
   std::vector<content::SolverLevel> levels;
@@ -150,5 +158,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Every process is waited for by now, so the children's times hold all the workers' and worlds'.
+  rusage own{}, children{};
+  ::getrusage(RUSAGE_SELF, &own);
+  ::getrusage(RUSAGE_CHILDREN, &children);
+  std::printf("wall %.1f s, CPU %.1f s (all processes)\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+              cpuSeconds(own) + cpuSeconds(children));
   return failed == 0 ? 0 : 1;
 }
