@@ -67,6 +67,11 @@ void UiSystem::draw() {
 }
 
 void UiSystem::layout() {
+  const LayoutInputs inputs{engine_.uiChanges(), engine_.transformChanges(),
+                            engine_.activityChanges(), engine_.structureChanges(),
+                            engine_.screen().size()};
+  if (laidOut_ == inputs) return;
+  laidOut_ = inputs;
   rects_.clear();
   for (const Canvas* canvas : engine_.all<Canvas>())
     if (canvas->isActiveAndEnabled()) UiLayout::layoutCanvas(*canvas, engine_.screen().size(), rects_);
