@@ -40,7 +40,13 @@ void UiSystem::installOverlay() {
   overlayInstalled_ = true;
   render->setOverlay([this, render](Painter2D& painter) {
     layout();
-    paint(painter);
+    // Painted again only when what the UI shows could have changed; else last time's quads.
+    if (paintedFor_ != laidOut_) {
+      painted_.clear();
+      paint(painted_);
+      paintedFor_ = laidOut_;
+    }
+    painter = painted_;
     // The render system also compares the quads; this covers what they cannot show, such as
     // a texture swapped for another with equal pixels.
     if (engine_.uiChanges() != paintedVersion_) render->requestRedraw();

@@ -62,7 +62,8 @@ class UiSystem : public EngineSystem {
     Vec2 screen;
     bool operator==(const LayoutInputs&) const = default;
   };
-  std::optional<LayoutInputs> laidOut_;
+  std::optional<LayoutInputs> laidOut_, paintedFor_;
+  Painter2D painted_;
 };
 
 }  // namespace platform

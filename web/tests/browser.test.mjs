@@ -330,7 +330,8 @@ test('at rest the page asks for no animation frame until something happens', asy
     return (await page.evaluate('window.frames')) - a;
   };
   assert.equal(await framesIn(1500), 0, 'animation frames at rest');
-  await page.mouse.click(5, 5);
-  assert.ok(await framesIn(500) > 0, 'a press did not wake the loop');
+  const moved = framesIn(500);
+  await page.mouse.move(200, 300);
+  assert.ok(await moved > 0, 'the pointer moving did not wake the loop');
   await page.browserContext().close();
 });
