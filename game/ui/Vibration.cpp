@@ -1,5 +1,6 @@
 #include "game/ui/Vibration.hpp"
 
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/core/Engine.hpp"
@@ -11,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kKey = "vibration";
+constexpr const char* kKey = SettingKeys::kVibration;
 constexpr int kPulseMilliseconds = 80;
 }  // namespace
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/services/SdlLoopWake.hpp"
 
 namespace platform {
@@ -75,12 +75,12 @@ bool MixerAudio::openDevice() {
 }
 
 void MixerAudio::loadManifest(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    log::error("Audio: cannot read manifest " + path);
+  const RegularFileRead read = readRegularFile(path, kMaxConfigFileBytes);
+  if (!read.ok()) {
+    log::error("Audio: cannot read manifest " + path + " (" + read.problem() + ")");
     return;
   }
-  const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json manifest = nlohmann::json::parse(read.text, nullptr, false);
   if (manifest.is_discarded() || !manifest.is_object()) {
     log::error("Audio: manifest " + path + " is not a JSON object");
     return;

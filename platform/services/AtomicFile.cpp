@@ -1,6 +1,7 @@
 #include "platform/services/AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -8,6 +9,7 @@
 #endif
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -43,10 +45,13 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::string writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own for each write: two copies of the game on one folder must not write into
+  // each other's temporary file.
+  std::string name = path.string() + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::filesystem::path temp = name;
   if (fd < 0) return failure("cannot create", temp);
+  ::fchmod(fd, 0644);
   std::string problem;
   for (std::size_t done = 0; done < contents.size() && problem.empty();) {
     const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -82,6 +83,23 @@ TEST(LinksTest, BrokenFileGivesOneLineAndNoLinks) {
   EXPECT_EQ(links.storeId, "");
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("links.json"));
+}
+
+// A folder or a named pipe in the file's place is read as neither: one line, and no links.
+TEST(LinksTest, AFolderOrPipeInPlaceOfTheFileGivesOneLineAndNoLinks) {
+  for (bool pipe : {false, true}) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "links.json";
+    // Node's in-memory files (the browser build's tests) make a plain file instead.
+    if (pipe && (::mkfifo(file.c_str(), 0644) != 0 || !std::filesystem::is_fifo(file))) continue;
+    if (!pipe) std::filesystem::create_directory(file);
+    platform::log::Capture log;
+    const LinkSettings links(file);
+    EXPECT_EQ(links.storeId, "");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"error: " + file.string() + ": cannot be read (" +
+                                                    (pipe ? "not a regular file" : "Is a directory") +
+                                                    "); the link buttons stay off"});
+  }
 }
 
 struct AddressCase {
