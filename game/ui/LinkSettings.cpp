@@ -1,5 +1,6 @@
 #include "game/ui/LinkSettings.hpp"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "game/ui/LinkOpener.hpp"
@@ -52,8 +53,12 @@ LinkSettings::LinkSettings(const std::filesystem::path& file) {
 
 const LinkSettings& LinkSettings::Of(const platform::Engine& engine) {
   if (auto* own = engine.findSystem<LinkSettings>()) return *own;
-  static const LinkSettings fromAssets(platform::assetsRoot() / "config" / "links.json");
-  return fromAssets;
+  // Read once per assets root: a later root (a test's, a moved install) has its own file.
+  static std::map<std::filesystem::path, LinkSettings> byFile;
+  const std::filesystem::path file = platform::assetsRoot() / "config" / "links.json";
+  auto it = byFile.find(file);
+  if (it == byFile.end()) it = byFile.emplace(file, LinkSettings(file)).first;
+  return it->second;
 }
 
 }  // namespace game

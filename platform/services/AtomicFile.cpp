@@ -22,12 +22,24 @@ std::string failure(const char* what, const std::filesystem::path& path) {
 
 #ifdef __EMSCRIPTEN__
 // In the browser the files live in memory, mirrored into IndexedDB when a page mounts one
-// (IDBFS): writing the mirror out is what reaches the disk.
+// (IDBFS): writing the mirror out is what reaches the disk. One write-out at a time: two at once
+// race in IndexedDB. Asked for while one runs, one more follows it, which carries the last state.
 EM_JS(void, writeOutStorage, (), {
   if (typeof IDBFS === 'undefined') return;
-  FS.syncfs(false, function(e) {
-    if (e) err('stored files not written to IndexedDB: ' + e);
-  });
+  const sync = Module.storageSync || (Module.storageSync = {running: false, again: false});
+  if (sync.running) {
+    sync.again = true;
+    return;
+  }
+  const writeOut = function() {
+    sync.running = true;
+    sync.again = false;
+    FS.syncfs(false, function(e) {
+      if (e) err('stored files not written to IndexedDB: ' + e);
+      if (sync.again) writeOut(); else sync.running = false;
+    });
+  };
+  writeOut();
 });
 #endif
 

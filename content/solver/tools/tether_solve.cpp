@@ -1,5 +1,3 @@
-// tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]
-//              [--levels DIR] [--frame-time S] [--full-search] [--shortest] [--position N]
 // Proves levels (all of the level list when none is named) by playing their scene files headless,
 // or their sources with --sources; exits 1 when a level cannot be finished. A file (a scene .json
 // or a source .level, such as a generated level) is played at list position --position (0).
@@ -22,6 +20,7 @@
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
+#include "content/solver/ToolHelp.hpp"
 #include "platform/core/Assets.hpp"
 
 namespace {
@@ -30,6 +29,14 @@ double cpuSeconds(const rusage& usage) {
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+constexpr const char* kUsage =
+    "usage: tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]\n"
+    "                    [--levels DIR] [--frame-time S] [--full-search] [--shortest] [--position N]\n"
+    "Proves levels (all of the level list when none is named) by their scene files, or their\n"
+    "sources with --sources; a scene .json or source .level file plays at list position --position.\n"
+    "--table FILE also explores every reachable state and writes the difficulty table and its plot.\n"
+    "--shortest searches breadth first for a shortest solution. Exits 1 when a level cannot be finished.\n";
 
 struct Options {
   std::vector<std::string> levels;
@@ -130,6 +137,10 @@ void report(const content::SolveResult& r, bool shortest) {
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  if (content::asksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   Options options;
   if (!parse(argc, argv, &options)) return 2;
   std::vector<content::SolverLevel> levels;

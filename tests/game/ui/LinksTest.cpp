@@ -14,6 +14,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "tests/game/TestWorld.hpp"
+#include "tests/platform/core/ScopedAssetsRoot.hpp"
 
 namespace game::testing {
 namespace {
@@ -61,6 +62,21 @@ TEST(LinksTest, LinksFromTheSettingsFileOpenFromTheirButtons) {
   EXPECT_EQ(world.services.calls(),
             (Calls{"openUrl market://details?id=com.x.y", "openUrl market://details?id=Maker.Games",
                    "openUrl https://maker.example/", "openUrl https://store.example/app/1"}));
+}
+
+TEST(LinksTest, TheAssetsLinksFileFollowsALaterAssetsRoot) {
+  const TempFolder first, second;
+  for (const auto& [folder, page] : {std::pair{&first, "https://first.example/"}, {&second, "https://second.example/"}}) {
+    std::filesystem::create_directories(folder->path() / "config");
+    std::ofstream(folder->path() / "config" / "links.json") << "{\"makerPage\": \"" << page << "\"}";
+  }
+  const platform::Engine engine;
+  platform::ScopedAssetsRoot root(first.path());
+  EXPECT_EQ(LinkSettings::Of(engine).makerPage, "https://first.example/");
+  root.set(second.path());
+  EXPECT_EQ(LinkSettings::Of(engine).makerPage, "https://second.example/");
+  root.set(first.path());
+  EXPECT_EQ(LinkSettings::Of(engine).makerPage, "https://first.example/");
 }
 
 TEST(LinksTest, ValuesOfTheWrongFormAreRefusedWithOneLineEach) {
