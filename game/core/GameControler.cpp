@@ -7,6 +7,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/Switcher.hpp"
 #include "game/core/RequiredParts.hpp"
 #include "game/core/Switcher.hpp"
 #include "game/levels/LevelGrid.hpp"
@@ -156,12 +157,17 @@ bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutor
 void GameControler::onFrame() {
   if (!TakesInput()) return;
   if (platform::PublisherSdk::overlayShowingIn(engine())) {
+    HoverOff();
     DropGesture();
     return;
   }
   // The menu's level grid lies over the sculpture: its presses and drags are the grid's.
-  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) return;
+  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) {
+    HoverOff();
+    return;
+  }
   const auto& input = engine().system<platform::Input>();
+  Hover(input);
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
   if (input.pointerUp()) PointerUp();
@@ -173,11 +179,19 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  const platform::PointerPress press = platform::PointerPress::of(engine());
+  if (MyButton* picked = PickButton(platform::PointerPress::of(engine())))
+    activeButton = platform::refTo(picked);
+  if (!activeButton) return;
+  activeButton->ZoomIn();
+  if (isItMain) activeButton->PlayButtonClickSound();
+}
+
+MyButton* GameControler::PickButton(const platform::PointerPress& press) const {
   auto hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtons));
   if (hits.empty()) hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtonkHelpers));
 
   const platform::Transform& camera = cam->transform();
+  MyButton* picked = nullptr;
   float best = kNoButtonYet;
   for (const auto& hit : hits) {
     platform::GameObject& hitObject = hit.collider->gameObject();
@@ -192,13 +206,34 @@ void GameControler::PointerDown(const platform::Input& input) {
     }
     const float distance = glm::distance(measured.position(), camera.position());
     if (distance < best) {
-      activeButton = platform::refTo(button);
+      picked = button;
       best = distance;
     }
   }
-  if (!activeButton) return;
-  activeButton->ZoomIn();
-  if (isItMain) activeButton->PlayButtonClickSound();
+  return picked;
+}
+
+// Looked for again only when the pointer moved, or a press or a drag just ended.
+void GameControler::Hover(const platform::Input& input) {
+  if (!input.pointerCanHover() || input.pointerHeld() || input.pointerDown() || input.pointerUp()) {
+    HoverOff();
+    return;
+  }
+  if (input.pointerPosition() == hoveredAt) return;
+  hoveredAt = input.pointerPosition();
+  MyButton* under = PickButton(platform::PointerPress::of(engine()));
+  if (under == hoveredButton.get()) return;
+  if (hoveredButton) hoveredButton->HoverOff();
+  hoveredButton = platform::refTo(under);
+  if (under) under->HoverOn();
+}
+
+void GameControler::HoverOff() {
+  hoveredAt = {-1, -1};
+  if (!hoveredButton) return;
+  // A held button lights its route itself.
+  if (hoveredButton.get() != activeButton.get()) hoveredButton->HoverOff();
+  hoveredButton.reset();
 }
 
 // A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog

@@ -14,6 +14,7 @@ class Engine;
 class GameObject;
 class Input;
 class Material;
+struct PointerPress;
 }  // namespace platform
 
 namespace game {
@@ -70,6 +71,10 @@ class GameControler : public platform::Component {
   platform::Color32 GetRedColor() const { return red; }
   float GetShadeStrength() const { return shadeStrength; }
 
+  // The button a press goes down on: the nearest of those its ray meets (their helpers when it
+  // meets none), switchers seen edge-on left out; nullptr for none.
+  MyButton* PickButton(const platform::PointerPress& press) const;
+
   void onCreate() override;
   void onFrame() override;
 
@@ -84,6 +89,9 @@ class GameControler : public platform::Component {
   void PointerHeld(const platform::Input& input);
   void PointerUp();
   void DropGesture();
+  // A mouse resting on a button, nothing held: it lights faintly what the button would reach.
+  void Hover(const platform::Input& input);
+  void HoverOff();
 
   bool isInstance_ = false;  // the one Get() answers with
   platform::Ref<MusicPlayer> musicPlayer;
@@ -101,6 +109,8 @@ class GameControler : public platform::Component {
   int layerButtonkHelpers = Layers::mask(Layers::kButtonHelper);
   int lifes = 3;
   platform::Ref<MyButton> activeButton;
+  platform::Ref<MyButton> hoveredButton;
+  platform::Vec2 hoveredAt{-1, -1};
   platform::Ref<LevelManager> levelManager;
   platform::Ref<LevelGrid> levelGrid;
   bool isItMain = false;

@@ -65,6 +65,12 @@ void MyButton::ZoomIn() {
   if ((isStarter || isTurner) && cableInside->isActiveAndEnabled()) route.On(*cableInside);
 }
 
+void MyButton::HoverOn() {
+  if ((isStarter || isTurner) && cableInside->isActiveAndEnabled()) route.On(*cableInside, true);
+}
+
+void MyButton::HoverOff() { route.Off(); }
+
 void MyButton::ZoomOut() {
   route.Off();
   auto& tweens = Tweens();

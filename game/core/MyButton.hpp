@@ -24,6 +24,9 @@ class MyButton : public platform::Component {
   bool IsSwitcher() const { return isSwitcher; }
   void ZoomIn();
   void ZoomOut();
+  // The pointer rests on it (a mouse, nothing held): what it would reach lights faintly.
+  void HoverOn();
+  void HoverOff();
   void PlayButtonClickSound();
   void PlayButtonReleaseSound();
   void PlayButtonLetterSound();

@@ -32,6 +32,7 @@ void Input::apply(const RawInputEvent& event) {
       break;
     case Type::PointerMove:
       position_ = event.position;
+      if (touchCount_ == 0) canHover_ = true;
       break;
     case Type::PointerUp:
       up_ = true;
@@ -40,6 +41,7 @@ void Input::apply(const RawInputEvent& event) {
       break;
     case Type::FingerDown:
       ++touchCount_;
+      canHover_ = false;
       break;
     case Type::FingerUp:
       touchCount_ = std::max(0, touchCount_ - 1);
