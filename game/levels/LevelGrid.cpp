@@ -124,13 +124,20 @@ void LevelGrid::onFrame() {
   if (reopened) {
     reopened = false;
     dragging = false;
+    laidOutFor.reset();
     ScrollToCurrentLevel(rows);
   }
   Scroll();
   firstRow = std::clamp(firstRow, 0, std::max(0, rows - visibleRows));
-  Layout();
-  ShowStates();
-  ShowScrollBar(rows);
+  // Laid out and restyled only when the screen, the progress or the scroll changed.
+  const Shown now{pixels.width, pixels.height, scale, firstRow, levelManager->reachedLevel,
+                  levelManager->currentLevel, levelCounter && levelCounter->IsChanging()};
+  if (laidOutFor != now) {
+    laidOutFor = now;
+    Layout();
+    ShowStates();
+    ShowScrollBar(rows);
+  }
   if (const platform::Camera* camera = platform::Camera::main(engine())) {
     platform::Color behind = camera->backgroundColor;
     behind.a = kBackdropAlpha;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,14 @@ class LevelGrid : public platform::Component {
   bool dragging = false;
   float dragStartY = 0;
   int dragStartRow = 0;
+  // What the tiles were last laid out and styled for.
+  struct Shown {
+    float width, height, scale;
+    int firstRow, reached, current;
+    bool changing;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> laidOutFor;
 };
 
 }  // namespace game

@@ -17,6 +17,12 @@ void Input::beginFrame(float /*dt*/) {
   axis_ = (position_ - before - jumps) * axisScale_;
 }
 
+double Input::restFor() const {
+  const bool quiet = queued_.empty() && !down_ && !up_ && !held_ && keysDown_.empty() &&
+                     axis_ == Vec2(0, 0);
+  return quiet ? EngineSystem::restFor() : 0;
+}
+
 void Input::apply(const RawInputEvent& event) {
   using Type = RawInputEvent::Type;
   switch (event.type) {

@@ -19,6 +19,8 @@ class Input : public EngineSystem {
   // Queues a raw event for the next frame.
   void inject(const RawInputEvent& event) { queued_.push_back(event); }
   void beginFrame(float dt) override;
+  // Rests once a frame has seen no event and nothing is held.
+  double restFor() const override;
 
   // The pointer went down / is held / went up this frame. A press and release within one frame
   // report down and up, and not held.

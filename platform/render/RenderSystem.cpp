@@ -119,8 +119,14 @@ void RenderSystem::captureNextFrame() {
   captured_.reset();
 }
 
+double RenderSystem::restFor() const {
+  if (alwaysRedraw_ || captureNext_ || requests_ != requestsSeen_) return 0;
+  return EngineSystem::restFor();
+}
+
 void RenderSystem::draw() {
   const auto start = std::chrono::steady_clock::now();
+  requestsSeen_ = requests_;
   const std::uint64_t signature = prepareFrame();
   stats_ = {};
   if (!alwaysRedraw_ && !captureNext_ && signature == drawnSignature_) return;

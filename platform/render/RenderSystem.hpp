@@ -48,6 +48,9 @@ class RenderSystem : public EngineSystem {
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void draw() override;
+  // Whatever changed is drawn on the frame it changed; only a redraw asked for since, or drawing
+  // every frame, needs another.
+  double restFor() const override;
   bool headless() const { return backend_ == nullptr; }
 
   // True when anything drawn (transforms, meshes, materials, the camera, the set of visible
@@ -98,6 +101,7 @@ class RenderSystem : public EngineSystem {
   bool alwaysRedraw_ = false;
   bool measureGpu_ = false;
   std::uint64_t requests_ = 0;
+  std::uint64_t requestsSeen_ = 0;  // requests_ at the last draw()
   std::optional<std::uint64_t> drawnSignature_;
   Stats stats_;
   double submitSeconds_ = 0;

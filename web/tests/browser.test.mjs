@@ -259,12 +259,17 @@ test('a broken data package gives its message, not a hang', async () => {
   }
 });
 
-test('a hidden tab stops the frame loop until it is shown again', async () => {
+test('a hidden tab stops the frame loop and the sound until it is shown again', async () => {
   const page = await openPage();
   await page.evaluateOnNewDocument(() => {
     window.frames = 0;
     const raf = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (f) => raf((t) => { window.frames++; f(t); });
+    window.sound = [];
+    for (const call of ['suspend', 'resume']) {
+      const real = AudioContext.prototype[call];
+      AudioContext.prototype[call] = function (...a) { window.sound.push(call); return real.apply(this, a); };
+    }
   });
   await page.goto(address('game'));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
@@ -281,8 +286,10 @@ test('a hidden tab stops the frame loop until it is shown again', async () => {
   await setHidden(true);
   await new Promise((r) => setTimeout(r, 100));
   assert.equal(await framesIn(1000), 0, 'frames ran in a hidden tab');
+  assert.equal(await page.evaluate('window.sound.at(-1)'), 'suspend', 'the sound went on in a hidden tab');
   await setHidden(false);
   assert.ok(await framesIn(1000) > 10, 'the loop did not come back');
+  assert.equal(await page.evaluate('window.sound.at(-1)'), 'resume', 'the sound did not come back');
   await page.browserContext().close();
 });
 
@@ -335,5 +342,43 @@ test('the canvas fills the page at the device pixel ratio and follows a turn of 
   assert.deepEqual(await size(), [1080, 1920]);
   await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
   await waitFor(page, 'Module.canvas.width === 1920 && Module.canvas.height === 1080', 10000);
+  await page.browserContext().close();
+});
+
+test('at a device pixel ratio over 2 the drawing buffer stays at 2', async () => {
+  const page = await openPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  assert.deepEqual(await page.evaluate("[Module.canvas.width, Module.canvas.height]"), [780, 1688]);
+  await page.browserContext().close();
+});
+
+test('at rest the page asks for no animation frame until something happens', async () => {
+  const page = await openPage();
+  await page.evaluateOnNewDocument(() => {
+    window.frames = 0;
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => raf((t) => { window.frames++; f(t); });
+  });
+  // The level after the tutorial (whose title breathes), once its fade is over.
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await page.evaluate(() => new Promise((resolve) => {
+    Module.FS.writeFile('/data/settings.json', JSON.stringify({ current: 1, max: 1 }));
+    Module.FS.syncfs(false, resolve);
+  }));
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 4000));
+  const framesIn = async (ms) => {
+    const a = await page.evaluate('window.frames');
+    await new Promise((r) => setTimeout(r, ms));
+    return (await page.evaluate('window.frames')) - a;
+  };
+  assert.equal(await framesIn(1500), 0, 'animation frames at rest');
+  const moved = framesIn(500);
+  await page.mouse.move(200, 300);
+  assert.ok(await moved > 0, 'the pointer moving did not wake the loop');
   await page.browserContext().close();
 });
