@@ -174,6 +174,12 @@ void GameControler::PointerDown(const platform::Input& input) {
   arcBall->SetRotate(false);
 
   const platform::PointerPress press = platform::PointerPress::of(engine());
+  // The UI is over the sculpture (the open menu's page covers it): a press there is the UI's,
+  // and neither presses a button nor turns the view.
+  if (press.overUi()) {
+    wasClicked = false;
+    return;
+  }
   auto hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtons));
   if (hits.empty()) hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtonkHelpers));
 

@@ -22,13 +22,13 @@
 #include "platform/services/SystemServices.hpp"
 #include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game {
 
 namespace {
-constexpr float kTextSeconds = 2.5f;
-constexpr float kTextFade = 0.5f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr const char* kNoSafeWay = "No way on without losing a life";
 constexpr const char* kNoHint = "No hint from here";
@@ -72,8 +72,11 @@ void HintButton::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   gameControler = platform::refTo(GameControler::Get(engine()));
-  if (hintText) text = platform::refTo(hintText->getComponent<platform::UiText>());
-  if (text) text->setAlpha(0);
+  if (hintText) {
+    text = platform::refTo(hintText->getComponentInChildren<platform::UiText>(true));
+    hintText->setActive(false);
+  }
+  if (marker) marker->setActive(false);
   click = ButtonBinding::Bind(gameObject(), [this] { Ask(); });
 }
 
@@ -104,6 +107,7 @@ void HintButton::Solve() {
 }
 
 void HintButton::onFrame() {
+  KeepOrClear();
   if (!waitingForRest) return;
   if (LevelLeft()) {
     waiting = waitingForRest = false;
@@ -204,6 +208,7 @@ void HintButton::PulseButton(const std::string& path) {
   platform::GameObject* object = askedIn->gameObject().scene().find(path);
   MyButton* button = object ? object->getComponentInChildren<MyButton>() : nullptr;
   if (!button) return;
+  Mark(*button);
   button->ZoomIn();
   pulseTween.kill();
   pulseTween = engine()
@@ -215,16 +220,56 @@ void HintButton::PulseButton(const std::string& path) {
 }
 
 void HintButton::Say(const std::string& line) {
-  if (!text) return;
+  if (!text || !hintText) return;
   text->setText(line);
-  text->setAlpha(1);
-  textTween.kill();
-  platform::UiText* label = text.get();
-  textTween = engine()
-                  .system<platform::TweenEngine>()
-                  .floatTo([label] { return label->alpha(); },
-                           [label](float a) { label->setAlpha(a); }, 0, kTextFade, text.weak())
-                  .setDelay(kTextSeconds);
+  hintText->setActive(true);
+}
+
+// The message goes with the next press (a move or a gesture); the marker with a press of its
+// button or a drag of the view; both with the level.
+void HintButton::KeepOrClear() {
+  const bool shown = hintText && hintText->activeSelf();
+  if (!shown && !marked) return;
+  const auto& input = engine().system<platform::Input>();
+  const bool left = LevelLeft();
+  if (shown && (left || input.pointerDown())) hintText->setActive(false);
+  if (!marked) return;
+  if (left || marked->Clicks() != markedClicks || !marked->gameObject().activeInHierarchy() ||
+      Dragged())
+    ClearMarker();
+  else
+    FollowMarker();
+}
+
+bool HintButton::Dragged() const {
+  const platform::Camera* camera = platform::Camera::main(engine());
+  const ArcBall* arcBall = camera ? camera->gameObject().getComponent<ArcBall>() : nullptr;
+  return arcBall && arcBall->IsRotating();
+}
+
+void HintButton::Mark(MyButton& button) {
+  if (!marker) return;
+  marked = platform::refTo(&button);
+  markedClicks = button.Clicks();
+  marker->setActive(true);
+  FollowMarker();
+}
+
+// Where the button is on the screen: the camera may still glide to rest.
+void HintButton::FollowMarker() {
+  const platform::Camera* camera = platform::Camera::main(engine());
+  auto* rect = marker ? marker->getComponent<platform::UiRect>() : nullptr;
+  if (!camera || !rect || !marked) return;
+  const platform::Vec3 at = camera->worldToScreenPoint(marked->transform().position());
+  const float scale = rect->canvasScale() > 0 ? rect->canvasScale() : 1;
+  const platform::Vec2 units(at.x / scale, at.y / scale);
+  if (rect->anchorMin() != platform::Vec2(0, 0)) rect->setAnchors({0, 0}, {0, 0});
+  if (rect->anchoredPosition() != units) rect->setAnchoredPosition(units);
+}
+
+void HintButton::ClearMarker() {
+  marked.reset();
+  if (marker) marker->setActive(false);
 }
 
 }  // namespace game

@@ -25,10 +25,10 @@ class UIManager;
 // The menu's grid of levels, a tile each with its number, laid out in the object's UiRect. An
 // unlocked tile loads its level through the level manager (the arrows' transition) and closes
 // the menu; locked tiles are dim and refuse presses; finished ones are filled and ticked. Rows
-// that do not fit scroll by dragging, whole rows at a time; a bar at the side shows where. While
-// a level changes (an arrow step from the open menu) the tiles make way for the level number.
-// A backdrop in the background's colour keeps the sculpture from showing through, and takes
-// the grid's presses, so that a drag anywhere on it scrolls and keeps the menu open.
+// that do not fit scroll by dragging, whole rows at a time; a track at the side with a thumb on it
+// shows where and how much. While a level changes (an arrow step from the open menu) the tiles make
+// way for the level number. A backdrop takes the grid's presses, so that a drag anywhere on it
+// scrolls and keeps the menu open. Numbers keep 4.5:1 on the page by day and by night.
 class LevelGrid : public platform::Component {
  public:
   // Set on the object in the scene: tile pictures (under the asset root), colours and sizes in
@@ -36,11 +36,17 @@ class LevelGrid : public platform::Component {
   std::string openPicture;
   std::string finishedPicture;
   platform::Color tileColor{0.16f, 0.62f, 0.64f, 1};
-  // The number on an outlined tile, and on a filled one.
+  // The number on an outlined tile (by day, by night), on a locked one, and on a filled one.
   platform::Color numberColor{0.16f, 0.62f, 0.64f, 1};
+  platform::Color numberColorNight{0.55f, 0.88f, 0.88f, 1};
+  platform::Color lockedNumberColor{0.35f, 0.40f, 0.40f, 1};
+  platform::Color lockedNumberColorNight{0.55f, 0.62f, 0.66f, 1};
   platform::Color finishedNumberColor{1, 1, 1, 1};
   float tileSize = 130;
   float tileStep = 150;
+
+  // Tiles of `size` reference units (the screen layout keeps them at least 48 dp).
+  void SetTileSize(float size);
 
   // The first row shown, and how many rows fit.
   int FirstRow() const { return firstRow; }
@@ -73,6 +79,7 @@ class LevelGrid : public platform::Component {
   platform::Ref<UIManager> uiManager;
   platform::Ref<platform::UiRect> window;
   platform::Ref<platform::UiImage> scrollBar;
+  platform::Ref<platform::UiImage> scrollTrack;
   platform::Ref<platform::UiImage> backdrop;
   std::vector<Tile> tiles;
   std::shared_ptr<platform::Texture> openTexture;

@@ -31,9 +31,14 @@ class HintGame {
     });
     platform::GameObject& textObject = world.main.createObject("Hint Text");
     text = &textObject.addComponent<platform::UiText>();
+    message = &textObject;
+    marker = &world.main.createObject("Hint Marker");
+    marker->addComponent<platform::UiRect>();
     platform::GameObject& buttonObject = world.main.createObject("Hint");
     button = &buttonObject.addComponent<platform::UiButton>();
-    buttonObject.addComponent<HintButton>().hintText = platform::refTo(&textObject);
+    auto& hint = buttonObject.addComponent<HintButton>();
+    hint.hintText = platform::refTo(&textObject);
+    hint.marker = platform::refTo(marker);
     world.settings.set("current", 1);
     world.settings.set("max", 2);
     world.start();
@@ -56,6 +61,8 @@ class HintGame {
   TestWorld world;
   std::vector<HintRequest> requests;
   platform::UiText* text = nullptr;
+  platform::GameObject* message = nullptr;
+  platform::GameObject* marker = nullptr;
   platform::UiButton* button = nullptr;
 };
 
@@ -101,14 +108,38 @@ HintAnswer noSafeWay() {
   return answer;
 }
 
-TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALife) {
+TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALifeUntilTheNextPress) {
   HintGame game(noSafeWay());
+  EXPECT_FALSE(game.message->activeSelf());
   game.button->click();
   game.world.frame();
   EXPECT_EQ(game.text->text(), "No way on without losing a life");
-  EXPECT_FLOAT_EQ(game.text->alpha(), 1);
-  game.world.seconds(3.5f);
-  EXPECT_FLOAT_EQ(game.text->alpha(), 0);
+  EXPECT_TRUE(game.message->activeSelf());
+  // A player who looked away still finds it.
+  game.world.seconds(10);
+  EXPECT_TRUE(game.message->activeSelf());
+  game.world.tap(platform::Vec2(5, 5));
+  EXPECT_FALSE(game.message->activeSelf());
+}
+
+// The ring stays on the button to tap, where the camera shows it, until that button is pressed.
+TEST(HintButton, TapHintRingsItsButtonUntilItIsPressed) {
+  HintGame game(tapTheStarter());
+  game.button->click();
+  game.world.frame();
+  ASSERT_TRUE(game.marker->activeSelf());
+  game.world.seconds(10);
+  EXPECT_TRUE(game.marker->activeSelf());
+  const platform::GameObject* starter = game.world.levelObject("Button");
+  ASSERT_NE(starter, nullptr);
+  const platform::Vec3 at = platform::Camera::main(game.world.engine)->worldToScreenPoint(starter->transform().position());
+  const platform::Vec2 ring = game.marker->getComponent<platform::UiRect>()->anchoredPosition();
+  EXPECT_NEAR(ring.x, at.x, 1);
+  EXPECT_NEAR(ring.y, at.y, 1);
+  game.world.tap(platform::Vec2(5, 5));  // empty space: the hint still holds
+  EXPECT_TRUE(game.marker->activeSelf());
+  ASSERT_TRUE(game.world.tap(starter));
+  EXPECT_FALSE(game.marker->activeSelf());
 }
 
 // The shipped solver over a folder without the level's table.

@@ -25,9 +25,13 @@ TEST(MenuTest, MenuButtonOpensWithOneClickAndShowsEveryButton) {
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
   EXPECT_FALSE(shown(world, "Menu"));
-  for (const char* name : {"Left", "Right", "Sound", "Night Mode", "Privacy Policy", "Customer Service",
-                           "More Games", "Rate", "Full Screen", "Quit"})
+  for (const char* name : {"Menu Page", "Left", "Right", "Sound", "Night Mode", "Privacy Policy",
+                           "Customer Service", "Full Screen", "Quit"})
     EXPECT_TRUE(shown(world, name)) << name;
+  // With no link set (the shipped links file), the link buttons could never work: not drawn.
+  for (const char* name : {"More Games", "Rate"}) EXPECT_FALSE(shown(world, name)) << name;
+  // Under the page, the play buttons take no press.
+  for (const char* name : {"Hint", "Restart"}) EXPECT_FALSE(shown(world, name)) << name;
 }
 
 TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
@@ -35,9 +39,10 @@ TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
   world.frame();
   world.tapUi("Menu");
   world.audio.clear();
-  world.tapUi("Rate");  // a disabled button still belongs to the UI
+  world.tapUi("Night Mode/Label");  // an icon's name presses its icon
   EXPECT_TRUE(world.menu->isMenuOn);
-  EXPECT_EQ(world.count("menu-click"), 0);
+  EXPECT_EQ(world.count("menu-click"), 1);
+  world.audio.clear();
   world.tapOutside();
   EXPECT_FALSE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
