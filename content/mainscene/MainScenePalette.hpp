@@ -17,7 +17,7 @@ struct MainScenePalette {
   // against their backings.
   static constexpr platform::Color kInk{0.04f, 0.30f, 0.32f, 1};        // dark teal on paper
   static constexpr platform::Color kInkNight{0.55f, 0.88f, 0.88f, 1};   // light teal on navy
-  static constexpr platform::Color kLockedInk{0.35f, 0.40f, 0.40f, 1};
+  static constexpr platform::Color kLockedInk{0.30f, 0.34f, 0.34f, 1};
   static constexpr platform::Color kLockedInkNight{0.55f, 0.62f, 0.66f, 1};
   static constexpr platform::Color kInkOnButton{0.02f, 0.09f, 0.11f, 1};  // on a teal tile
   // The hint message's own backing, so it reads over the sculpture too.

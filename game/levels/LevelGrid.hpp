@@ -39,7 +39,7 @@ class LevelGrid : public platform::Component {
   // The number on an outlined tile (by day, by night), on a locked one, and on a filled one.
   platform::Color numberColor{0.16f, 0.62f, 0.64f, 1};
   platform::Color numberColorNight{0.55f, 0.88f, 0.88f, 1};
-  platform::Color lockedNumberColor{0.35f, 0.40f, 0.40f, 1};
+  platform::Color lockedNumberColor{0.30f, 0.34f, 0.34f, 1};
   platform::Color lockedNumberColorNight{0.55f, 0.62f, 0.66f, 1};
   platform::Color finishedNumberColor{1, 1, 1, 1};
   float tileSize = 130;
