@@ -37,6 +37,7 @@ class GameRun {
   // Frames last the exact frame time, so no frame waits for the clock.
   bool exact() const { return exact_; }
   int targetFrameRate() { return runtime_->engine().targetFrameRate(); }
+  platform::Engine& engine() { return runtime_->engine(); }
 
  private:
   GameRun(const AppOptions& options, std::vector<ScriptStep> steps, std::unique_ptr<Runtime> runtime,

@@ -290,3 +290,60 @@ test('the canvas fills the page at the device pixel ratio and follows a turn of 
   await waitFor(page, 'Module.canvas.width === 1920 && Module.canvas.height === 1080', 10000);
   await page.browserContext().close();
 });
+
+// Where the game placed its UI: every rect shown, by path, in drawable pixels from the bottom left.
+const uiRects = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._tetherUiRects())));
+const overlap = (a, b) => a.x + a.width > b.x + 0.5 && b.x + b.width > a.x + 0.5 &&
+                          a.y + a.height > b.y + 0.5 && b.y + b.height > a.y + 0.5;
+function assertApartAndOnScreen(rects, paths, width, height, what) {
+  const shown = rects.filter((r) => paths.some((p) => (p instanceof RegExp ? p.test(r.path) : r.path === p)));
+  for (const r of shown)
+    assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= width + 0.5 && r.y + r.height <= height + 0.5,
+              `${what}: ${r.path} leaves the screen`);
+  for (let i = 0; i < shown.length; i++)
+    for (let j = i + 1; j < shown.length; j++)
+      assert.ok(!overlap(shown[i], shown[j]), `${what}: ${shown[i].path} overlaps ${shown[j].path}`);
+  return shown;
+}
+
+// A phone held upright and turned, at its device pixel ratio: the top bar and the open menu's page.
+for (const [width, height] of [[390, 844], [844, 390]]) {
+  test(`the layout at ${width}x${height}: nothing overlaps, the menu is a page of its own`, async () => {
+    const page = await openPage();
+    const ratio = 3;
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
+    await page.goto(address('game'));
+    await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+    await new Promise((r) => setTimeout(r, 2500));
+    const [w, h] = [width * ratio, height * ratio];
+    const bar = ['Canvas/Menu', 'Canvas/Hint', 'Canvas/Restart', 'Canvas/Level Label', 'Canvas/Lifes'];
+    const keep = async (state) => {
+      if (shots) await page.screenshot({ path: path.join(shots, `web-layout-${width}x${height}-${state}.png`) });
+    };
+    await keep('closed');
+    const closed = assertApartAndOnScreen(await uiRects(page), bar, w, h, 'closed');
+    assert.equal(closed.length, bar.length, `closed: ${closed.map((r) => r.path)}`);
+
+    const menu = closed.find((r) => r.path === 'Canvas/Menu');
+    await page.touchscreen.tap((menu.x + menu.width / 2) / ratio, (h - menu.y - menu.height / 2) / ratio);
+    await new Promise((r) => setTimeout(r, 1000));
+    await keep('open');
+    const open = await uiRects(page);
+    const has = (p) => open.some((r) => r.path === p);
+    assert.ok(has('Canvas/Menu Page') && has('Canvas/Level Grid') && has('Canvas/Full Screen'), 'the menu is open');
+    // Under the page nothing of the game takes a press; links that are not set are not drawn.
+    for (const p of ['Canvas/Hint', 'Canvas/Restart', 'Canvas/Rate', 'Canvas/More Games'])
+      assert.ok(!has(p), `open: ${p} is drawn`);
+    const icons = /^Canvas\/(Sound|Night Mode|Vibration|Color Blind|Full Screen|Privacy Policy|Customer Service|Quit)(\/Label)?$/;
+    assertApartAndOnScreen(open, [icons, 'Canvas/Left', 'Canvas/Right', 'Canvas/Level Grid'], w, h, 'open');
+    // Every tile shown is at least 48 CSS pixels and clear of the arrows and the icons.
+    const tiles = open.filter((r) => /^Canvas\/Level Grid\/Tile \d+$/.test(r.path));
+    assert.ok(tiles.length >= (height > width ? 6 : 4) * 4, `only ${tiles.length} tiles shown`);
+    const others = open.filter((r) => icons.test(r.path) || r.path === 'Canvas/Left' || r.path === 'Canvas/Right');
+    for (const t of tiles) {
+      assert.ok(Math.min(t.width, t.height) >= 48 * ratio - 0.5, `${t.path} is ${t.width / ratio} CSS pixels`);
+      for (const o of others) assert.ok(!overlap(t, o), `${t.path} overlaps ${o.path}`);
+    }
+    await page.browserContext().close();
+  });
+}

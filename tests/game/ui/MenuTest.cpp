@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UiImage.hpp"
+#include "platform/ui/UiText.hpp"
 #include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
@@ -164,6 +165,27 @@ TEST(MenuTest, NightModeSwitchClicksAndStoresTheNewMode) {
   EXPECT_EQ(world.settings.get("darkmode"), 1);
   world.tapUi("Night Mode");
   EXPECT_EQ(world.settings.get("darkmode"), 0);
+}
+
+// The texts take the mode's ink at once, those of the closed menu's page too.
+TEST(MenuTest, NightModeSwitchesTheTextsInks) {
+  TestWorld world{phoneMenu()};
+  world.frame();
+  const auto ink = [&](const char* path) {
+    const platform::Color c = world.object(path).getComponent<platform::UiText>()->color();
+    return platform::Vec3(c.r, c.g, c.b);
+  };
+  world.tapUi("Menu");
+  const platform::Vec3 dayLabel = ink("Level Label"), dayName = ink("Sound/Label");
+  EXPECT_EQ(dayLabel, dayName);
+  world.tapUi("Night Mode");
+  world.tapOutside();
+  EXPECT_NE(ink("Level Label"), dayLabel);
+  EXPECT_EQ(ink("Level Label"), ink("Sound/Label"));
+  world.tapUi("Menu");
+  world.tapUi("Night Mode");
+  EXPECT_EQ(ink("Level Label"), dayLabel);
+  EXPECT_EQ(ink("Sound/Label"), dayName);
 }
 
 }  // namespace
