@@ -299,12 +299,14 @@ function assertApartAndOnScreen(rects, paths, width, height, what) {
 for (const [width, height] of [[390, 844], [844, 390]]) {
   test(`the layout at ${width}x${height}: nothing overlaps, the menu is a page of its own`, async () => {
     const page = await openPage();
-    const ratio = 3;
-    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
+    await page.setViewport({ width, height, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     await page.goto(address('game'));
     await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
     await new Promise((r) => setTimeout(r, 2500));
-    const [w, h] = [width * ratio, height * ratio];
+    // Drawable pixels per CSS pixel, as the page sized the canvas (it may draw at less than the
+    // device's ratio).
+    const [w, h] = await page.evaluate('[Module.canvas.width, Module.canvas.height]');
+    const ratio = w / width;
     const bar = ['Canvas/Menu', 'Canvas/Hint', 'Canvas/Restart', 'Canvas/Level Label', 'Canvas/Lifes'];
     const keep = async (state) => {
       if (shots) await page.screenshot({ path: path.join(shots, `web-layout-${width}x${height}-${state}.png`) });
