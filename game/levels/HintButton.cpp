@@ -23,6 +23,7 @@
 #include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
 
@@ -261,7 +262,9 @@ void HintButton::FollowMarker() {
   auto* rect = marker ? marker->getComponent<platform::UiRect>() : nullptr;
   if (!camera || !rect || !marked) return;
   const platform::Vec3 at = camera->worldToScreenPoint(marked->transform().position());
-  const float scale = rect->canvasScale() > 0 ? rect->canvasScale() : 1;
+  // The canvas's own scale: the ring's rect is laid out only from the frame it shows.
+  const auto* canvas = marker->getComponentInParent<platform::Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1;
   const platform::Vec2 units(at.x / scale, at.y / scale);
   if (rect->anchorMin() != platform::Vec2(0, 0)) rect->setAnchors({0, 0}, {0, 0});
   if (rect->anchoredPosition() != units) rect->setAnchoredPosition(units);
