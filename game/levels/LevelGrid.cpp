@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -74,7 +73,8 @@ void LevelGrid::onCreate() {
 void LevelGrid::BuildBackdrop() {
   platform::GameObject& object = stretchedChild(gameObject(), "Backdrop");
   object.getComponent<platform::UiRect>()->setSize({2 * kBackdropMargin, 2 * kBackdropMargin});
-  backdrop = platform::refTo(&object.addComponent<platform::UiImage>());
+  // Unseen: the menu's page behind it gives the colour; it is there for the presses.
+  object.addComponent<platform::UiImage>().setColor({0, 0, 0, 0});
 }
 
 void LevelGrid::BuildScrollBar() {
@@ -151,8 +151,6 @@ void LevelGrid::onFrame() {
   Layout();
   ShowStates();
   ShowScrollBar(rows);
-  if (const platform::Camera* camera = platform::Camera::main(engine()))
-    setColorIfChanged(*backdrop, camera->backgroundColor);
 }
 
 void LevelGrid::ScrollToCurrentLevel(int rows) {

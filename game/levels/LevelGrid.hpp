@@ -25,10 +25,11 @@ class UIManager;
 // The menu's grid of levels, a tile each with its number, laid out in the object's UiRect. An
 // unlocked tile loads its level through the level manager (the arrows' transition) and closes
 // the menu; locked tiles are dim and refuse presses; finished ones are filled and ticked. Rows
-// that do not fit scroll by dragging, whole rows at a time; a track at the side with a thumb on it
-// shows where and how much. While a level changes (an arrow step from the open menu) the tiles make
-// way for the level number. A backdrop takes the grid's presses, so that a drag anywhere on it
-// scrolls and keeps the menu open. Numbers keep 4.5:1 on the page by day and by night.
+// that do not fit scroll by dragging, whole rows at a time; a track at the side with a thumb on
+// it shows where and how much. While a level changes (an arrow step from the open menu) the
+// tiles make way for the level number. An unseen backdrop takes the grid's presses, so that a
+// drag anywhere on it scrolls and keeps the menu open. Numbers keep 4.5:1 on the menu's page by
+// day and by night.
 class LevelGrid : public platform::Component {
  public:
   // Set on the object in the scene: tile pictures (under the asset root), colours and sizes in
@@ -80,7 +81,6 @@ class LevelGrid : public platform::Component {
   platform::Ref<platform::UiRect> window;
   platform::Ref<platform::UiImage> scrollBar;
   platform::Ref<platform::UiImage> scrollTrack;
-  platform::Ref<platform::UiImage> backdrop;
   std::vector<Tile> tiles;
   std::shared_ptr<platform::Texture> openTexture;
   std::shared_ptr<platform::Texture> finishedTexture;

@@ -158,15 +158,18 @@ test('first frame, menu open and night mode show their main colours', async () =
 
   await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n' }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
-  await new Promise((r) => setTimeout(r, 2500));
+  // Game time runs behind the clock on a busy machine: wait for the menu, not for a time.
+  await waitFor(page, "JSON.parse(Module.UTF8ToString(Module._tetherUiRects())).some((r) => r.path === 'Canvas/Menu Page')");
+  await new Promise((r) => setTimeout(r, 500));
   const open = await colourReport(page, 'menu-open', [0, 0, 1, 1], palette);
   assertColour(open.main, palette.day, 'menu open');
   assert.ok(open.shares.button > 2 * closed.shares.button,
             `menu open: teal share ${open.shares.button} not above twice ${closed.shares.button}`);
 
-  await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n2 ui Night Mode\n' }));
+  await page.goto(address('game', { trace: '', 'frame-time': frameTime, script: '1 ui Menu\n2 ui Night Mode\n' }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
-  await new Promise((r) => setTimeout(r, 6000));  // the colours turn over a second or so
+  await waitFor(page, "window.tetherTrace.some((l) => l.includes('setting \"darkmode\" = 1'))");
+  await new Promise((r) => setTimeout(r, 3000));  // the colours turn over 0.3 s of game time
   const night = await colourReport(page, 'night', right, palette);
   assertColour(night.main, palette.night, 'night mode');
   await page.browserContext().close();
