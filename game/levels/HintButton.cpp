@@ -16,6 +16,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Quote.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/services/PublisherSdk.hpp"
@@ -31,6 +32,8 @@ namespace game {
 
 namespace {
 constexpr float kPulseSeconds = 0.5f;
+constexpr float kMessageFont = 40;
+constexpr float kToldFont = 28;
 constexpr const char* kNoSafeWay = "No way on without losing a life";
 constexpr const char* kNoHint = "No hint from here";
 constexpr const char* kOtherView = "Turn the view back for a hint";
@@ -107,7 +110,21 @@ void HintButton::Solve() {
   if (!waitingForRest) Send();
 }
 
+// In the message's place, smaller (the line is long), until a level is loaded: presses do not
+// take it away.
+void HintButton::Tell(const std::string& line) {
+  if (!text || !hintText) return;
+  text->setFontSize(kToldFont);
+  text->setText(line);
+  hintText->setActive(true);
+  telling = true;
+}
+
 void HintButton::onFrame() {
+  if (telling && engine().findFirst<LevelContainer>()) {
+    telling = false;
+    hintText->setActive(false);
+  }
   KeepOrClear();
   if (!waitingForRest) return;
   if (LevelLeft()) {
@@ -140,15 +157,20 @@ bool HintButton::LevelLeft() const {
 
 void HintButton::Send() {
   const int request = ++requests;
+  const auto self = platform::refTo(this);
   // The job reads only its copies: the request and the solver's function.
-  engine().system<platform::Worker>().run([solve = engine().system<HintSolver>().function(),
-                                           state = Snapshot(), self = platform::refTo(this),
-                                           request]() -> platform::Worker::Delivery {
-    HintAnswer answer = solve(state);
-    return [self, answer = std::move(answer), request] {
-      if (self) self->Show(answer, request);
-    };
-  });
+  engine().system<platform::Worker>().run(
+      [solve = engine().system<HintSolver>().function(), state = Snapshot(), self,
+       request]() -> platform::Worker::Delivery {
+        HintAnswer answer = solve(state);
+        return [self, answer = std::move(answer), request] {
+          if (self) self->Show(answer, request);
+        };
+      },
+      // A solver that failed has no hint to give.
+      [self, request] {
+        if (self) self->Show(HintAnswer{}, request);
+      });
 }
 
 HintRequest HintButton::Snapshot() const {
@@ -163,8 +185,7 @@ void HintButton::Show(const HintAnswer& answer, int request) {
   if (!answer.error.empty()) platform::log::error(answer.error);
   switch (answer.kind) {
     case HintAnswer::Kind::Tap:
-      platform::log::info("hint: tap " + answer.button);
-      PulseButton(answer.button);
+      PointAt(answer.button);
       break;
     case HintAnswer::Kind::View:
       ShowView(answer);
@@ -190,14 +211,17 @@ void HintButton::ShowView(const HintAnswer& answer) {
   const platform::Scene& level = askedIn->gameObject().scene();
   const Antena* from = antennaAt(level, answer.viewFrom);
   const Antena* to = antennaAt(level, answer.viewTo);
+  if (!from || !to) {
+    NoHintFor("antenna", from ? answer.viewTo : answer.viewFrom);
+    return;
+  }
   const platform::Camera* camera = platform::Camera::main(engine());
   const ArcBall* arcBall = camera ? camera->gameObject().getComponent<ArcBall>() : nullptr;
-  if (!from || !to || !arcBall) return;
+  if (!arcBall) return;
   const platform::Vec3 axis = to->transform().position() - from->transform().position();
   if ((connected(*from, *to) || connected(*to, *from)) &&
       glm::dot(camera->transform().forward(), axis) > 0) {
-    platform::log::info("hint: tap " + answer.button);
-    PulseButton(answer.button);
+    PointAt(answer.button);
     return;
   }
   const std::string line = dragLine(dragTowards(camera->transform(), arcBall->lookAtPosition, *from, *to));
@@ -205,10 +229,22 @@ void HintButton::ShowView(const HintAnswer& answer) {
   Say(line);
 }
 
-void HintButton::PulseButton(const std::string& path) {
+// A table made for another version of the level names what is not there: never a wrong hint.
+void HintButton::NoHintFor(const std::string& what, const std::string& path) {
+  platform::log::error("hint table of level " + platform::quote(askedIn->gameObject().scene().name()) +
+                       " names " + what + " " + platform::quote(path) + ", which the level does not have");
+  platform::log::info("hint: none");
+  Say(kNoHint);
+}
+
+void HintButton::PointAt(const std::string& path) {
   platform::GameObject* object = askedIn->gameObject().scene().find(path);
   MyButton* button = object ? object->getComponentInChildren<MyButton>() : nullptr;
-  if (!button) return;
+  if (!button) {
+    NoHintFor("button", path);
+    return;
+  }
+  platform::log::info("hint: tap " + path);
   Mark(*button);
   button->ZoomIn();
   pulseTween.kill();
@@ -222,6 +258,7 @@ void HintButton::PulseButton(const std::string& path) {
 
 void HintButton::Say(const std::string& line) {
   if (!text || !hintText) return;
+  text->setFontSize(kMessageFont);
   text->setText(line);
   hintText->setActive(true);
 }
@@ -229,7 +266,7 @@ void HintButton::Say(const std::string& line) {
 // The message goes with the next press (a move or a gesture); the marker with a press of its
 // button or a drag of the view; both with the level.
 void HintButton::KeepOrClear() {
-  const bool shown = hintText && hintText->activeSelf();
+  const bool shown = !telling && hintText && hintText->activeSelf();
   if (!shown && !marked) return;
   const auto& input = engine().system<platform::Input>();
   const bool left = LevelLeft();

@@ -3,8 +3,8 @@
 
 #include "game/levels/HintSolver.hpp"
 #include "platform/core/Component.hpp"
-#include "platform/core/Ref.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/tween/TweenHandle.hpp"
 
@@ -37,6 +37,9 @@ class HintButton : public platform::Component {
   platform::Ref<platform::GameObject> marker;
 
   void Ask();
+  // A line of the game's own (a level that did not load) in the hint's place, shown until a
+  // level is loaded.
+  void Tell(const std::string& line);
 
   void onCreate() override;
   void onFrame() override;
@@ -49,7 +52,9 @@ class HintButton : public platform::Component {
   HintRequest Snapshot() const;
   void Show(const HintAnswer& answer, int request);
   void ShowView(const HintAnswer& answer);
-  void PulseButton(const std::string& path);
+  // Pulses the button to tap.
+  void PointAt(const std::string& path);
+  void NoHintFor(const std::string& what, const std::string& path);
   void Say(const std::string& line);
   void Mark(MyButton& button);
   void FollowMarker();
@@ -68,6 +73,7 @@ class HintButton : public platform::Component {
   int requests = 0;
   bool waiting = false;
   bool waitingForRest = false;
+  bool telling = false;
   platform::TweenHandle pulseTween;
   // The button the marker rings, and its clicks when it was marked.
   platform::Ref<MyButton> marked;

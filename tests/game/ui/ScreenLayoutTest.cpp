@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/HintButton.hpp"
 #include "game/levels/HintSolver.hpp"
 #include "game/levels/LevelGrid.hpp"
 #include "game/ui/ScreenLayout.hpp"
@@ -136,6 +137,9 @@ TEST_P(ScreenLayoutAt, TopBarAndTheLongestHintMessagesNeverOverlap) {
     ExpectTextFits("Hint Message/Text", *shownRect("Hint Message/Text"));
     ExpectApartAndOnScreen(elements);
   }
+  // The game's own longest line, in the same place.
+  world.engine.findFirst<HintButton>()->Tell("Level 80 did not load: retry, or go on in the menu");
+  ExpectTextFits("Hint Message/Text", *shownRect("Hint Message/Text"));
 }
 
 TEST_P(ScreenLayoutAt, OpenMenuIsAPageOfLabelledIconsAndA48DpGridClearOfTheArrows) {
