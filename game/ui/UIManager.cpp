@@ -9,6 +9,7 @@
 #include "game/ui/ButtonBinding.hpp"
 #include "game/ui/MoreGames.hpp"
 #include "game/ui/Rate.hpp"
+#include "game/ui/Vibration.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
@@ -34,6 +35,7 @@ bool UIManager::Works(const platform::Ref<platform::GameObject>& object) {
   // Link buttons learn their link when first shown; the links file says it before.
   if (object->getComponent<Rate>()) return Rate::Works(object->engine());
   if (object->getComponent<MoreGames>()) return MoreGames::Works(object->engine());
+  if (object->getComponent<Vibration>()) return Vibration::Works(object->engine());
   const auto* button = object->getComponent<platform::UiButton>();
   return !button || button->interactable();
 }
@@ -104,7 +106,7 @@ void UIManager::ShowOptional(bool on) {
   show(page, on);
   for (const auto& button : playButtons) show(button, !on);
   show(levelGrid, on);
-  show(vibration, on);
+  show(vibration, on && Works(vibration));
   show(colorBlind, on);
   show(more, on && Works(more));
   show(rate, on && Works(rate));

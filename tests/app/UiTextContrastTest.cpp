@@ -18,6 +18,7 @@
 #include "game/levels/HintButton.hpp"
 #include "game/levels/HintSolver.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/ui/ScreenLayout.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
@@ -131,9 +132,8 @@ TEST_P(UiTextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
   auto& menu = *engine().findFirst<game::UIManager>();
   menu.MenuOn();
   frames(2);
-  for (const char* label : {"Sound", "Night Mode", "Vibration", "Color Blind", "Full Screen", "Privacy Policy",
-                            "Customer Service", "Quit"})
-    expectReadable(std::string(label) + "/Label");
+  for (const auto& icon : engine().findFirst<game::ScreenLayout>()->icons)
+    if (icon->activeInHierarchy()) expectReadable(icon->name() + "/Label");
   for (const char* tile : {"Tile 1", "Tile 6", "Tile 11", "Tile 12"}) expectReadable(std::string("Level Grid/") + tile + "/Number");
 
   // An arrow step from the open menu shows the number over the page.

@@ -189,8 +189,6 @@ TEST(HintButton, ALevelThatDoesNotLoadIsToldOnScreenAndTheNextIsOpen) {
   world.builders.erase("Level2");
   platform::GameObject& textObject = world.main.createObject("Hint Text");
   auto& text = textObject.addComponent<platform::UiText>();
-  auto& place = textObject.addComponent<platform::UiRect>();
-  place.setAnchors({0.5f, 1}, {0.5f, 1});
   platform::GameObject& buttonObject = world.main.createObject("Hint");
   buttonObject.addComponent<platform::UiButton>();
   buttonObject.addComponent<HintButton>().hintText = platform::refTo(&textObject);
@@ -200,16 +198,16 @@ TEST(HintButton, ALevelThatDoesNotLoadIsToldOnScreenAndTheNextIsOpen) {
   world.seconds(10);
   EXPECT_EQ(world.container(), nullptr);
   EXPECT_EQ(text.text(), "Level 2 did not load: retry, or go on in the menu");
-  EXPECT_FLOAT_EQ(text.alpha(), 1);
-  EXPECT_EQ(place.anchorMin(), platform::Vec2(0.5f, 0.5f));
+  EXPECT_TRUE(textObject.activeSelf());
+  world.tap(platform::Vec2(5, 5));  // a press does not take it away
+  EXPECT_TRUE(textObject.activeSelf());
   EXPECT_EQ(world.settings.get("max"), 2);
 
   world.builders["Level2"] = buildWiredLevel;  // the file is back
   world.clickRestart();
   world.seconds(4);
   EXPECT_NE(world.container(), nullptr);
-  EXPECT_FLOAT_EQ(text.alpha(), 0);
-  EXPECT_EQ(place.anchorMin(), platform::Vec2(0.5f, 1));
+  EXPECT_FALSE(textObject.activeSelf());
 }
 
 // A table made from another version of the level names a button it does not have.
