@@ -223,7 +223,7 @@ test('vibration goes to the browser\'s vibration call, and the switch is hidden 
   const none = await openPage();
   await none.evaluateOnNewDocument(() => { delete Navigator.prototype.vibrate; });
   const trace = await playScript(none, 'game', script);
-  assert.ok(trace.some((l) => l.includes('deactivated "Canvas/Vibration"')), trace.join('\n'));
+  assert.ok(!trace.some((l) => l.includes('activated "Canvas/Vibration"')), trace.join('\n'));
   assert.ok(!trace.some((l) => l.includes('setting "vibration"')), trace.join('\n'));
   await none.browserContext().close();
 });
@@ -236,7 +236,8 @@ test('the full-screen button goes full screen from its click, and the game keeps
   await page.mouse.click(73, 73, { delay: 80 });  // the menu button, at the top left
   await new Promise((r) => setTimeout(r, 1500));
   const windowed = await colourReport(page, 'menu-windowed', [0, 0, 0.3, 0.25], palette);
-  await page.mouse.click(272, 73, { delay: 80 });  // the full-screen button, third in the menu's row
+  const button = await centreOf(page, 'Canvas/Full Screen');
+  await page.mouse.click(...button, { delay: 80 });
   await waitFor(page, 'document.fullscreenElement !== null', 5000);
   await waitFor(page, "window.tetherTrace.some((l) => l.includes('full screen on'))", 5000);
   await new Promise((r) => setTimeout(r, 1000));
@@ -246,7 +247,7 @@ test('the full-screen button goes full screen from its click, and the game keeps
   assert.ok(Math.abs(full.shares.button - windowed.shares.button) < 0.2 * windowed.shares.button,
             `the menu's buttons moved: teal share ${full.shares.button}, was ${windowed.shares.button}`);
   assert.ok(!page.log.some((l) => /full screen/.test(l) && /gesture|denied|refused/i.test(l)), page.log.join('\n'));
-  await page.mouse.click(272, 73, { delay: 80 });
+  await page.mouse.click(...await centreOf(page, 'Canvas/Full Screen'), { delay: 80 });
   await waitFor(page, 'document.fullscreenElement === null', 5000);
   await page.browserContext().close();
 });
@@ -343,6 +344,14 @@ test('the canvas fills the page at the device pixel ratio and follows a turn of 
 
 // Where the game placed its UI: every rect shown, by path, in drawable pixels from the bottom left.
 const uiRects = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._tetherUiRects())));
+// A UI element's middle in CSS pixels from the top left, where a click or a tap lands on it.
+async function centreOf(page, uiPath) {
+  const r = (await uiRects(page)).find((e) => e.path === uiPath);
+  assert.ok(r, `${uiPath} is not shown`);
+  const [w, h, cssWidth] = await page.evaluate('[Module.canvas.width, Module.canvas.height, innerWidth]');
+  const ratio = w / cssWidth;
+  return [(r.x + r.width / 2) / ratio, (h - r.y - r.height / 2) / ratio];
+}
 const overlap = (a, b) => a.x + a.width > b.x + 0.5 && b.x + b.width > a.x + 0.5 &&
                           a.y + a.height > b.y + 0.5 && b.y + b.height > a.y + 0.5;
 function assertApartAndOnScreen(rects, paths, width, height, what) {
