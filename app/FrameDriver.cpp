@@ -9,6 +9,12 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/UiRect.hpp"
 #endif
 
 namespace app {
@@ -93,6 +99,26 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
   }
   return EM_TRUE;
 }
+
+}  // namespace
+
+// For the page's tests: every UI rect shown, by path, with its box on the screen (drawable
+// pixels from the bottom left), as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tetherUiRects() {
+  static std::string json;
+  nlohmann::json out = nlohmann::json::array();
+  if (running)
+    for (const platform::UiRect* rect : running->engine().findAll<platform::UiRect>()) {
+      if (rect->empty()) continue;
+      const platform::Rect box = rect->screenRect();
+      out.push_back({{"path", rect->gameObject().path()}, {"x", box.x}, {"y", box.y}, {"width", box.width},
+                     {"height", box.height}});
+    }
+  json = out.dump();
+  return json.c_str();
+}
+
+namespace {
 
 void driveFromBrowser(std::unique_ptr<GameRun> run) {
   running = run.release();

@@ -46,6 +46,7 @@ class GameRun {
   void rested(double seconds);
   // How other threads (results of work, the publisher's callbacks) wake a resting loop.
   void wakeWith(std::function<void()> wake);
+  platform::Engine& engine() { return runtime_->engine(); }
 
  private:
   GameRun(const AppOptions& options, std::vector<ScriptStep> steps, std::unique_ptr<Runtime> runtime,

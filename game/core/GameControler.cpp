@@ -179,8 +179,14 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  if (MyButton* picked = PickButton(platform::PointerPress::of(engine())))
-    activeButton = platform::refTo(picked);
+  const platform::PointerPress press = platform::PointerPress::of(engine());
+  // The UI is over the sculpture (the open menu's page covers it): a press there is the UI's,
+  // and neither presses a button nor turns the view.
+  if (press.overUi()) {
+    wasClicked = false;
+    return;
+  }
+  if (MyButton* picked = PickButton(press)) activeButton = platform::refTo(picked);
   if (!activeButton) return;
   activeButton->ZoomIn();
   if (isItMain) activeButton->PlayButtonClickSound();
@@ -221,7 +227,8 @@ void GameControler::Hover(const platform::Input& input) {
   }
   if (input.pointerPosition() == hoveredAt) return;
   hoveredAt = input.pointerPosition();
-  MyButton* under = PickButton(platform::PointerPress::of(engine()));
+  const platform::PointerPress press = platform::PointerPress::of(engine());
+  MyButton* under = press.overUi() ? nullptr : PickButton(press);
   if (under == hoveredButton.get()) return;
   if (hoveredButton) hoveredButton->HoverOff();
   hoveredButton = platform::refTo(under);

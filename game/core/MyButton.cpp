@@ -96,6 +96,7 @@ void MyButton::PlayButtonLetterSound() {
 }
 
 void MyButton::Click() {
+  ++clicks;
   auto& tweens = Tweens();
   if (isSwitcher) {
     if (tweens.isTweening(&gameObject())) return;

@@ -31,6 +31,8 @@ class MyButton : public platform::Component {
   void PlayButtonReleaseSound();
   void PlayButtonLetterSound();
   void Click();
+  // How often the button was clicked (the hint's marker waits for the next).
+  int Clicks() const { return clicks; }
 
   void onCreate() override;
 
@@ -38,6 +40,7 @@ class MyButton : public platform::Component {
   platform::TweenEngine& Tweens() const;
 
   Look* look = nullptr;
+  int clicks = 0;
   bool isSwitcher = false;
   bool isStarter = false;
   bool isTurner = false;

@@ -33,6 +33,8 @@ class RenderSystem : public EngineSystem {
     virtual ~Backend() = default;
     virtual int drawableWidth() const = 0;
     virtual int drawableHeight() const = 0;
+    virtual ScreenInsets safeArea() const { return {}; }
+    virtual float pixelsPerDp() const { return 1; }
     virtual void drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
                            const Painter2D& ui, Stats& stats) = 0;
     // Waits until the GPU has drawn what was submitted.
@@ -77,6 +79,8 @@ class RenderSystem : public EngineSystem {
   void setMeasureGpu(bool on) { measureGpu_ = on; }
 
  private:
+  // The window's size, safe area and density, for the UI to lay itself out by.
+  void keepScreen();
   // Gathers this frame's renderers and UI quads and sums up everything that shows in them.
   std::uint64_t prepareFrame();
 

@@ -317,8 +317,8 @@ class TestWorld {
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
   void tapUi(const char* name) { tap(centreOf(name)); }
-  // Top right, beside the open menu's buttons and above its level grid, where no UI lies.
-  void tapOutside() { tap(platform::Vec2(options_.width * 0.85f, options_.height * 0.85f)); }
+  // Bottom middle, between the open menu's arrows and under its level grid, where no UI lies.
+  void tapOutside() { tap(platform::Vec2(options_.width * 0.5f, options_.height * 0.04f)); }
 
   // A named object of any loaded scene.
   platform::GameObject* levelObject(const std::string& name) const {
