@@ -1,6 +1,7 @@
 #include "game/camera/ArcBall.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/camera/LookAtCamera.hpp"
 #include "game/camera/StaticArcball.hpp"
@@ -14,6 +15,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/core/Screen.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace game {
@@ -28,6 +30,8 @@ constexpr float kAimRate = 5;
 constexpr float kAimArrived = 1e-5f;
 constexpr float kDragScale = 1000;
 constexpr float kNoBound = 999;
+// Seconds from a level's start in which the top bar is still read every frame.
+constexpr double kBarSettles = 0.5;
 }  // namespace
 
 void ArcBall::onCreate() {
@@ -58,6 +62,16 @@ void ArcBall::Prepare() {
   for (LookAtCamera* marker : engine().findAll<LookAtCamera>())
     lookAtCameras.push_back(platform::refTo(marker));
 
+  camera = platform::refTo(gameObject().getComponent<platform::Camera>());
+  startView = {};
+  playerZoom = 1;
+  barMeasuredFor = platform::Vec2(0);
+  barSettled = engine().time().time + kBarSettles;
+  topBar = TopBar(engine());
+  if (camera) {
+    camera->zoom = 1;
+    camera->lensShift = platform::Vec2(0);
+  }
   if (disableAll) return;
 
   RecalculateLookAt();
@@ -68,7 +82,27 @@ void ArcBall::Prepare() {
   // an unturned camera looking along +z would.
   platform::Transform& container = levelContainer->transform();
   container.setRotation(transform().rotation() * container.rotation());
+  if (camera) startView = measureView(levelContainer->gameObject().scene(), *camera);
+  FitLens();
   loading = false;
+}
+
+void ArcBall::ZoomBy(float factor) {
+  if (factor > 0) playerZoom = std::clamp(playerZoom * factor, 1.f, kMostZoom);
+}
+
+void ArcBall::FitLens() {
+  if (!camera) return;
+  const platform::Vec2 screen = engine().screen().size();
+  // The hearts settle to their size in the level's first frames, under the fader.
+  if (screen != barMeasuredFor || engine().time().time < barSettled) {
+    barMeasuredFor = screen;
+    barHeight = topBar.height(screen.y);
+  }
+  const float tanHalf = std::tan(glm::radians(camera->verticalFieldOfView()) / 2) * camera->zoom;
+  const Lens lens = fitLens(startView, screen, barHeight, tanHalf, playerZoom);
+  camera->zoom = lens.zoom;
+  camera->lensShift = lens.shift;
 }
 
 void ArcBall::TutorialTest() {
@@ -89,7 +123,9 @@ void ArcBall::TutorialTest() {
 }
 
 void ArcBall::onAfterFrame() {
-  if (loading || gameControler->IsBlocked()) return;
+  if (loading) return;
+  FitLens();
+  if (gameControler->IsBlocked()) return;
   // The centre scan waits for a frame on which nothing moves at all.
   if (engine().system<platform::TweenEngine>().liveCount() <= 0 && readyForRecalc) {
     RecalculateLookAt();

@@ -4,6 +4,12 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "game/camera/ViewFit.hpp"
+#include "game/ui/TopBar.hpp"
+
+namespace platform {
+class Camera;
+}
 
 namespace game {
 
@@ -37,6 +43,11 @@ class ArcBall : public platform::Component {
   void SetRotate(bool rot) { rotate = rot; }
   void ReadyForRecalculate(bool ready) { readyForRecalc = ready; }
   void StopArcBall(bool s) { stopArcBall = s; }
+  // The player's zoom, between the fitted view (1) and `kMostZoom` times closer; each level
+  // starts fitted.
+  void ZoomBy(float factor);
+  void ResetZoom() { playerZoom = 1; }
+  float PlayerZoom() const { return playerZoom; }
 
   void onCreate() override;
   // After every frame's updates, so it sees the drag flag the controller set this frame.
@@ -47,6 +58,8 @@ class ArcBall : public platform::Component {
   platform::Vec3 CalculateAveragePosition() const;
   void Adjust(bool firstAdjust);
   void TutorialEnd() { tutorial = false; }
+  // The lens that shows the level's first view in the free area, for the screen as it is now.
+  void FitLens();
 
   bool disableAll = false;
   float mouseX = 0;
@@ -63,6 +76,15 @@ class ArcBall : public platform::Component {
   // Where the camera stands: the level's own framing radius, or `radius`. A drag moves it in
   // proportion, so it turns the view by the same angle in every level.
   float distance = 5;
+  platform::Ref<platform::Camera> camera;
+  TopBar topBar;
+  ViewBox startView;
+  float playerZoom = 1;
+  // The bar's depth, read while the level starts and when the screen's shape changes, not while
+  // a lost heart pulses.
+  platform::Vec2 barMeasuredFor{0};
+  float barHeight = 0;
+  double barSettled = 0;
 };
 
 }  // namespace game

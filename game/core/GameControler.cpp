@@ -30,6 +30,10 @@ namespace {
 constexpr float kUnblockDelay = 0.5f;
 constexpr float kEdgeOnFacing = 0.09f;
 constexpr float kNoButtonYet = 9999;
+// Two taps on no button this close in time (seconds) and place (shares of the screen) are one
+// double tap.
+constexpr double kDoubleTapTime = 0.35;
+constexpr float kDoubleTapReach = 0.05f;
 
 template <class T>
 std::vector<platform::Ref<T>> refsTo(const std::vector<T*>& all) {
@@ -162,9 +166,33 @@ void GameControler::onFrame() {
   // The menu's level grid lies over the sculpture: its presses and drags are the grid's.
   if (levelGrid && levelGrid->gameObject().activeInHierarchy()) return;
   const auto& input = engine().system<platform::Input>();
+  if (input.zoom() != 1) arcBall->ZoomBy(input.zoom());
   if (input.pointerDown()) PointerDown(input);
+  if (input.touchCount() >= 2 && wasClicked) BecomePinch();
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
   if (input.pointerUp()) PointerUp();
+}
+
+void GameControler::BecomePinch() {
+  wasClicked = false;
+  emptyTapTime = -1;
+  arcBall->SetRotate(false);
+  if (!activeButton) return;
+  activeButton->ZoomOut();
+  if (isItMain) activeButton->PlayButtonReleaseSound();
+  activeButton.reset();
+}
+
+void GameControler::EmptyTap(platform::Vec2 viewport) {
+  const double now = engine().time().time;
+  if (emptyTapTime >= 0 && now - emptyTapTime <= kDoubleTapTime &&
+      glm::distance(viewport, emptyTapAt) <= kDoubleTapReach) {
+    arcBall->ResetZoom();
+    emptyTapTime = -1;
+    return;
+  }
+  emptyTapTime = now;
+  emptyTapAt = viewport;
 }
 
 void GameControler::PointerDown(const platform::Input& input) {
@@ -225,7 +253,10 @@ void GameControler::PointerHeld(const platform::Input& input) {
 
 void GameControler::PointerUp() {
   arcBall->SetRotate(false);
-  if (!activeButton) return;
+  if (!activeButton) {
+    if (wasClicked) EmptyTap(platform::Vec2(touchDownPosition));
+    return;
+  }
   activeButton->ZoomOut();
   if (isItMain) {
     activeButton->PlayButtonLetterSound();

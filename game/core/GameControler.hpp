@@ -84,6 +84,9 @@ class GameControler : public platform::Component {
   void PointerHeld(const platform::Input& input);
   void PointerUp();
   void DropGesture();
+  // A second finger makes the gesture a pinch: the first finger's press lets go unclicked.
+  void BecomePinch();
+  void EmptyTap(platform::Vec2 viewport);
 
   bool isInstance_ = false;  // the one Get() answers with
   platform::Ref<MusicPlayer> musicPlayer;
@@ -113,6 +116,9 @@ class GameControler : public platform::Component {
   std::shared_ptr<platform::Material> materialHole;
   std::shared_ptr<platform::Material> materialOpaqueEnding;
   bool mainchecked = false;
+  // The last tap on no button, for a double tap: when (-1: none) and where.
+  double emptyTapTime = -1;
+  platform::Vec2 emptyTapAt{0};
 };
 
 }  // namespace game

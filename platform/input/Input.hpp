@@ -32,6 +32,8 @@ class Input : public EngineSystem {
   // Fingers on the screen (0 with a mouse).
   int touchCount() const { return touchCount_; }
   bool keyDown(Key key) const;
+  // How many times closer this frame's wheel turns and pinches ask the view to come (1: none).
+  float zoom() const { return zoom_; }
 
   // Pointer movement since the last frame times the axis scale; right and up positive. A press
   // moves the pointer to where it lands without counting as movement.
@@ -55,6 +57,7 @@ class Input : public EngineSystem {
   Vec2 position_{0, 0};
   Vec2 axis_{0, 0};
   int touchCount_ = 0;
+  float zoom_ = 1;
   float axisScale_ = kDefaultAxisScale;
 };
 

@@ -274,6 +274,11 @@ class TestWorld {
     release(at);
   }
   void backKey() { inject(platform::RawInputEvent::keyDown(platform::Key::Escape)); }
+  // Any raw event, then a frame.
+  void inject(const platform::RawInputEvent& event) {
+    input.inject(event);
+    frame();
+  }
   // Where the main camera shows a world point, in pixels.
   platform::Vec2 screenPointOf(const platform::Vec3& world) const {
     return platform::Vec2(camera->worldToScreenPoint(world));
@@ -547,10 +552,6 @@ class TestWorld {
     object.transform().setPosition(position);
     object.transform().setRotation(rotation);
     return object;
-  }
-  void inject(const platform::RawInputEvent& event) {
-    input.inject(event);
-    frame();
   }
 };
 
