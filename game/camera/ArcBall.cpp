@@ -109,6 +109,7 @@ void ArcBall::TutorialTest() {
   if (!levelContainer) return;
   tutorial = true;
   platform::GameObject& container = levelContainer->gameObject();
+  unlit.Dim(container.scene());
   const platform::Vec3 e = container.transform().localEulerAngles();
   const platform::Vec3 swing{0, 38, 12};
   auto& tweens = engine().system<platform::TweenEngine>();
@@ -120,6 +121,11 @@ void ArcBall::TutorialTest() {
       .append(tweens.rotateTo(container, e - swing, 2).setEase(platform::Ease::InOutSine))
       .append(tweens.rotateTo(container, e, 1).setEase(platform::Ease::InOutSine));
   sequence.setId(TweenIds::kTutorial).onComplete([this] { TutorialEnd(); });
+}
+
+void ArcBall::TutorialEnd() {
+  tutorial = false;
+  unlit.Light();
 }
 
 void ArcBall::onAfterFrame() {

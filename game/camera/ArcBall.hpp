@@ -5,6 +5,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "game/camera/ViewFit.hpp"
+#include "game/core/UnlitButtons.hpp"
 #include "game/ui/TopBar.hpp"
 
 namespace platform {
@@ -35,7 +36,8 @@ class ArcBall : public platform::Component {
 
   // Frames a newly loaded level; called after each level load.
   void Prepare();
-  // Rocks the level container for 5.1 s, freezing the camera and input meanwhile.
+  // Rocks the level container for 5.1 s, freezing the camera and input meanwhile; the level's
+  // buttons show unlit until it ends.
   void TutorialTest();
   bool IsTutorial() const { return tutorial; }
   // Lasts until the next Prepare.
@@ -57,7 +59,7 @@ class ArcBall : public platform::Component {
   void RecalculateLookAt();
   platform::Vec3 CalculateAveragePosition() const;
   void Adjust(bool firstAdjust);
-  void TutorialEnd() { tutorial = false; }
+  void TutorialEnd();
   // The lens that shows the level's first view in the free area, for the screen as it is now.
   void FitLens();
 
@@ -78,6 +80,8 @@ class ArcBall : public platform::Component {
   float distance = 5;
   platform::Ref<platform::Camera> camera;
   TopBar topBar;
+  // The tutorial's buttons while its hint rocks.
+  UnlitButtons unlit;
   ViewBox startView;
   float playerZoom = 1;
   // The bar's depth, read while the level starts and when the screen's shape changes, not while

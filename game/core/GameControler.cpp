@@ -11,6 +11,7 @@
 #include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
+#include "game/ui/ButtonBinding.hpp"
 #include "game/ui/MusicPlayer.hpp"
 #include "game/ui/Vibration.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
@@ -20,7 +21,6 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/services/PublisherSdk.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/PointerPress.hpp"
 
@@ -159,7 +159,7 @@ bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutor
 
 void GameControler::onFrame() {
   if (!TakesInput()) return;
-  if (platform::PublisherSdk::overlayShowingIn(engine())) {
+  if (ButtonBinding::Covered(engine())) {
     DropGesture();
     return;
   }

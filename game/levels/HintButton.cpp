@@ -80,10 +80,12 @@ void HintButton::onCreate() {
 void HintButton::Ask() {
   if (!levelCounter || !levelManager || !gameControler || !engine().findSystem<HintSolver>())
     return;
-  if (waiting || !gameControler->TakesInput() || levelCounter->IsChanging()) return;
+  if (!TakesPresses()) return;
   Sounds::Play(engine(), "menu-click");
   const auto* services = engine().findSystem<platform::SystemServices>();
-  if (!services || !services->isPhone()) {
+  auto& sdk = engine().system<platform::PublisherSdk>();
+  // A hint on a phone comes after a rewarded advert, where a publisher serves them.
+  if (!services || !services->isPhone() || !sdk.servesAdverts()) {
     Solve();
     return;
   }
@@ -92,7 +94,7 @@ void HintButton::Ask() {
   listener.completed = [self = platform::refTo(this)] {
     if (self) self->Solve();
   };
-  engine().system<platform::PublisherSdk>().showRewardedVideo(std::move(listener));
+  sdk.showRewardedVideo(std::move(listener));
 }
 
 void HintButton::Solve() {
@@ -103,7 +105,12 @@ void HintButton::Solve() {
   if (!waitingForRest) Send();
 }
 
+bool HintButton::TakesPresses() const {
+  return levelCounter && gameControler && !waiting && gameControler->TakesInput() && !levelCounter->IsChanging();
+}
+
 void HintButton::onFrame() {
+  ButtonBinding::ShowTakesPresses(gameObject(), TakesPresses());
   if (!waitingForRest) return;
   if (LevelLeft()) {
     waiting = waitingForRest = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The one headless game world for tests, built on the game's own engine setup
 // (addHeadlessSystems: recording audio and system services, the fake publisher SDK unless asked
-// for the desktop one, the UI system). Options pick what the main scene holds and where level
+// for the desktop stand-in or none, the UI system). Options pick what the main scene holds and where level
 // scenes come from; see MainScene.
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ struct WorldOptions {
   std::map<std::string, int> stored;
   int width = 1000;
   int height = 1000;
-  // The desktop build's publisher instead of the fake one.
-  bool desktopPublisher = false;
+  // The fake publisher, the desktop stand-in or none.
+  PublisherKind publisher = PublisherKind::Fake;
 };
 
 inline WorldOptions withMain(MainScene main) {
@@ -194,7 +194,7 @@ class TestWorld {
   explicit TestWorld(WorldOptions options = {})
       : options_(std::move(options)),
         store(options_.store.empty() ? folder.path() : options_.store),
-        systems(addHeadlessSystems(engine, withStored(store, options_.stored), !options_.desktopPublisher)),
+        systems(addHeadlessSystems(engine, withStored(store, options_.stored), options_.publisher)),
         input(systems.all.input),
         audio(systems.audio),
         tweens(systems.all.tweens),

@@ -200,6 +200,28 @@ TEST(ArcBall, TutorialHintRocksTheLevelBackAndIgnoresTaps) {
   EXPECT_NEAR(std::abs(glm::dot(world.container->transform().localRotation(), rest)), 1, 1e-5f);
 }
 
+// While the hint rocks, the level's buttons show unlit (their presses are refused); then they
+// light up with their own shared material again.
+TEST(ArcBall, TutorialButtonsShowUnlitUntilTheHintEnds) {
+  CameraLevel world;
+  world.hookAt({0, 0, -0.75f});
+  platform::GameObject& button = world.button(buttonShape(content::ButtonKind::Starter), {0, 0, -1.5f});
+  world.prepare();
+  platform::MeshRenderer* look = button.find("Look")->getComponentInChildren<platform::MeshRenderer>();
+  ASSERT_NE(look, nullptr);
+  const auto shared = look->sharedMaterial();
+  const platform::Color lit = shared->color();
+  world.arcBall->TutorialTest();
+  world.frame();
+  const platform::Color unlit = look->sharedMaterial()->color();
+  EXPECT_LT(unlit.r + unlit.g + unlit.b, 0.9f * (lit.r + lit.g + lit.b));
+  EXPECT_EQ(shared->color().r, lit.r) << "the shared material stays as it was";
+
+  world.seconds(5.2f);
+  EXPECT_FALSE(world.arcBall->IsTutorial());
+  EXPECT_EQ(look->sharedMaterial(), shared);
+}
+
 // The hint's exact path: at rest for 1.1 s, then with sine in-out easing to the rest angles plus
 // (0, 38, 12) over 1 s, to minus that over 2 s, and back over 1 s; it ends at 5.1 s.
 TEST(ArcBall, TutorialHintSwingsToItsTargetsOnItsTimes) {
