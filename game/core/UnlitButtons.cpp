@@ -1,7 +1,7 @@
 #include "game/core/UnlitButtons.hpp"
 
-#include "game/core/Look.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/ui/Pulse.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Material.hpp"
@@ -17,20 +17,24 @@ constexpr float kLightKept = 0.7f;
 
 void UnlitButtons::Dim(const platform::Scene& level) {
   Light();
-  for (const auto& root : level.roots())
+  for (const auto& root : level.roots()) {
     for (const MyButton* button : root->getComponentsInChildren<MyButton>())
-      for (const Look* look : button->gameObject().getComponentsInChildren<Look>())
-        for (platform::MeshRenderer* renderer :
-             look->gameObject().getComponentsInChildren<platform::MeshRenderer>()) {
-          if (!renderer->sharedMaterial()) continue;
-          dimmed.emplace_back(platform::refTo(renderer), renderer->sharedMaterial());
-          const platform::Color c = renderer->sharedMaterial()->color();
-          const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-          const auto unlit = [grey](float v) {
-            return (grey + (v - grey) * kHueKept) * kLightKept;
-          };
-          renderer->material()->setColor({unlit(c.r), unlit(c.g), unlit(c.b), c.a});
-        }
+      DimUnder(button->gameObject());
+    // The ring that shows which button to press.
+    for (const Pulse* ring : root->getComponentsInChildren<Pulse>()) DimUnder(ring->gameObject());
+  }
+}
+
+void UnlitButtons::DimUnder(const platform::GameObject& object) {
+  for (platform::MeshRenderer* renderer :
+       object.getComponentsInChildren<platform::MeshRenderer>()) {
+    if (!renderer->sharedMaterial()) continue;
+    dimmed.emplace_back(platform::refTo(renderer), renderer->sharedMaterial());
+    const platform::Color c = renderer->sharedMaterial()->color();
+    const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    const auto unlit = [grey](float v) { return (grey + (v - grey) * kHueKept) * kLightKept; };
+    renderer->material()->setColor({unlit(c.r), unlit(c.g), unlit(c.b), c.a});
+  }
 }
 
 void UnlitButtons::Light() {

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.hpp"
 
 namespace platform {
+class GameObject;
 class Material;
 class MeshRenderer;
 class Scene;
@@ -13,14 +14,15 @@ class Scene;
 
 namespace game {
 
-// The buttons of a level drawn unlit (greyed, dimmed) while they take no presses, so that a
-// press meanwhile is seen to be refused; lit again as they were.
+// The buttons of a level and the ring that marks one drawn unlit, greyed and dimmed, while they
+// take no presses, so that a press meanwhile is seen to be refused; lit again as they were.
 class UnlitButtons {
  public:
   void Dim(const platform::Scene& level);
   void Light();
 
  private:
+  void DimUnder(const platform::GameObject& object);
   // Each renderer with the material it had.
   std::vector<std::pair<platform::Ref<platform::MeshRenderer>, std::shared_ptr<platform::Material>>>
       dimmed;
