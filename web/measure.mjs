@@ -17,7 +17,7 @@ const settle = 8;
 const tutorial = '6.5 tap Button go\n12 stop\n';
 
 const sizes = {};
-for (const file of ['tether.wasm', 'tether.data', 'tether.js', 'index.html']) {
+for (const file of ['tether.wasm.gz', 'tether.data.gz', 'tether.js.gz', 'index.html']) {
   const bytes = fs.readFileSync(path.join(pageDir, file));
   sizes[file] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
 }
@@ -36,17 +36,28 @@ const browser = await puppeteer.launch({
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
 });
 try {
-  const firsts = [];
-  for (let run = 0; run < 3; run++) {
-    const page = await (await browser.createBrowserContext()).newPage();
-    await page.setViewport({ width: 1280, height: 720 });
-    await page.goto(`${origin}/index.html`);
-    await page.waitForFunction('window.tetherFirstFrameMs || window.tetherError', { timeout: 60000 });
-    firsts.push(await page.evaluate('window.tetherFirstFrameMs'));
-    await page.browserContext().close();
+  // The first frame here, and on a phone's network (9 Mbps, 60 ms) with its slower processor (4x),
+  // from this server, which sends files as they are; with when the progress bar filled.
+  for (const phone of [false, true]) {
+    const firsts = [], bars = [];
+    for (let run = 0; run < 3; run++) {
+      const page = await (await browser.createBrowserContext()).newPage();
+      await page.setViewport({ width: 1280, height: 720 });
+      if (phone) {
+        await page.emulateNetworkConditions({ download: 9e6 / 8, upload: 2e6 / 8, latency: 60 });
+        await page.emulateCPUThrottling(4);
+      }
+      await page.goto(`${origin}/index.html`);
+      await page.waitForFunction('window.tetherFirstFrameMs || window.tetherError', { timeout: 60000 });
+      firsts.push(await page.evaluate('window.tetherFirstFrameMs'));
+      bars.push(await page.evaluate('window.tetherDownloadedMs'));
+      await page.browserContext().close();
+    }
+    const median = (list) => [...list].sort((a, b) => a - b)[1];
+    console.log(`first frame after page load${phone ? ' (9 Mbps, 60 ms, CPU 4x)' : ''}: ` +
+                `${firsts.map((t) => t.toFixed(0)).join(', ')} ms (median ${median(firsts).toFixed(0)}); ` +
+                `progress bar full at ${bars.map((t) => t.toFixed(0)).join(', ')} ms`);
   }
-  firsts.sort((a, b) => a - b);
-  console.log(`first frame after page load: ${firsts.map((t) => t.toFixed(0)).join(', ')} ms (median ${firsts[1].toFixed(0)})`);
 
   // At rest: frames the game ran, frames it drew (each drawn frame clears first), main-thread work.
   for (const [what, query] of [['level 2', ''], ['scene Example, still', '?scene=Example']]) {

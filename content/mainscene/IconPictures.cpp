@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 
+#include "content/mainscene/MainScenePalette.hpp"
 #include "platform/core/Log.hpp"
 
 namespace content {
@@ -258,5 +259,46 @@ platform::Image IconPictures::paint(const std::string& name) {
 }
 
 std::string IconPictures::path(const std::string& name) { return "ui/" + name + ".png"; }
+
+platform::Image IconPictures::paintAppIcon(int size, bool maskable) {
+  // A hook as the sculpture shows it: three elements of a chain, the barb bent to the right at
+  // its tip and the end plate across its back. Thick parts, so that 16 pixels still read.
+  const auto plate = [](float x, float y) { return box(x, y, 0.29f, 0.17f, 0.65f, 0.25f); };
+  const auto chain = [](float x, float y) {
+    const bool seam = box(x, y, 0, 0.44f, 1, 0.46f) || box(x, y, 0, 0.63f, 1, 0.65f);
+    return (box(x, y, 0.39f, 0.26f, 0.55f, 0.83f) && !seam) || box(x, y, 0.56f, 0.67f, 0.71f, 0.83f);
+  };
+  const auto backing = [maskable](float x, float y) { return maskable || roundedTile(x, y, -0.04f); };
+  const float scale = maskable ? 0.8f : 1;
+  const platform::Color night = MainScenePalette::kNight;
+  const platform::Color hook = platform::Color::from(MainScenePalette::kElement);
+  const platform::Color end = platform::Color::from({172, 180, 192, 255});
+  constexpr int kSamples = 4;
+  platform::Image image;
+  image.width = image.height = size;
+  image.rgba.resize(std::size_t(size) * size * 4);
+  for (int py = 0; py < size; ++py) {
+    for (int px = 0; px < size; ++px) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float x = (px + (sx + 0.5f) / kSamples) / size, y = (py + (sy + 0.5f) / kSamples) / size;
+          if (!backing(x, y)) continue;
+          const float hx = 0.5f + (x - 0.5f) / scale, hy = 0.5f + (y - 0.5f) / scale;
+          const platform::Color c = chain(hx, hy) ? hook : plate(hx, hy) ? end : night;
+          r += c.r, g += c.g, b += c.b, a += 1;
+        }
+      const std::size_t at = (std::size_t(py) * size + px) * 4;
+      const float n = kSamples * kSamples;
+      // Colours are kept as covered (not premultiplied): an edge pixel keeps the backing's colour.
+      const float covered = std::max(a, 1.f);
+      image.rgba[at] = static_cast<std::uint8_t>(std::lround(255 * r / covered));
+      image.rgba[at + 1] = static_cast<std::uint8_t>(std::lround(255 * g / covered));
+      image.rgba[at + 2] = static_cast<std::uint8_t>(std::lround(255 * b / covered));
+      image.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(255 * a / n));
+    }
+  }
+  return image;
+}
 
 }  // namespace content

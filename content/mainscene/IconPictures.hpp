@@ -21,6 +21,10 @@ class IconPictures {
   static bool writeAll(const std::filesystem::path& uiFolder);
   // The path scenes use for a picture: "ui/<name>.png".
   static std::string path(const std::string& name);
+  // The game's own icon for launchers and menus, `size` pixels square, in colour: a hook on the
+  // night's navy. A maskable one fills the square and keeps the hook inside the middle 80 %
+  // circle, which launchers may crop to any shape.
+  static platform::Image paintAppIcon(int size, bool maskable);
 };
 
 }  // namespace content

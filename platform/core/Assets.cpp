@@ -9,8 +9,11 @@ std::filesystem::path assetsRoot() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const auto installed = exe.parent_path().parent_path() / "assets";
-    if (std::filesystem::is_directory(installed, ec)) return installed;
+    // A build tree (build/app/tether, build/assets), then an installed game (bin/tether,
+    // share/tether/assets).
+    const auto above = exe.parent_path().parent_path();
+    for (const auto& candidate : {above / "assets", above / "share" / "tether" / "assets"})
+      if (std::filesystem::is_directory(candidate, ec)) return candidate;
   }
   return TETHER_ASSETS_DIR;
 }

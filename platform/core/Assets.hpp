@@ -4,8 +4,9 @@
 namespace platform {
 
 // The assets folder every loader reads from: $TETHER_ASSETS if set, else ../assets next to the
-// executable's folder if it exists (an installed game), else the source tree's assets folder
-// (TETHER_ASSETS_DIR). Read on each call, so tests may point it elsewhere.
+// executable's folder if it exists (a build tree), else ../share/tether/assets (an installed
+// game), else the source tree's assets folder (TETHER_ASSETS_DIR). Read on each call, so tests
+// may point it elsewhere.
 std::filesystem::path assetsRoot();
 
 }  // namespace platform

@@ -3,11 +3,11 @@
 // and TETHER_DESKTOP (the desktop program, for the trace to compare with).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { serve, launchBrowser } from './serve.mjs';
 
 const pageDir = process.env.TETHER_PAGE;
 const desktop = process.env.TETHER_DESKTOP;
@@ -28,27 +28,16 @@ before(async () => {
   fs.symlinkSync(path.resolve(pageDir), path.join(root, 'game'));
   for (const name of ['damaged', 'missing']) {
     fs.mkdirSync(path.join(root, name));
-    for (const file of ['index.html', 'tether.js', 'tether.wasm'])
+    for (const file of ['index.html', 'tether.js', 'tether.wasm', 'tether.js.gz', 'tether.wasm.gz'])
       fs.symlinkSync(path.resolve(pageDir, file), path.join(root, name, file));
   }
-  const data = fs.readFileSync(path.join(pageDir, 'tether.data'));
-  fs.writeFileSync(path.join(root, 'damaged', 'tether.data'), data.subarray(0, data.length >> 1));
+  for (const file of ['tether.data', 'tether.data.gz']) {
+    const data = fs.readFileSync(path.join(pageDir, file));
+    fs.writeFileSync(path.join(root, 'damaged', file), data.subarray(0, data.length >> 1));
+  }
 
-  server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root],
-                 { stdio: ['ignore', 'pipe', 'ignore'] });
-  origin = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const port = /port (\d+)/.exec(String(chunk));
-      if (port) resolve(`http://127.0.0.1:${port[1]}`);
-    });
-    server.on('exit', () => reject(new Error('http.server stopped')));
-  });
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
-           '--autoplay-policy=no-user-gesture-required'],
-  });
+  ({ server, origin } = await serve(root));
+  browser = await launchBrowser(['--autoplay-policy=no-user-gesture-required']);
 });
 
 after(async () => {
