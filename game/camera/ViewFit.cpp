@@ -45,7 +45,7 @@ Lens fitLens(const ViewBox& view, platform::Vec2 screen, float barHeight, float 
   if (span <= 0 || screen.x <= 0 || screen.y <= 0 || tanHalfVertical <= 0) return {};
   const float free = std::min(screen.x, std::max(1.f, screen.y - barHeight));
   const float pixelsPerTangent = screen.y / 2 / tanHalfVertical;
-  const float fitted = std::max(kLeastZoom, kFramedFill * free / (span * pixelsPerTangent));
+  const float fitted = std::max(kLeastZoom, kFirstViewFill * free / (span * pixelsPerTangent));
   Lens lens;
   lens.zoom = fitted * std::clamp(playerZoom, 1.f, kMostZoom);
   // The box's middle goes to the middle of the free area, in halves of the screen.

@@ -9,7 +9,7 @@ class Scene;
 namespace game {
 
 // The share of the free area's narrower side that the sculpture's first view spans.
-inline constexpr float kFramedFill = 0.85f;
+inline constexpr float kFirstViewFill = 0.85f;
 // How much closer than the fitted view the player may zoom.
 inline constexpr float kMostZoom = 3;
 
@@ -30,7 +30,7 @@ struct Lens {
 ViewBox measureView(const platform::Scene& level, const platform::Camera& camera);
 
 // The lens that shows `view` in the middle of the screen below a bar `barHeight` pixels deep, its
-// wider side `kFramedFill` of the free area's narrower one, then `playerZoom` times closer.
+// wider side `kFirstViewFill` of the free area's narrower one, then `playerZoom` times closer.
 // `tanHalfVertical` is the camera's vertical half view angle's tangent with no zoom.
 Lens fitLens(const ViewBox& view, platform::Vec2 screen, float barHeight, float tanHalfVertical,
              float playerZoom);

@@ -117,7 +117,7 @@ TEST_P(LevelFraming, FillsTheFreeAreaBelowTheTopBar) {
   const float fill = std::max(hi.x - lo.x, hi.y - lo.y) / narrower;
   EXPECT_GE(fill, 0.7f);
   // A pulsing button swells past its measure now and then.
-  EXPECT_LE(fill, game::kFramedFill + 0.03f);
+  EXPECT_LE(fill, game::kFirstViewFill + 0.03f);
   EXPECT_GE(lo.x, 0);
   EXPECT_GE(lo.y, 0);
   EXPECT_LE(hi.x, f.width);

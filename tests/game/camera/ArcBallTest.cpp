@@ -400,7 +400,7 @@ TEST(ArcBall, FirstViewFillsTheScreenAndFollowsItsTurn) {
       }
     }
     const float narrower = static_cast<float>(std::min(w, h));
-    EXPECT_NEAR(std::max(hi.x - lo.x, hi.y - lo.y) / narrower, kFramedFill, 0.01f) << w << "x" << h;
+    EXPECT_NEAR(std::max(hi.x - lo.x, hi.y - lo.y) / narrower, kFirstViewFill, 0.01f) << w << "x" << h;
     EXPECT_NEAR((lo.x + hi.x) / 2, w / 2.f, 1) << w << "x" << h;
     EXPECT_NEAR((lo.y + hi.y) / 2, h / 2.f, 1) << w << "x" << h;
   }
