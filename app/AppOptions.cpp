@@ -29,7 +29,8 @@ std::string usage() {
   return "usage: tether [options]\n"
          "  --headless            no window and no sound device; frames run at an exact time\n"
          "  --frames N            stop after N frames\n"
-         "  --frame-time S        seconds per frame, exactly, even in a window (headless default 1/60)\n"
+         "  --frame-time S        seconds per frame (0.001 to 1), exactly, even in a window (headless\n"
+         "                        default 1/60)\n"
          "  --scene NAME          scene to start with (default Main)\n"
          "  --data DIR            folder for stored settings and the log\n"
          "  --script FILE         play the timed actions of FILE\n"
@@ -54,7 +55,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       {"--frame-time",
        [&](const std::string& v) {
          o.exactFrameTime = true;
-         return toFloat(v, o.frameTime) && o.frameTime > 0 && o.frameTime <= 1;
+         // Shorter frames would take the game hours of frames to reach a second of play.
+         return toFloat(v, o.frameTime) && o.frameTime >= 0.001f && o.frameTime <= 1;
        }},
       {"--scene", [&](const std::string& v) { return !(o.scene = v).empty(); }},
       {"--data", [&](const std::string& v) { return !(o.dataDir = v).empty(); }},

@@ -1,10 +1,9 @@
 #include "app/GameRun.hpp"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/SystemServices.hpp"
@@ -16,15 +15,16 @@ using namespace platform;
 
 namespace {
 
+// Far above any script written by hand or by the solver.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
 bool readScript(const std::string& path, std::vector<ScriptStep>& steps) {
-  std::ifstream in(path);
-  if (!in) {
-    log::error("cannot read script " + path);
+  const RegularFileRead read = readRegularFile(path, kMaxScriptBytes);
+  if (!read.ok()) {
+    log::error("cannot read script " + path + " (" + read.problem() + ")");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  ScriptParse parsed = parseScript(text.str(), path);
+  ScriptParse parsed = parseScript(read.text, path);
   if (!parsed.error.empty()) {
     log::error(parsed.error);
     return false;

@@ -342,7 +342,7 @@ void ShippedLevelHint(benchmark::State& state) {
   int asked = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    solver.use(game::hintsFromTables(platform::assetsRoot() / "hints"));
+    solver.use(game::hintsFromTables(platform::assetsRoot() / "hints", platform::assetsRoot() / "scenes"));
     state.ResumeTiming();
     const auto began = std::chrono::steady_clock::now();
     button->Ask();

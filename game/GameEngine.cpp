@@ -1,6 +1,7 @@
 #include "game/GameEngine.hpp"
 
 #include "game/GameComponents.hpp"
+#include "game/core/SettingKeys.hpp"
 #include "game/levels/HintTables.hpp"
 #include "platform/audio/RecordingAudio.hpp"
 #include "platform/core/Assets.hpp"
@@ -49,7 +50,14 @@ PublisherSdk& addPublisher(Engine& e, const EngineSetup& setup, MainThreadQueue&
 
 GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
   auto& queue = e.addSystem<MainThreadQueue>();
+  // In a window the disk is written on a thread of its own: slow storage must not stall a frame.
+#ifdef __EMSCRIPTEN__
   auto& settings = e.addSystem<Settings>(setup.dataDir);
+#else
+  auto& settings = e.addSystem<Settings>(setup.dataDir, setup.window != nullptr);
+#endif
+  settings.setKnownKeys({SettingKeys::kAll.begin(), SettingKeys::kAll.end()});
+  settings.setGrowingKeys({SettingKeys::kMax});
   auto& input = e.addSystem<Input>(e.screen());
   AudioManager& audio = addAudio(e, setup);
   auto& render = e.addSystem<RenderSystem>(e, setup.window ? setup.window->renderBackend() : nullptr);
@@ -70,7 +78,7 @@ GameSystems addGameSystems(Engine& e, const EngineSetup& setup) {
     e.addSystem<InlineWorker>(queue);
 #endif
   PublisherSdk& publisher = addPublisher(e, setup, queue);
-  e.addSystem<HintSolver>(hintsFromTables(assetsRoot() / "hints"));
+  e.addSystem<HintSolver>(hintsFromTables(assetsRoot() / "hints", assetsRoot() / "scenes"));
   e.setTargetFrameRate(60);
   return {queue, settings, input, audio, render, ui, tweens, physics, services, publisher};
 }

@@ -4,7 +4,6 @@
 
 #include "content/levels/LevelBuilder.hpp"
 #include "content/solver/ReplayWorld.hpp"
-#include "content/solver/ScratchFolder.hpp"
 #include "content/solver/Solver.hpp"
 #include "content/solver/StateSpace.hpp"
 #include "platform/core/Log.hpp"
@@ -87,10 +86,8 @@ CandidateProof proveCandidate(const LevelSource& source, int position, int maxSt
                    difficulty.decisions};
   for (const StateSpace::Move& move : firstMoves) proof.measure.losingFirstMoves += costsLife(move);
 
-  ScratchFolder scratch;
   ReplaySettings settings;
   settings.frameTime = options.frameTime;
-  settings.settingsFolder = scratch.path();
   ReplayWorld reference(level, settings);
   if (!reference.start(&error)) return done(error);
   for (const Action& action : way) addSteps(reference.describe(action), &proof.solution);

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "content/solver/ReplayWorld.hpp"
-#include "content/solver/ScratchFolder.hpp"
 #include "content/solver/StateSpace.hpp"
 
 namespace content {
@@ -31,10 +30,8 @@ bool makeHintTable(const SolverLevel& level, const SolverOptions& options, game:
   StateSpace space;
   if (!exploreLevel(level, options, &space, error)) return false;
   // A world at the level's start names the buttons and antennas the moves refer to by number.
-  const ScratchFolder scratch;
   ReplaySettings settings;
   settings.frameTime = options.frameTime;
-  settings.settingsFolder = scratch.path();
   ReplayWorld names(level, settings);
   if (!names.start(error)) return false;
   table->level = level.name;

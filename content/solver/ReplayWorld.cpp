@@ -33,8 +33,6 @@ constexpr float kLongestStart = 30;
 constexpr int kFramesAtRest = 3;
 // The camera glides to its aim point; closer than this it has arrived.
 constexpr float kAimArrived = 1e-3f;
-// The controller's edge-on test for switchers.
-constexpr float kEdgeOnFacing = 0.09f;
 // Views straight above or below the sculpture leave the orbit frame without a side direction.
 constexpr float kPoleLimit = 0.999f;
 // Turns of the camera tried, and their size in degrees, for the antennas to let go of partners.
@@ -157,7 +155,7 @@ bool ReplayWorld::canTap(const game::MyButton& button) const {
   const platform::Camera* camera = platform::Camera::main(engine_);
   const float facing = glm::dot(platform::normalized(button.transform().forward()),
                                 camera->transform().forward());
-  return std::abs(facing) >= kEdgeOnFacing;
+  return std::abs(facing) >= game::kSwitcherEdgeOnFacing;
 }
 
 bool ReplayWorld::canBegin(const Action& action) const {

@@ -31,7 +31,8 @@ struct ReplaySettings {
   // hook hides the elements that passed its end only once a frame, so with several steps a frame
   // its chain would strike what lies just behind its end, which at 60 frames a second it never does.
   float frameTime = platform::Engine::kPhysicsStep;
-  // Where the level manager's stored progress goes (one folder per process).
+  // Where the level manager's stored progress goes; none (the solver's way): kept in memory, so
+  // that a search leaves nothing behind however it ends.
   std::filesystem::path settingsFolder;
   // A move whose animations have not settled after this long is a fault of the level.
   float longestMove = 30;

@@ -8,7 +8,6 @@ namespace content {
 Search::Search(const SolverLevel& level, const SolverOptions& options, SolveResult& result)
     : level_(level), options_(options), result_(result) {
   settings_.frameTime = options.frameTime;
-  settings_.settingsFolder = scratch_.path();
   settings_.endTapAtLifeLost = !options.shortest;
 }
 

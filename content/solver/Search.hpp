@@ -9,7 +9,6 @@
 #include "content/solver/Action.hpp"
 #include "content/solver/ReplayWorld.hpp"
 #include "content/solver/SafeMoves.hpp"
-#include "content/solver/ScratchFolder.hpp"
 #include "content/solver/Solver.hpp"
 #include "content/solver/WorldSnapshots.hpp"
 
@@ -88,7 +87,6 @@ class Search {
   const SolverLevel& level_;
   const SolverOptions& options_;
   SolveResult& result_;
-  ScratchFolder scratch_;
   ReplaySettings settings_;
   // The level at its start, for what the search needs to know of it and for naming moves.
   std::unique_ptr<ReplayWorld> reference_;

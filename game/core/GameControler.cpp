@@ -8,6 +8,7 @@
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
 #include "game/core/RequiredParts.hpp"
+#include "game/core/Switcher.hpp"
 #include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
@@ -28,7 +29,6 @@ namespace game {
 
 namespace {
 constexpr float kUnblockDelay = 0.5f;
-constexpr float kEdgeOnFacing = 0.09f;
 constexpr float kNoButtonYet = 9999;
 // Two taps on no button this close in time (seconds) and place (shares of the screen) are one
 // double tap.
@@ -216,7 +216,7 @@ void GameControler::PointerDown(const platform::Input& input) {
         hitObject.parent() ? hitObject.parent()->transform() : hitObject.transform();
     if (button->IsSwitcher()) {
       const float facing = glm::dot(platform::normalized(measured.forward()), camera.forward());
-      if (std::abs(facing) < kEdgeOnFacing) continue;
+      if (std::abs(facing) < kSwitcherEdgeOnFacing) continue;
     }
     const float distance = glm::distance(measured.position(), camera.position());
     if (distance < best) {

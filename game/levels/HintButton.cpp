@@ -16,12 +16,14 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Quote.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/services/PublisherSdk.hpp"
 #include "platform/services/SystemServices.hpp"
 #include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game {
@@ -109,8 +111,32 @@ bool HintButton::TakesPresses() const {
   return levelCounter && gameControler && !waiting && gameControler->TakesInput() && !levelCounter->IsChanging();
 }
 
+// In the middle of the board, which is empty then: the hint's place at the top is narrow on a
+// tall screen.
+void HintButton::Tell(const std::string& line) {
+  if (!text) return;
+  auto* rect = text->gameObject().getComponent<platform::UiRect>();
+  if (rect && !telling) {
+    hintPlace = {rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
+    rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setAnchoredPosition({0, 0});
+  }
+  text->setText(line);
+  text->setAlpha(1);
+  textTween.kill();
+  telling = true;
+}
+
 void HintButton::onFrame() {
   ButtonBinding::ShowTakesPresses(gameObject(), TakesPresses());
+  if (telling && engine().findFirst<LevelContainer>()) {
+    telling = false;
+    text->setAlpha(0);
+    if (auto* rect = text->gameObject().getComponent<platform::UiRect>()) {
+      rect->setAnchors(hintPlace.anchorMin, hintPlace.anchorMax);
+      rect->setAnchoredPosition(hintPlace.position);
+    }
+  }
   if (!waitingForRest) return;
   if (LevelLeft()) {
     waiting = waitingForRest = false;
@@ -142,15 +168,20 @@ bool HintButton::LevelLeft() const {
 
 void HintButton::Send() {
   const int request = ++requests;
+  const auto self = platform::refTo(this);
   // The job reads only its copies: the request and the solver's function.
-  engine().system<platform::Worker>().run([solve = engine().system<HintSolver>().function(),
-                                           state = Snapshot(), self = platform::refTo(this),
-                                           request]() -> platform::Worker::Delivery {
-    HintAnswer answer = solve(state);
-    return [self, answer = std::move(answer), request] {
-      if (self) self->Show(answer, request);
-    };
-  });
+  engine().system<platform::Worker>().run(
+      [solve = engine().system<HintSolver>().function(), state = Snapshot(), self,
+       request]() -> platform::Worker::Delivery {
+        HintAnswer answer = solve(state);
+        return [self, answer = std::move(answer), request] {
+          if (self) self->Show(answer, request);
+        };
+      },
+      // A solver that failed has no hint to give.
+      [self, request] {
+        if (self) self->Show(HintAnswer{}, request);
+      });
 }
 
 HintRequest HintButton::Snapshot() const {
@@ -165,8 +196,7 @@ void HintButton::Show(const HintAnswer& answer, int request) {
   if (!answer.error.empty()) platform::log::error(answer.error);
   switch (answer.kind) {
     case HintAnswer::Kind::Tap:
-      platform::log::info("hint: tap " + answer.button);
-      PulseButton(answer.button);
+      PointAt(answer.button);
       break;
     case HintAnswer::Kind::View:
       ShowView(answer);
@@ -192,14 +222,17 @@ void HintButton::ShowView(const HintAnswer& answer) {
   const platform::Scene& level = askedIn->gameObject().scene();
   const Antena* from = antennaAt(level, answer.viewFrom);
   const Antena* to = antennaAt(level, answer.viewTo);
+  if (!from || !to) {
+    NoHintFor("antenna", from ? answer.viewTo : answer.viewFrom);
+    return;
+  }
   const platform::Camera* camera = platform::Camera::main(engine());
   const ArcBall* arcBall = camera ? camera->gameObject().getComponent<ArcBall>() : nullptr;
-  if (!from || !to || !arcBall) return;
+  if (!arcBall) return;
   const platform::Vec3 axis = to->transform().position() - from->transform().position();
   if ((connected(*from, *to) || connected(*to, *from)) &&
       glm::dot(camera->transform().forward(), axis) > 0) {
-    platform::log::info("hint: tap " + answer.button);
-    PulseButton(answer.button);
+    PointAt(answer.button);
     return;
   }
   const std::string line = dragLine(dragTowards(camera->transform(), arcBall->lookAtPosition, *from, *to));
@@ -207,10 +240,22 @@ void HintButton::ShowView(const HintAnswer& answer) {
   Say(line);
 }
 
-void HintButton::PulseButton(const std::string& path) {
+// A table made for another version of the level names what is not there: never a wrong hint.
+void HintButton::NoHintFor(const std::string& what, const std::string& path) {
+  platform::log::error("hint table of level " + platform::quote(askedIn->gameObject().scene().name()) +
+                       " names " + what + " " + platform::quote(path) + ", which the level does not have");
+  platform::log::info("hint: none");
+  Say(kNoHint);
+}
+
+void HintButton::PointAt(const std::string& path) {
   platform::GameObject* object = askedIn->gameObject().scene().find(path);
   MyButton* button = object ? object->getComponentInChildren<MyButton>() : nullptr;
-  if (!button) return;
+  if (!button) {
+    NoHintFor("button", path);
+    return;
+  }
+  platform::log::info("hint: tap " + path);
   button->ZoomIn();
   pulseTween.kill();
   pulseTween = engine()

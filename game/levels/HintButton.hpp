@@ -3,6 +3,7 @@
 
 #include "game/levels/HintSolver.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/tween/TweenHandle.hpp"
@@ -31,6 +32,9 @@ class HintButton : public platform::Component {
   platform::Ref<platform::GameObject> hintText;
 
   void Ask();
+  // A line of the game's own (a level that did not load) in the hint's place, shown until a
+  // level is loaded.
+  void Tell(const std::string& line);
 
   void onCreate() override;
   void onFrame() override;
@@ -45,7 +49,9 @@ class HintButton : public platform::Component {
   HintRequest Snapshot() const;
   void Show(const HintAnswer& answer, int request);
   void ShowView(const HintAnswer& answer);
-  void PulseButton(const std::string& path);
+  // Pulses the button to tap.
+  void PointAt(const std::string& path);
+  void NoHintFor(const std::string& what, const std::string& path);
   void Say(const std::string& line);
 
   platform::Connection click;
@@ -59,6 +65,11 @@ class HintButton : public platform::Component {
   int requests = 0;
   bool waiting = false;
   bool waitingForRest = false;
+  bool telling = false;
+  // Where the hint's line sits while the game tells something in the middle instead.
+  struct Place {
+    platform::Vec2 anchorMin, anchorMax, position;
+  } hintPlace;
   platform::TweenHandle textTween;
   platform::TweenHandle pulseTween;
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/levels/LevelStateKey.hpp"
+#include "platform/core/Fnv1a.hpp"
 
 namespace game {
 
@@ -89,7 +90,10 @@ bool HintTable::fromJson(const std::string& text, HintTable* table, std::string*
     if (!state.is_object() || !state.contains("key") || !state["key"].is_string())
       return fail(where + "no \"key\"");
     Hint hint;
-    if (state.value("noSafeWay", false) != true) {
+    const auto noSafeWay = state.find("noSafeWay");
+    if (noSafeWay != state.end() && !noSafeWay->is_boolean())
+      return fail(where + "\"noSafeWay\" is not true or false");
+    if (noSafeWay == state.end() || !noSafeWay->get<bool>()) {
       if (!state.contains("button") || !state["button"].is_string() || !state.contains("steps") ||
           !state["steps"].is_number_integer())
         return fail(where + "needs \"button\" and \"steps\", or \"noSafeWay\"");
@@ -110,15 +114,6 @@ bool HintTable::fromJson(const std::string& text, HintTable* table, std::string*
   return true;
 }
 
-std::string HintTable::digest(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
-}
+std::string HintTable::digest(const std::string& bytes) { return platform::fnv1aHex(bytes); }
 
 }  // namespace game

@@ -29,6 +29,8 @@ class HintTable {
   void add(const std::string& key, const Hint& hint);
   const Hint* find(const std::string& key) const;
   std::size_t size() const { return hints_.size(); }
+  // The state keys, in the order added.
+  const std::vector<std::string>& keys() const { return order_; }
 
   // The answer for a live state. A view the solver never stood in (the player's own turn of
   // the view) still has an answer where a move with a view of its own leads on from the same

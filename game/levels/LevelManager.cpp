@@ -5,6 +5,7 @@
 #include "game/camera/ArcBall.hpp"
 #include "game/core/GameControler.hpp"
 #include "game/core/SettingKeys.hpp"
+#include "game/levels/HintButton.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ColorBlindPalette.hpp"
@@ -42,14 +43,11 @@ platform::Settings& LevelManager::Stored() const { return engine().system<platfo
 
 void LevelManager::ReadProgress() {
   platform::Settings& settings = Stored();
-  if (settings.has(SettingKeys::kCurrent)) {
-    currentLevel = settings.get(SettingKeys::kCurrent);
-    reachedLevel = settings.get(SettingKeys::kMax);
-    return;
-  }
-  currentLevel = reachedLevel = 0;
-  settings.set(SettingKeys::kCurrent, 0);
-  settings.set(SettingKeys::kMax, 0);
+  // Each on its own: a position lost to a damaged value must not cost the other one.
+  currentLevel = settings.get(SettingKeys::kCurrent);
+  reachedLevel = settings.get(SettingKeys::kMax);
+  if (!settings.has(SettingKeys::kCurrent)) settings.set(SettingKeys::kCurrent, currentLevel);
+  if (!settings.has(SettingKeys::kMax)) settings.set(SettingKeys::kMax, reachedLevel);
 }
 
 // Stored positions from a longer list, or a damaged file, must never index outside this list,
@@ -83,13 +81,29 @@ void LevelManager::Load(int levelToLoad) {
 
 platform::Routine LevelManager::LoadRoutine(std::string scene) {
   co_await platform::WaitFor{engine().loadSceneAsync(scene)};
+  const bool loaded = engine().findScene(scene) != nullptr;
   Stored().set(SettingKeys::kCurrent, currentLevel);
   // Both preparations search the loaded scenes, so they wait for the load.
   arcBall->Prepare();
   gameControler->Prepare();
   if (ColorBlindPalette* palette = engine().findFirst<ColorBlindPalette>()) palette->LevelLoaded();
   if (levelCounter) levelCounter->UnFade();
+  if (!loaded) {
+    LoadFailed();
+    co_return;
+  }
   if (scene == kTutorialScene && currentLevel >= reachedLevel) arcBall->TutorialTest();
+}
+
+// The loader has logged why. The player is told in one line and is not kept there: the restart
+// button tries again, and the next level is open even when this one was the furthest reached.
+void LevelManager::LoadFailed() {
+  if (currentLevel == reachedLevel && reachedLevel + 1 < GetLastTotalLevel()) {
+    UnlockNextLevel();
+    if (levelCounter) levelCounter->UpdateArrows();
+  }
+  if (HintButton* line = engine().findFirst<HintButton>())
+    line->Tell("Level " + std::to_string(currentLevel + 1) + " did not load: retry, or go on in the menu");
 }
 
 void LevelManager::Preload(int position) {

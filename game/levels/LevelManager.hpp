@@ -43,6 +43,7 @@ class LevelManager : public platform::Component {
   void RestartLevel();
   // Unlocks one more level and stores how far the player has come.
   void UnlockNextLevel();
+  void LoadFailed();
   int GetLastTotalLevel() const { return static_cast<int>(scenes.size()); }
 
   // Reads the stored progress and starts loading the current level.

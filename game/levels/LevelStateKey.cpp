@@ -16,8 +16,6 @@
 namespace game {
 
 namespace {
-// The controller's edge-on test for switchers.
-constexpr float kEdgeOnFacing = 0.09f;
 // Every board part ends with this; view parts never hold it.
 constexpr char kPartEnd = ';';
 
@@ -74,7 +72,7 @@ LevelStateKey LevelStateKey::of(const platform::Scene& level) {
   const platform::Vec3 looking = camera ? camera->transform().forward() : platform::Vec3(0, 0, 1);
   for (const MyButton* button : switchers) {
     const float facing = glm::dot(platform::normalized(button->transform().forward()), looking);
-    key.view += std::abs(facing) < kEdgeOnFacing ? '0' : facing < 0 ? '-' : '+';
+    key.view += std::abs(facing) < kSwitcherEdgeOnFacing ? '0' : facing < 0 ? '-' : '+';
   }
   std::vector<const Antena*> antennas;
   for (const Antena* antenna : allIn<Antena>(level))

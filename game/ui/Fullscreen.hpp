@@ -1,6 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Component.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/core/Signal.hpp"
+
+namespace platform {
+class UiButton;
+}
 
 namespace game {
 
@@ -11,9 +18,13 @@ class Fullscreen : public platform::Component {
   void Toggle();
 
   void onCreate() override;
+  void onFrame() override;
 
  private:
   platform::Connection click;
+  platform::Ref<platform::UiButton> button;
+  std::optional<bool> fullscreenAtPress;
+  bool heldBefore = false;
 };
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #include "game/ui/LinkSettings.hpp"
 
-#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "game/ui/LinkOpener.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/core/Assets.hpp"
 
 namespace game {
@@ -31,12 +32,13 @@ void take(const nlohmann::json& json, const char* key, Check check, const char* 
 }  // namespace
 
 LinkSettings::LinkSettings(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    platform::log::error(file.string() + ": cannot be read; the link buttons stay off");
+  const platform::RegularFileRead read = platform::readRegularFile(file, platform::kMaxConfigFileBytes);
+  if (!read.ok()) {
+    platform::log::error(file.string() + ": cannot be read (" + read.problem() +
+                         "); the link buttons stay off");
     return;
   }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json json = nlohmann::json::parse(read.text, nullptr, false);
   if (!json.is_object()) {
     platform::log::error(file.string() + ": not a JSON object; the link buttons stay off");
     return;
@@ -51,8 +53,12 @@ LinkSettings::LinkSettings(const std::filesystem::path& file) {
 
 const LinkSettings& LinkSettings::Of(const platform::Engine& engine) {
   if (auto* own = engine.findSystem<LinkSettings>()) return *own;
-  static const LinkSettings fromAssets(platform::assetsRoot() / "config" / "links.json");
-  return fromAssets;
+  // Read once per assets root: a later root (a test's, a moved install) has its own file.
+  static std::map<std::filesystem::path, LinkSettings> byFile;
+  const std::filesystem::path file = platform::assetsRoot() / "config" / "links.json";
+  auto it = byFile.find(file);
+  if (it == byFile.end()) it = byFile.emplace(file, LinkSettings(file)).first;
+  return it->second;
 }
 
 }  // namespace game

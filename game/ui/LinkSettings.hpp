@@ -15,7 +15,8 @@ class LinkSettings : public platform::EngineSystem {
   // values it spoils stay empty.
   explicit LinkSettings(const std::filesystem::path& file);
 
-  // The engine's, if the app added one; otherwise the assets' links file, read once.
+  // The engine's, if the app added one; otherwise the links file of the assets root of now,
+  // read once for each root.
   static const LinkSettings& Of(const platform::Engine& engine);
 
   std::string storeId;           // the maker's id in the Android store (more games)

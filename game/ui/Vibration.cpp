@@ -1,5 +1,6 @@
 #include "game/ui/Vibration.hpp"
 
+#include "game/core/SettingKeys.hpp"
 #include "game/core/Sounds.hpp"
 #include "game/ui/ButtonBinding.hpp"
 #include "platform/core/Engine.hpp"
@@ -11,12 +12,18 @@
 namespace game {
 
 namespace {
-constexpr const char* kKey = "vibration";
+constexpr const char* kKey = SettingKeys::kVibration;
 constexpr int kPulseMilliseconds = 80;
 }  // namespace
 
-// The switch lives in the closed menu, so this runs when the menu first opens.
+// The switch lives in the closed menu, so this runs when the menu first opens. Where nothing can
+// vibrate it is not shown at all.
 void Vibration::onCreate() {
+  auto* services = engine().findSystem<platform::SystemServices>();
+  if (services && !services->canVibrate()) {
+    gameObject().setActive(false);
+    return;
+  }
   auto* settings = engine().findSystem<platform::Settings>();
   if (settings && !settings->has(kKey)) settings->set(kKey, 1);
   click = ButtonBinding::Bind(gameObject(), [this] { Switch(); });

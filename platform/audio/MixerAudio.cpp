@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 
 namespace platform {
 namespace {
@@ -30,7 +30,8 @@ int mixVolume(float volume) {
 
 bool openMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  // Float samples sum past full scale without wrapping or clamping, for the limiter to bring back.
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -42,12 +43,21 @@ MixerAudio::MixerAudio(const std::string& manifestPath, std::uint32_t seed) : ra
   if (!open_) return;
   Mix_AllocateChannels(kInitialChannels);
   channels_.resize(kInitialChannels);
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  if (format == AUDIO_F32SYS) {
+    limiter_ = std::make_unique<PeakLimiter>(channels, frequency);
+    Mix_SetPostMix(&MixerAudio::limitMix, limiter_.get());
+  }
+  Mix_VolumeMusic(mixVolume(kMusicVolume));
   loadManifest(manifestPath);
   nextToDecode_ = groups_.begin();
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
@@ -71,12 +81,12 @@ bool MixerAudio::openDevice() {
 }
 
 void MixerAudio::loadManifest(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    log::error("Audio: cannot read manifest " + path);
+  const RegularFileRead read = readRegularFile(path, kMaxConfigFileBytes);
+  if (!read.ok()) {
+    log::error("Audio: cannot read manifest " + path + " (" + read.problem() + ")");
     return;
   }
-  const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json manifest = nlohmann::json::parse(read.text, nullptr, false);
   if (manifest.is_discarded() || !manifest.is_object()) {
     log::error("Audio: manifest " + path + " is not a JSON object");
     return;
@@ -153,9 +163,14 @@ SoundHandle MixerAudio::play(const std::string& group, float volume) {
   }
   const auto& variations = *found;
   std::uniform_int_distribution<std::size_t> pick(0, variations.size() - 1);
-  const int channel = playOnFreeChannel(variations[pick(random_)], it->second.loop ? -1 : 0, volume);
+  Mix_Chunk* chunk = variations[pick(random_)];
+  const int replaced = it->second.loop ? -1 : voiceToReplace(group);
+  if (replaced >= 0) Mix_HaltChannel(replaced);
+  const int channel = replaced >= 0 ? playOn(replaced, chunk, 0, volume)
+                                    : playOnFreeChannel(chunk, it->second.loop ? -1 : 0, volume);
   if (channel < 0) return {};
   channels_[channel].group = group;
+  channels_[channel].started = ++plays_;
   if (!muted_) notify("sound", group);
   return {packHandle(channel, ++channels_[channel].generation)};
 }
@@ -170,13 +185,31 @@ int MixerAudio::playOnFreeChannel(Mix_Chunk* chunk, int loops, float volume) {
     Mix_AllocateChannels(static_cast<int>(channels_.size()));
     free = channels_.begin() + static_cast<std::ptrdiff_t>(used);
   }
-  const int channel = static_cast<int>(free - channels_.begin());
+  return playOn(static_cast<int>(free - channels_.begin()), chunk, loops, volume);
+}
+
+int MixerAudio::playOn(int channel, Mix_Chunk* chunk, int loops, float volume) {
   Mix_Volume(channel, mixVolume(volume));
   if (Mix_PlayChannel(channel, chunk, loops) < 0) {
     log::error(std::string("Audio: cannot play on channel: ") + Mix_GetError());
     return -1;
   }
   return channel;
+}
+
+int MixerAudio::voiceToReplace(const std::string& group) const {
+  int voices = 0, oldest = -1;
+  for (int c = 0; c < static_cast<int>(channels_.size()); ++c) {
+    if (channels_[c].group != group || !Mix_Playing(c)) continue;
+    ++voices;
+    if (oldest < 0 || channels_[c].started < channels_[oldest].started) oldest = c;
+  }
+  return voices >= kVoicesPerGroup ? oldest : -1;
+}
+
+void MixerAudio::limitMix(void* limiter, unsigned char* stream, int bytes) {
+  static_cast<PeakLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                              static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
 int MixerAudio::channelOf(SoundHandle handle) const {
@@ -202,9 +235,8 @@ void MixerAudio::setMuted(bool muted) {
   muted_ = muted;
   notify(muted ? "muted" : "unmuted");
   if (!open_) return;
-  const int volume = muted ? 0 : MIX_MAX_VOLUME;
-  Mix_MasterVolume(volume);
-  Mix_VolumeMusic(volume);
+  Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+  Mix_VolumeMusic(muted ? 0 : mixVolume(kMusicVolume));
 }
 
 void MixerAudio::pauseAll() {

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioManager.hpp"
+#include "platform/audio/PeakLimiter.hpp"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -18,7 +20,10 @@ namespace platform {
 //                 "connector-connected": { "files": ["sfx/hum.ogg"], "loop": true } },
 //     "music":  { "8": "music/8.ogg" } }
 // Paths are relative to the manifest's folder. Each play picks a variation at random and takes a
-// free channel. If no audio device opens, even with SDL's dummy driver, it runs silent: plays
+// free channel. A one-shot group sounds at most kVoicesPerGroup at once: a further play takes the
+// place of the group's oldest voice (a crash asks for a sound per hook, and two dozen copies of one
+// sound only add loudness). Looping groups are held by their owners and never cut short. The mix is
+// summed in floating point and limited under full scale, and the music sits below the effects. If no audio device opens, even with SDL's dummy driver, it runs silent: plays
 // return empty handles and music holds no clip.
 // Sounds are decoded after the start, one group a frame from the second frame on, so that the
 // first frame is shown sooner; a group asked for before its turn is decoded there and then.
@@ -43,6 +48,10 @@ class MixerAudio : public AudioManager {
   // False when running silent.
   bool hasDevice() const { return open_; }
 
+  static constexpr int kVoicesPerGroup = 4;
+  // The music's share of full volume (-12 dB): a tap's click is heard over it.
+  static constexpr float kMusicVolume = 0.25f;
+
  protected:
   bool startMusic(const std::string& clip) override;
   void stopMusic() override;
@@ -58,6 +67,7 @@ class MixerAudio : public AudioManager {
   struct Channel {
     std::uint32_t generation = 0;
     std::string group;
+    std::uint64_t started = 0;  // the play's number, oldest first
   };
 
   bool openDevice();
@@ -68,6 +78,10 @@ class MixerAudio : public AudioManager {
   const std::vector<Mix_Chunk*>& decoded(const std::string& name, Group& group);
   int channelOf(SoundHandle handle) const;
   int playOnFreeChannel(Mix_Chunk* chunk, int loops, float volume);
+  int playOn(int channel, Mix_Chunk* chunk, int loops, float volume);
+  // The oldest playing voice of `group` when it already sounds kVoicesPerGroup times, else -1.
+  int voiceToReplace(const std::string& group) const;
+  static void limitMix(void* limiter, unsigned char* stream, int bytes);
 
   bool open_ = false;
   bool muted_ = false;
@@ -75,6 +89,8 @@ class MixerAudio : public AudioManager {
   std::map<std::string, std::string, std::less<>> musicFiles_;
   std::set<std::string, std::less<>> warnedGroups_;
   std::vector<Channel> channels_;
+  std::uint64_t plays_ = 0;
+  std::unique_ptr<PeakLimiter> limiter_;  // touched by the audio thread only once installed
   _Mix_Music* music_ = nullptr;
   std::mt19937 random_;
   std::map<std::string, Group, std::less<>>::iterator nextToDecode_ = groups_.end();

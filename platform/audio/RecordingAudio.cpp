@@ -4,16 +4,20 @@ namespace platform {
 
 SoundHandle RecordingAudio::play(const std::string& group, float volume) {
   SoundHandle handle{nextId_++};
-  playing_.insert(handle.id);
+  // A real sound ends on its own; here the oldest of too many is taken as ended.
+  if (playing_.size() >= kKeptEvents) playing_.erase(playing_.begin());
+  playing_.emplace(handle.id, group);
   record(AudioEvent::Kind::Play, group, volume, handle);
   if (!muted_) notify("sound", group);
   return handle;
 }
 
 void RecordingAudio::stop(SoundHandle handle) {
-  if (playing_.erase(handle.id) && !muted_)
-    for (const auto& e : events_)
-      if (e.kind == AudioEvent::Kind::Play && e.handle.id == handle.id) notify("sound stopped", e.name);
+  const auto it = playing_.find(handle.id);
+  if (it != playing_.end()) {
+    if (!muted_) notify("sound stopped", it->second);
+    playing_.erase(it);
+  }
   record(AudioEvent::Kind::Stop, {}, 0, handle);
 }
 
@@ -57,6 +61,9 @@ bool RecordingAudio::musicEnded() {
 }
 
 void RecordingAudio::record(AudioEvent::Kind kind, std::string name, float volume, SoundHandle h) {
+  // Dropping the older half at once keeps the cost per call constant.
+  if (events_.size() >= kKeptEvents)
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(kKeptEvents / 2));
   events_.push_back({kind, std::move(name), volume, h, frame_, muted_});
 }
 

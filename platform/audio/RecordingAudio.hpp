@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,15 @@ struct AudioEvent {
   bool muted = false;       // made while muted (a play then is recorded but silent)
 };
 
-// Silent audio for tests and headless runs: records every call in order. Plays made while muted
-// are recorded with `muted` set, and `playedGroups()` leaves them out, so a test can tell that a
-// sound was asked for but not heard. Sounds play until stopped; music until `finishMusic()`.
+// Silent audio for tests and headless runs: records the calls in order, the latest kKeptEvents
+// of them (a long headless run must not grow without end; the trace hears every call as it
+// happens). Plays made while muted are recorded with `muted` set, and `playedGroups()` leaves them
+// out, so a test can tell that a sound was asked for but not heard. Sounds play until stopped (or
+// until kKeptEvents newer ones play); music until `finishMusic()`.
 class RecordingAudio : public AudioManager {
  public:
+  static constexpr std::size_t kKeptEvents = 4096;
+
   SoundHandle play(const std::string& group, float volume = 1) override;
   void stop(SoundHandle handle) override;
   bool isPlaying(SoundHandle handle) const override;
@@ -48,7 +52,7 @@ class RecordingAudio : public AudioManager {
   void record(AudioEvent::Kind kind, std::string name = {}, float volume = 0, SoundHandle h = {});
 
   std::vector<AudioEvent> events_;
-  std::set<std::uint64_t> playing_;
+  std::map<std::uint64_t, std::string> playing_;  // by handle: the group
   std::uint64_t nextId_ = 1;
   std::uint64_t frame_ = 0;
   bool muted_ = false;

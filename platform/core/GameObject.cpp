@@ -11,8 +11,31 @@ GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
-  // Children go before components so that nothing of a subtree outlives its parent's parts.
-  children_.clear();
+  // Children go before components so that nothing of a subtree outlives its parent's parts:
+  // each child's subtree, in order, then the child. Walked with a list rather than by recursion,
+  // so that no depth of tree can run out of stack. A child held elsewhere too keeps its subtree.
+  struct Level {
+    std::vector<std::shared_ptr<GameObject>> children;
+    std::size_t next = 0;
+  };
+  std::vector<Level> levels;
+  levels.push_back({std::move(children_), 0});
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.children.size()) {
+      levels.pop_back();
+      // The object whose children these were goes now, its children gone before it.
+      if (!levels.empty()) levels.back().children[levels.back().next++].reset();
+      continue;
+    }
+    std::shared_ptr<GameObject>& child = level.children[level.next];
+    if (child.use_count() == 1 && !child->children_.empty()) {
+      levels.push_back({std::move(child->children_), 0});
+      continue;
+    }
+    child.reset();
+    ++level.next;
+  }
   components_.clear();
 }
 

@@ -2,13 +2,13 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/core/Assets.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RegularFile.hpp"
 
 namespace platform {
 
@@ -26,12 +26,12 @@ std::filesystem::path fileOf(std::string_view resourcePath) {
 
 std::optional<Material> parse(const std::filesystem::path& file, const std::string& name,
                               std::string& problem) {
-  std::ifstream in(file);
-  if (!in) {
-    problem = "cannot open";
+  const RegularFileRead read = readRegularFile(file, kMaxConfigFileBytes);
+  if (!read.ok()) {
+    problem = read.exists ? "cannot be read (" + read.problem() + ")" : "cannot open";
     return std::nullopt;
   }
-  const auto json = nlohmann::json::parse(in, nullptr, false);
+  const auto json = nlohmann::json::parse(read.text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     problem = "not a JSON object";
     return std::nullopt;

@@ -18,6 +18,10 @@ class Mesh;
 // Keys keep their order, so written scene files read name first and children last.
 using Json = nlohmann::ordered_json;
 
+// Scene positions and mesh coordinates stay within this of the origin: far beyond any level, and
+// well inside what floats and the physics can work with.
+constexpr float kMaxSceneCoordinate = 1e6f;
+
 // A value that does not fit its field; the loader adds the file, object and field to it.
 class FieldError : public std::runtime_error {
  public:

@@ -1,9 +1,8 @@
 #include "platform/scene/SceneLoader.hpp"
 
-#include <fstream>
-
 #include "platform/core/Log.hpp"
 #include "platform/core/Quote.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/scene/SceneParser.hpp"
 
 namespace platform {
@@ -24,6 +23,8 @@ bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::str
 }
 
 namespace {
+// Some 25 times the largest shipped level; a larger file is not one of ours.
+constexpr std::size_t kMaxSceneFileBytes = 16u << 20;
 // Objects read in one part: about a couple of milliseconds of a frame in the browser.
 constexpr std::size_t kObjectsAPart = 100;
 }  // namespace
@@ -51,17 +52,13 @@ bool ScenePreparation::step() {
   try {
     switch (part_) {
       case Part::Read: {
-        // In one read: a stream copied into a string goes a character at a time, slow in the
-        // browser.
-        std::ifstream in(prepared_->file, std::ios::binary | std::ios::ate);
-        if (!in) {
-          fail("cannot open scene file");
+        RegularFileRead read = readRegularFile(prepared_->file, kMaxSceneFileBytes);
+        if (!read.ok()) {
+          fail(read.exists ? "cannot read scene file (" + read.problem() + ")"
+                           : "cannot open scene file");
           return false;
         }
-        const std::streamoff size = in.tellg();
-        text_.assign(size > 0 ? std::size_t(size) : 0, '\0');
-        in.seekg(0);
-        in.read(text_.data(), std::streamsize(text_.size()));
+        text_ = std::move(read.text);
         part_ = Part::ParseText;
         return true;
       }

@@ -10,8 +10,10 @@ namespace platform {
 
 namespace {
 
-constexpr float kMaxCoordinate = 1e6f;
 constexpr float kMaxScale = 1e4f;
+// Four times the deepest shipped scene: no file of ours comes near it, and every walk down a
+// tree that loads stays shallow.
+constexpr int kMaxDepth = 24;
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
   throw FieldError(where + ": " + what);
@@ -51,7 +53,7 @@ void SceneParser::start(const Json& file) {
   refuseUnknownKeys(file, {"objects"}, "top level");
   const auto objects = file.find("objects");
   if (objects == file.end()) fail("top level", "no \"objects\" list");
-  queueObjects(*objects, -1, "");
+  queueObjects(*objects, -1, "", 1);
 }
 
 bool SceneParser::parseSome(std::size_t count) {
@@ -64,7 +66,7 @@ bool SceneParser::parseSome(std::size_t count) {
     if (!j.is_object()) fail(unnamed, "expected object, got " + jsonKind(j));
     const auto name = j.find("name");
     if (name == j.end() || !name->is_string()) fail(unnamed, "expected \"name\" string");
-    parseObject(j, next.parent, prefix + printable(name->get<std::string>()));
+    parseObject(j, next.parent, prefix + printable(name->get<std::string>()), next.depth);
   }
   if (!pending_.empty()) return false;
   resolveReferences();
@@ -73,13 +75,17 @@ bool SceneParser::parseSome(std::size_t count) {
 
 // Last first: the list is taken from the back, so objects come in file order, each one's
 // children before its next sibling, as a walk down the file would meet them.
-void SceneParser::queueObjects(const Json& list, int parent, const std::string& parentPath) {
+void SceneParser::queueObjects(const Json& list, int parent, const std::string& parentPath, int depth) {
   const std::string where = parentPath.empty() ? "objects" : parentPath + ": \"children\"";
   if (!list.is_array()) fail(where, "expected array, got " + jsonKind(list));
-  for (std::size_t i = list.size(); i-- > 0;) pending_.push_back({&list[i], parent, parentPath, i});
+  if (depth > kMaxDepth && !list.empty())
+    fail(where, "objects nested " + std::to_string(depth) + " deep, more than " +
+                    std::to_string(kMaxDepth));
+  for (std::size_t i = list.size(); i-- > 0;)
+    pending_.push_back({&list[i], parent, parentPath, i, depth});
 }
 
-void SceneParser::parseObject(const Json& j, int parent, const std::string& where) {
+void SceneParser::parseObject(const Json& j, int parent, const std::string& where, int depth) {
   refuseUnknownKeys(j, {"name", "id", "layer", "active", "transform", "components", "children"},
                     where);
   const int index = static_cast<int>(objects_.size());
@@ -104,7 +110,7 @@ void SceneParser::parseObject(const Json& j, int parent, const std::string& wher
     }
   }
   if (const auto children = j.find("children"); children != j.end())
-    queueObjects(*children, index, where);
+    queueObjects(*children, index, where, depth + 1);
 }
 
 void SceneParser::parseTransform(ObjectEntry& o, const Json& j) {
@@ -117,7 +123,7 @@ void SceneParser::parseTransform(ObjectEntry& o, const Json& j) {
   const auto all = [](const Vec3& v, auto inRange) {
     return inRange(v.x) && inRange(v.y) && inRange(v.z);
   };
-  if (!all(o.position, [](float c) { return std::abs(c) <= kMaxCoordinate; }))
+  if (!all(o.position, [](float c) { return std::abs(c) <= kMaxSceneCoordinate; }))
     fail(where, "\"position\": expected coordinates from -1000000 to 1000000, got " +
                     j.at("position").dump());
   // 0 is a folded part that grows in play.

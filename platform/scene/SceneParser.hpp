@@ -77,10 +77,11 @@ class SceneParser : public ReadContext {
     int parent;
     std::string parentPath;
     std::size_t index;  // in its list
+    int depth;          // 1 at the top level
   };
 
-  void queueObjects(const Json& list, int parent, const std::string& parentPath);
-  void parseObject(const Json& j, int parent, const std::string& where);
+  void queueObjects(const Json& list, int parent, const std::string& parentPath, int depth);
+  void parseObject(const Json& j, int parent, const std::string& where, int depth);
   void parseTransform(ObjectEntry& o, const Json& j);
   void parseComponent(ObjectEntry& o, const Json& j, std::size_t index);
   void resolveReferences();

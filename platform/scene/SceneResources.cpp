@@ -1,9 +1,12 @@
 #include "platform/scene/SceneResources.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
+#include <cmath>
 
 #include "platform/core/Assets.hpp"
+#include "platform/core/Fnv1a.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/core/Quote.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/scene/FieldCodec.hpp"
@@ -11,6 +14,31 @@
 namespace platform {
 
 namespace {
+
+// Far above any shipped mesh (the largest has a few hundred positions in 24 KB); a larger one
+// would cost the load seconds and the memory gigabytes.
+constexpr std::size_t kMaxMeshVertices = 1u << 16;
+constexpr std::size_t kMaxMeshFileBytes = 4u << 20;
+
+std::string shortNumber(float f) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
+  return text;
+}
+
+// A file named by its contents (16 hex digits, as the scene writer names them) must hold them:
+// two files swapped, or one edited by hand, would draw the wrong shape.
+void checkContentName(const std::string& path, std::string_view text) {
+  const std::string stem = std::filesystem::path(path).stem().string();
+  const bool named = stem.size() == 16 && std::all_of(stem.begin(), stem.end(), [](char c) {
+                       return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+                     });
+  if (!named) return;
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (fnv1aHex(text) != stem)
+    throw FieldError(path + ": mesh file does not hold what its name says (its contents are " +
+                     fnv1aHex(text) + ")");
+}
 
 // Reads the primitive's parameters through the field codecs, refusing unknown ones.
 class Params {
@@ -57,6 +85,14 @@ class Params {
 
 void readData(Params& p, Mesh& m) {
   m.positions = p.get("positions", std::vector<Vec3>{});
+  if (m.positions.size() > kMaxMeshVertices)
+    throw FieldError("mesh has " + std::to_string(m.positions.size()) + " positions, more than " +
+                     std::to_string(kMaxMeshVertices));
+  for (const Vec3& v : m.positions)
+    if (!(std::abs(v.x) <= kMaxSceneCoordinate && std::abs(v.y) <= kMaxSceneCoordinate &&
+          std::abs(v.z) <= kMaxSceneCoordinate))
+      throw FieldError("mesh position (" + shortNumber(v.x) + ", " + shortNumber(v.y) + ", " +
+                       shortNumber(v.z) + ") is outside -1000000 to 1000000");
   m.normals = p.get("normals", std::vector<Vec3>{});
   m.colors = p.get("colors", std::vector<Color32>{});
   const auto indices = p.get("indices", std::vector<int>{});
@@ -69,6 +105,9 @@ void readData(Params& p, Mesh& m) {
     throw FieldError("mesh has " + std::to_string(m.colors.size()) + " colors for " +
                      std::to_string(n) + " positions");
   if (indices.size() % 3 != 0) throw FieldError("mesh indices are not whole triangles");
+  if (indices.size() > 3 * kMaxMeshVertices)
+    throw FieldError("mesh has " + std::to_string(indices.size() / 3) + " triangles, more than " +
+                     std::to_string(kMaxMeshVertices));
   for (int i : indices) {
     if (i < 0 || static_cast<std::size_t>(i) >= n)
       throw FieldError("mesh index " + std::to_string(i) + " is out of range");
@@ -144,11 +183,13 @@ std::shared_ptr<Mesh> SceneResources::makeMesh(const Json& d) {
 const Mesh& SceneResources::meshFile(const std::string& file) {
   if (auto it = files_.find(file); it != files_.end()) return *it->second;
   const std::string path = printable(root_ + "/" + file);
-  std::ifstream in(root_ + "/" + file);
-  if (!in) throw FieldError(path + ": cannot open mesh file");
+  const RegularFileRead read = readRegularFile(root_ + "/" + file, kMaxMeshFileBytes);
+  if (!read.exists) throw FieldError(path + ": cannot open mesh file");
+  if (!read.ok()) throw FieldError(path + ": cannot read mesh file (" + read.problem() + ")");
+  checkContentName(path, read.text);
   Json j;
   try {
-    j = Json::parse(in);
+    j = Json::parse(read.text);
   } catch (const Json::exception& e) {
     throw FieldError(path + ": " + jsonErrorMessage(e));
   }

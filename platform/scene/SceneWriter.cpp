@@ -14,14 +14,6 @@ namespace platform {
 
 namespace {
 
-// A mesh file's name from its contents, in hex.
-std::string contentName(const std::string& bytes) {
-  const std::uint64_t h = fnv1a(bytes.data(), bytes.size());
-  char name[17];
-  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
-  return name;
-}
-
 // Writes `text` to `path` through a new file and a rename; false with the reason in `error`.
 bool writeAtomically(const std::filesystem::path& path, const std::string& text, const char* what,
                      std::string* error) {
@@ -81,7 +73,7 @@ class SceneWriteContext : public WriteContext {
       description.erase(dynamic);
     }
     std::string contents = description.dump();
-    const std::string file = meshFolder_ + "/" + contentName(contents) + ".json";
+    const std::string file = meshFolder_ + "/" + fnv1aHex(contents) + ".json";
     meshFiles_.emplace(file, std::move(contents));
     reference["file"] = file;
     return reference;

@@ -1,6 +1,7 @@
 #include "platform/services/AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -8,6 +9,7 @@
 #endif
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -20,12 +22,24 @@ std::string failure(const char* what, const std::filesystem::path& path) {
 
 #ifdef __EMSCRIPTEN__
 // In the browser the files live in memory, mirrored into IndexedDB when a page mounts one
-// (IDBFS): writing the mirror out is what reaches the disk.
+// (IDBFS): writing the mirror out is what reaches the disk. One write-out at a time: two at once
+// race in IndexedDB. Asked for while one runs, one more follows it, which carries the last state.
 EM_JS(void, writeOutStorage, (), {
   if (typeof IDBFS === 'undefined') return;
-  FS.syncfs(false, function(e) {
-    if (e) err('stored files not written to IndexedDB: ' + e);
-  });
+  const sync = Module.storageSync || (Module.storageSync = {running: false, again: false});
+  if (sync.running) {
+    sync.again = true;
+    return;
+  }
+  const writeOut = function() {
+    sync.running = true;
+    sync.again = false;
+    FS.syncfs(false, function(e) {
+      if (e) err('stored files not written to IndexedDB: ' + e);
+      if (sync.again) writeOut(); else sync.running = false;
+    });
+  };
+  writeOut();
 });
 #endif
 
@@ -43,10 +57,13 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::string writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own for each write: two copies of the game on one folder must not write into
+  // each other's temporary file.
+  std::string name = path.string() + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::filesystem::path temp = name;
   if (fd < 0) return failure("cannot create", temp);
+  ::fchmod(fd, 0644);
   std::string problem;
   for (std::size_t done = 0; done < contents.size() && problem.empty();) {
     const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);

@@ -15,6 +15,9 @@ class RecordingSystemServices : public SystemServices {
   bool isPhone() const override { return phone_; }
   // Tests play a phone with this.
   void setPhone(bool phone) { phone_ = phone; }
+  bool canVibrate() override { return vibrates_; }
+  // Tests play a device without vibration with this.
+  void setVibrates(bool vibrates) { vibrates_ = vibrates; }
 
   const std::vector<std::string>& calls() const { return calls_; }
 
@@ -29,6 +32,7 @@ class RecordingSystemServices : public SystemServices {
   bool quitRequested_ = false;
   bool fullscreen_ = false;
   bool phone_ = false;
+  bool vibrates_ = true;
 };
 
 }  // namespace platform

@@ -18,6 +18,15 @@ namespace {
 EM_JS(void, openInNewTab, (const char* url), {
   window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
 });
+
+// The page switches full screen itself, in the pointer's release handler (index.html).
+EM_JS(void, holdPageFullscreenButton, (bool held), { Module.tetherFullscreenHeld = held; });
+
+EM_JS(bool, pageIsFullscreen, (), { return document.fullscreenElement !== null; });
+
+EM_JS(bool, browserVibrates, (), { return typeof navigator.vibrate === 'function'; });
+
+EM_JS(void, browserVibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
 }  // namespace
 #endif
 
@@ -39,7 +48,14 @@ void SdlSystemServices::doSetFullscreen(bool on) {
   if (window_) applyFullscreen();
 }
 
+#ifdef __EMSCRIPTEN__
+void SdlSystemServices::holdFullscreenButton(bool held) { holdPageFullscreenButton(held); }
+#endif
+
 bool SdlSystemServices::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
+  return pageIsFullscreen();
+#endif
   if (!window_) return fullscreen_;
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
@@ -50,6 +66,11 @@ bool SdlSystemServices::isPhone() const {
 }
 
 void SdlSystemServices::applyFullscreen() {
+#ifdef __EMSCRIPTEN__
+  // SDL's own switch in the browser is refused outside an input event and lays the game out for
+  // a size of its own; the page has switched already, and the canvas follows the page.
+  return;
+#endif
   // Desktop full screen keeps the display mode, so switching is quick and the desktop survives.
   if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     log::error(std::string("could not switch full screen ") + (fullscreen_ ? "on" : "off") + ": " +
@@ -79,7 +100,20 @@ void SdlSystemServices::openRumble() {
   if (!rumble_) log::info("no vibration: no device with rumble");
 }
 
+bool SdlSystemServices::canVibrate() {
+#ifdef __EMSCRIPTEN__
+  return browserVibrates();
+#else
+  if (!rumbleTried_) openRumble();
+  return rumble_ != nullptr;
+#endif
+}
+
 void SdlSystemServices::doVibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+  if (browserVibrates()) browserVibrate(milliseconds);
+  return;
+#endif
   if (!rumbleTried_) openRumble();
   constexpr float kStrength = 0.6f;
   if (rumble_ && SDL_HapticRumblePlay(rumble_, kStrength, Uint32(milliseconds)) != 0)

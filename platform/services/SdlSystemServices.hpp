@@ -9,7 +9,8 @@ namespace platform {
 // The desktop's services over SDL. The window comes later than the services (the app makes it
 // after reading settings), so a full-screen wish made before is kept and applied by setWindow.
 // Vibration goes to SDL's first haptic device with rumble (a phone's vibrator, a game pad), opened
-// at the first pulse; with none the pulses do nothing.
+// when first asked for; with none the pulses do nothing. In the browser it goes to the browser's
+// own vibration call (SDL has no haptics there).
 class SdlSystemServices : public SystemServices {
  public:
   SdlSystemServices() = default;
@@ -21,6 +22,10 @@ class SdlSystemServices : public SystemServices {
   bool quitRequested() const override { return quitRequested_; }
   bool isFullscreen() const override;
   bool isPhone() const override;
+  bool canVibrate() override;
+#ifdef __EMSCRIPTEN__
+  void holdFullscreenButton(bool held) override;
+#endif
 
  protected:
   void doOpenUrl(const std::string& url) override;

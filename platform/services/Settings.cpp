@@ -1,85 +1,91 @@
 #include "platform/services/Settings.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <limits>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Quote.hpp"
+#include "platform/core/RegularFile.hpp"
 #include "platform/services/AtomicFile.hpp"
+#include "platform/services/WriteBehind.hpp"
 
 namespace platform {
 
 namespace {
 
-// nlohmann's messages start with an exception tag the player's log has no use for.
-std::string withoutTag(const std::string& message) {
-  const auto end = message.find("] ");
-  return end == std::string::npos ? message : message.substr(end + 2);
-}
+// Held while a write reads, merges and replaces the file, so that two copies of the game on one
+// folder take turns. A folder that cannot be locked is written without it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
 
-bool fitsInt(const nlohmann::json& v) {
-  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-  if (!v.is_number_integer()) return false;
-  const auto i = v.get<std::int64_t>();
-  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
-}
-
-struct FileRead {
-  bool exists = false;
-  std::string text;
-  std::string unreadable;  // why it could not be read
-  std::string damaged;     // why it is not a settings file, before its text is looked at
+ private:
+  int fd_;
 };
 
-// Reads the file through one descriptor, so that what is checked is what is read. Opening does
-// not wait (a named pipe in its place would block the start otherwise).
-FileRead readFile(const std::filesystem::path& file) {
-  const std::string kTooLarge = "larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes";
-  FileRead r;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno != ENOENT) r.unreadable = std::strerror(errno);
-    return r;
-  }
-  r.exists = true;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    r.unreadable = std::strerror(errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    r.unreadable = std::strerror(EISDIR);
-  } else if (!S_ISREG(info.st_mode)) {
-    r.damaged = "not a regular file";
-  } else if (static_cast<std::size_t>(info.st_size) > Settings::kMaxFileBytes) {
-    r.damaged = kTooLarge;
-  } else {
-    // Read past the limit only by one chunk: a file that grew since fstat is caught too.
-    char chunk[4096];
-    while (r.text.size() <= Settings::kMaxFileBytes) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) r.unreadable = std::strerror(errno);
-      if (n <= 0) break;
-      r.text.append(chunk, static_cast<std::size_t>(n));
+struct Snapshot {
+  std::filesystem::path file;
+  SettingValues values;
+  std::set<std::string, std::less<>> known;
+  std::set<std::string, std::less<>> growing;
+};
+
+// Under the folder's lock no write is under way: a temporary file there was left by one that was
+// killed half-way.
+void removeLeftTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp";
+  std::error_code ec;
+  std::error_code removing;
+  for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec))
+    if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), removing);
+}
+
+// Runs on the writing thread: what another copy of the game stored since is kept where ours
+// says nothing, and growing keys never go back.
+void writeMerged(const Snapshot& s) {
+  FolderLock lock(s.file.parent_path());
+  removeLeftTemporaries(s.file);
+  SettingValues merged = s.values;
+  const RegularFileRead now = readRegularFile(s.file, Settings::kMaxFileBytes);
+  if (now.ok()) {
+    for (const auto& [key, value] : parseSettingsText(now.text).values) {
+      auto [it, added] = merged.try_emplace(key, value);
+      if (!added && s.growing.contains(key) && value > it->second) it->second = value;
     }
-    if (r.unreadable.empty() && r.text.size() > Settings::kMaxFileBytes) r.damaged = kTooLarge;
   }
-  ::close(fd);
-  return r;
+  const ComposedSettings composed = composeSettingsText(merged, s.known, Settings::kMaxFileBytes);
+  if (!composed.dropped.empty())
+    log::warning("settings file " + printable(s.file.string()) + " would pass " +
+                 std::to_string(Settings::kMaxFileBytes) + " bytes: unknown " +
+                 describeKeys(composed.dropped) + " left out");
+  const std::string problem = writeFileAtomically(s.file, composed.text);
+  if (!problem.empty()) log::error("settings not stored: " + printable(problem));
 }
 
 }  // namespace
 
-Settings::Settings(const std::filesystem::path& folder) : file_(folder / "settings.json") {
+Settings::Settings(const std::filesystem::path& folder, bool background)
+    : file_(folder / "settings.json"), writes_(std::make_unique<WriteBehind>(background)) {
+  if (folder.empty()) {
+    memoryOnly_ = true;
+    return;
+  }
   std::error_code ignored;  // a folder that cannot be made is reported by the first write
   std::filesystem::create_directories(folder, ignored);
   load();
 }
+
+Settings::~Settings() = default;
 
 int Settings::get(std::string_view key) const {
   const auto it = values_.find(key);
@@ -90,12 +96,15 @@ bool Settings::has(std::string_view key) const { return values_.find(key) != val
 
 void Settings::set(const std::string& key, int value) {
   values_[key] = value;
+  known_.insert(key);
   store();
   if (listener_) listener_(key, value);
 }
 
+void Settings::flush() { writes_->flush(); }
+
 void Settings::load() {
-  const FileRead r = readFile(file_);
+  const RegularFileRead r = readRegularFile(file_, kMaxFileBytes);
   if (!r.unreadable.empty()) {
     // Not ours to move or replace: it may hold progress that a later run can read.
     memoryOnly_ = true;
@@ -109,27 +118,18 @@ void Settings::load() {
     keepDamagedAside(r.damaged);
     return;
   }
-
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(r.text);
-  } catch (const nlohmann::json::exception& e) {
-    keepDamagedAside(printable(withoutTag(e.what())));
+  SettingsText read = parseSettingsText(r.text);
+  if (!read.notSettings.empty()) {
+    keepDamagedAside(read.notSettings);
     return;
   }
-  if (!doc.is_object()) {
-    keepDamagedAside("not a JSON object");
-    return;
-  }
-  std::map<std::string, int, std::less<>> read;
-  for (const auto& [key, value] : doc.items()) {
-    if (!fitsInt(value)) {
-      keepDamagedAside("value of " + quote(key) + " is not a whole number that fits in 32 bits");
-      return;
-    }
-    read[key] = value.get<int>();
-  }
-  values_ = std::move(read);
+  // One bad value costs that key alone, never the progress stored beside it.
+  if (!read.badKeys.empty())
+    log::error("settings file " + printable(file_.string()) + ": " + describeKeys(read.badKeys) +
+               (read.badKeys.size() == 1 ? " does" : " do") +
+               " not hold a whole number that fits in 32 bits; left at the default, the other "
+               "settings are kept");
+  values_ = std::move(read.values);
 }
 
 void Settings::keepDamagedAside(const std::string& problem) {
@@ -151,12 +151,9 @@ void Settings::keepDamagedAside(const std::string& problem) {
              kept + "; starting from defaults");
 }
 
-void Settings::store() const {
+void Settings::store() {
   if (memoryOnly_) return;
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) doc[key] = value;
-  const std::string problem = writeFileAtomically(file_, doc.dump(2) + "\n");
-  if (!problem.empty()) log::error("settings not stored: " + problem);
+  writes_->submit([s = Snapshot{file_, values_, known_, growing_}] { writeMerged(s); });
 }
 
 }  // namespace platform

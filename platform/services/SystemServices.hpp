@@ -26,10 +26,15 @@ class SystemServices : public EngineSystem {
     doSetFullscreen(on);
   }
   virtual bool isFullscreen() const = 0;
+  // Whether the full-screen button is held down now, told every frame. A browser grants full
+  // screen only inside a user's input event: the page asks for it in the release's own handler.
+  virtual void holdFullscreenButton(bool /*held*/) {}
   // A phone or tablet (where paid-for help goes through a rewarded advert), not a desktop.
   virtual bool isPhone() const = 0;
   // A short pulse of the device's vibration where it has one (a phone's motor, a game pad's
   // rumble); nothing where it has none.
+  // Whether vibrate() can be felt here at all.
+  virtual bool canVibrate() = 0;
   void vibrate(int milliseconds) {
     notify("vibrate " + std::to_string(milliseconds) + " ms", {});
     doVibrate(milliseconds);

@@ -1,8 +1,27 @@
 #include "platform/services/Worker.hpp"
 
+#include <exception>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Quote.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 
 namespace platform {
+
+Worker::Delivery Worker::attempt(const Job& job, Delivery ifFailed) {
+  std::string what;
+  try {
+    return job();
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "not a standard exception";
+  }
+  return [what = printable(what), ifFailed = std::move(ifFailed)] {
+    log::error("a job on the worker failed: " + what);
+    if (ifFailed) ifFailed();
+  };
+}
 
 ThreadWorker::ThreadWorker(MainThreadQueue& queue) : queue_(queue), thread_([this] { loop(); }) {}
 
@@ -16,10 +35,10 @@ ThreadWorker::~ThreadWorker() {
   thread_.join();
 }
 
-void ThreadWorker::run(Job job) {
+void ThreadWorker::run(Job job, Delivery ifFailed) {
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.emplace_back(std::move(job), std::move(ifFailed));
   }
   wake_.notify_one();
 }
@@ -29,10 +48,10 @@ void ThreadWorker::loop() {
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (stopping_) return;
-    Job job = std::move(jobs_.front());
+    auto [job, ifFailed] = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
-    Delivery delivery = job();
+    Delivery delivery = attempt(job, std::move(ifFailed));
     lock.lock();
     if (delivery) done_.push_back(std::move(delivery));
   }
@@ -47,8 +66,8 @@ void ThreadWorker::beginFrame(float /*dt*/) {
   for (auto& delivery : finished) queue_.post(std::move(delivery));
 }
 
-void InlineWorker::run(Job job) {
-  if (Delivery delivery = job()) queue_.post(std::move(delivery));
+void InlineWorker::run(Job job, Delivery ifFailed) {
+  if (Delivery delivery = attempt(job, std::move(ifFailed))) queue_.post(std::move(delivery));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.hpp"
@@ -14,12 +15,17 @@ class MainThreadQueue;
 
 // Work away from the main thread, its result brought back to it: a job runs elsewhere and
 // returns its delivery, which runs on the main thread through the MainThreadQueue, at the start
-// of a later frame. A job must not touch the engine; its delivery may.
+// of a later frame. A job must not touch the engine; its delivery may. A job that throws is
+// reported in one error line on the main thread, and `ifFailed` is delivered in its place.
 class Worker : public EngineSystem {
  public:
   using Delivery = std::function<void()>;
   using Job = std::function<Delivery()>;
-  virtual void run(Job job) = 0;
+  virtual void run(Job job, Delivery ifFailed = {}) = 0;
+
+ protected:
+  // The job's delivery, or the report of what it threw.
+  static Delivery attempt(const Job& job, Delivery ifFailed);
 };
 
 // One background thread taking jobs in order. Finished deliveries wait here until the next
@@ -32,7 +38,7 @@ class ThreadWorker : public Worker {
   ThreadWorker(const ThreadWorker&) = delete;
   ThreadWorker& operator=(const ThreadWorker&) = delete;
 
-  void run(Job job) override;
+  void run(Job job, Delivery ifFailed = {}) override;
   void beginFrame(float dt) override;
 
  private:
@@ -41,7 +47,7 @@ class ThreadWorker : public Worker {
   MainThreadQueue& queue_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Job> jobs_;
+  std::deque<std::pair<Job, Delivery>> jobs_;
   std::vector<Delivery> done_;
   bool stopping_ = false;
   std::thread thread_;
@@ -52,7 +58,7 @@ class ThreadWorker : public Worker {
 class InlineWorker : public Worker {
  public:
   explicit InlineWorker(MainThreadQueue& queue) : queue_(queue) {}
-  void run(Job job) override;
+  void run(Job job, Delivery ifFailed = {}) override;
 
  private:
   MainThreadQueue& queue_;

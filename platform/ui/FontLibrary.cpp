@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
@@ -28,6 +29,12 @@ class OpenFonts {
     auto key = std::make_pair(path, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) return fail(path);
+    // A folder or a named pipe in the font's place would abort or hang the reader.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      TTF_SetError("not a regular file");
+      return fail(path);
+    }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) return fail(path);
     open_.emplace(std::move(key), std::unique_ptr<TTF_Font, CloseFont>(font));

@@ -34,6 +34,7 @@ TEST(AppOptions, RefusesBadInputWithOneLine) {
       {{"--frames", "12x"}, "bad value \"12x\" for --frames"},
       {{"--solve", "0"}, "bad value \"0\" for --solve"},
       {{"--frame-time", "0"}, "bad value \"0\" for --frame-time"},
+      {{"--frame-time", "1e-9"}, "bad value \"1e-9\" for --frame-time"},
       {{"--size", "10x10"}, "bad value \"10x10\" for --size"},
   };
   for (const Case& c : cases) {

@@ -97,6 +97,23 @@ TEST(Trace, AStartSceneThatCannotLoadEndsTheRunWithOneErrorLine) {
   fs::remove_all(options.dataDir);
 }
 
+// A folder in the script's place is not an empty script: the run does not start.
+TEST(Trace, AScriptThatIsAFolderEndsTheRunWithOneErrorLine) {
+  const fs::path dir = fs::temp_directory_path() / ("tether-script-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "play");
+  app::AppOptions options;
+  options.headless = true;
+  options.dataDir = (dir / "data").string();
+  options.scriptPath = (dir / "play").string();
+  platform::log::Capture log;
+  platform::log::setQuiet(true);
+  EXPECT_EQ(app::runGame(options, stdout), 2);
+  platform::log::setQuiet(false);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"error: cannot read script " + (dir / "play").string() +
+                                                  " (Is a directory)"});
+  fs::remove_all(dir);
+}
+
 // Quote marks and line breaks inside a traced name cannot end its quotes or start a new event.
 TEST(Trace, QuotesTheQuoteMarksAndLineBreaksOfWhatItPrints) {
   platform::Engine engine;

@@ -190,6 +190,64 @@ test('a reload keeps current, max, sound and darkmode', async () => {
   await context.close();
 });
 
+test('a quick run of writes: one write-out to IndexedDB at a time, and a reload finds the last', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const toggles = [0, 1, 2, 3, 4, 5, 6].map((i) => `${(4 + 0.05 * i).toFixed(2)} ui Night Mode\n`).join('');
+  await playScript(page, 'game', `3 ui Menu\n${toggles}5 stop\n`);  // seven toggles, three frames apart
+  await waitFor(page, '!(Module.storageSync && Module.storageSync.running)', 10000);
+  await page.goto(address('game', { 'frame-time': frameTime }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  const stored = JSON.parse(await page.evaluate(
+    "new TextDecoder().decode(Module.FS.readFile('/data/settings.json'))"));
+  assert.equal(stored.darkmode, 1);
+  const overlapping = page.log.filter((l) => /syncfs operations in flight/.test(l));
+  assert.deepEqual(overlapping, []);
+  await context.close();
+});
+
+test('vibration goes to the browser\'s vibration call, and the switch is hidden where there is none', async () => {
+  const script = '3 ui Menu\n4 ui Vibration\n4.5 ui Vibration\n5 stop\n';  // off, then on: a pulse
+  const felt = await openPage();
+  await felt.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    Navigator.prototype.vibrate = function (ms) { window.vibrations.push(ms); return true; };
+  });
+  await playScript(felt, 'game', script);
+  assert.deepEqual(await felt.evaluate('window.vibrations'), [80]);
+  await felt.browserContext().close();
+
+  const none = await openPage();
+  await none.evaluateOnNewDocument(() => { delete Navigator.prototype.vibrate; });
+  const trace = await playScript(none, 'game', script);
+  assert.ok(trace.some((l) => l.includes('deactivated "Canvas/Vibration"')), trace.join('\n'));
+  assert.ok(!trace.some((l) => l.includes('setting "vibration"')), trace.join('\n'));
+  await none.browserContext().close();
+});
+
+test('the full-screen button goes full screen from its click, and the game keeps the canvas\'s layout', async () => {
+  const page = await openPage();
+  await page.goto(address('game', { trace: '' }));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 2500));
+  await page.mouse.click(73, 73, { delay: 80 });  // the menu button, at the top left
+  await new Promise((r) => setTimeout(r, 1500));
+  const windowed = await colourReport(page, 'menu-windowed', [0, 0, 0.3, 0.25], palette);
+  await page.mouse.click(272, 73, { delay: 80 });  // the full-screen button, third in the menu's row
+  await waitFor(page, 'document.fullscreenElement !== null', 5000);
+  await waitFor(page, "window.tetherTrace.some((l) => l.includes('full screen on'))", 5000);
+  await new Promise((r) => setTimeout(r, 1000));
+  assert.deepEqual(await page.evaluate('[Module.canvas.width, Module.canvas.height]'),
+                   await page.evaluate('[innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]'));
+  const full = await colourReport(page, 'menu-full-screen', [0, 0, 0.3, 0.25], palette);
+  assert.ok(Math.abs(full.shares.button - windowed.shares.button) < 0.2 * windowed.shares.button,
+            `the menu's buttons moved: teal share ${full.shares.button}, was ${windowed.shares.button}`);
+  assert.ok(!page.log.some((l) => /full screen/.test(l) && /gesture|denied|refused/i.test(l)), page.log.join('\n'));
+  await page.mouse.click(272, 73, { delay: 80 });
+  await waitFor(page, 'document.fullscreenElement === null', 5000);
+  await page.browserContext().close();
+});
+
 test('a broken data package gives its message, not a hang', async () => {
   for (const [folder, message] of [['damaged', /data is damaged/], ['missing', /could not be downloaded/]]) {
     const page = await openPage();

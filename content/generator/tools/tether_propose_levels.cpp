@@ -1,6 +1,4 @@
-// Proposes levels for a mix of mechanics and a target measure, each proven by the solver:
-//   tether_propose_levels [--mix LIST] [--target LIST] [--seed S] [--count K] [--tries T]
-//                         [--position P] [--max-states N] [--out DIR]
+// Proposes levels for a mix of mechanics and a target measure, each proven by the solver.
 // Writes each kept candidate as DIR/<name>.level (solution and trap included) and prints its
 // measure; exits 1 when no candidate met the target within the tries. content/levels/README.md
 // lists the mix and target entries.
@@ -11,9 +9,17 @@
 
 #include "content/generator/LevelProposer.hpp"
 #include "content/solver/QuietLog.hpp"
+#include "content/solver/ToolHelp.hpp"
 #include "platform/services/AtomicFile.hpp"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: tether_propose_levels [--mix LIST] [--target LIST] [--seed S] [--count K] [--tries T]\n"
+    "                             [--position P] [--max-states N] [--out DIR]\n"
+    "Proposes levels for a mix of mechanics and a target measure, each proven by the solver, and\n"
+    "writes each kept one as DIR/<name>.level; exits 1 when none met the target within the tries.\n"
+    "content/levels/README.md lists the mix and target entries.\n";
 
 struct Options {
   content::ProposalRequest request;
@@ -73,6 +79,10 @@ bool parse(int argc, char** argv, Options* options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (content::asksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   Options options;
   if (!parse(argc, argv, &options)) return 2;
   std::error_code ec;

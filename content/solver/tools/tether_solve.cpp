@@ -1,5 +1,3 @@
-// tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]
-//              [--levels DIR] [--frame-time S] [--full-search] [--shortest] [--position N]
 // Proves levels (all of the level list when none is named) by playing their scene files headless,
 // or their sources with --sources; exits 1 when a level cannot be finished. A file (a scene .json
 // or a source .level, such as a generated level) is played at list position --position (0).
@@ -7,6 +5,7 @@
 // table's plot is written beside it (the table's name with .png). A level is proven by a solution
 // that loses no life, found fewest hooks first, which is not always a shortest one; --shortest
 // (and --table, whose measure walks it) searches breadth first for one, lives lost or not.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +18,18 @@
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/SolveAll.hpp"
+#include "content/solver/ToolHelp.hpp"
 #include "platform/core/Assets.hpp"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]\n"
+    "                    [--levels DIR] [--frame-time S] [--full-search] [--shortest] [--position N]\n"
+    "Proves levels (all of the level list when none is named) by their scene files, or their\n"
+    "sources with --sources; a scene .json or source .level file plays at list position --position.\n"
+    "--table FILE also explores every reachable state and writes the difficulty table and its plot.\n"
+    "--shortest searches breadth first for a shortest solution. Exits 1 when a level cannot be finished.\n";
 
 struct Options {
   std::vector<std::string> levels;
@@ -36,7 +44,23 @@ struct Options {
   content::SolverOptions solver{.shortest = false};
 };
 
+// The bounds keep a mistyped value from becoming another one ("1e3" read as 1) or from asking
+// for more than a machine has.
+constexpr long kMostJobs = 256;
+constexpr long kLastPosition = 9999;
+
+// All of `text` as a whole number from `low` to `high`.
+bool wholeNumber(const char* text, long low, long high, int* out) {
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || n < low || n > high) return false;
+  *out = static_cast<int>(n);
+  return true;
+}
+
 bool parse(int argc, char** argv, Options* options) {
+  bool inRange = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -55,11 +79,11 @@ bool parse(int argc, char** argv, Options* options) {
       options->solver.measure = true;
       options->solver.shortest = true;
     } else if (arg == "--jobs" && hasValue) {
-      options->jobs = std::atoi(argv[++i]);
+      inRange = wholeNumber(argv[++i], 1, kMostJobs, &options->jobs) && inRange;
     } else if (arg == "--frame-time" && hasValue) {
       options->solver.frameTime = std::strtof(argv[++i], nullptr);
     } else if (arg == "--position" && hasValue) {
-      options->position = std::atoi(argv[++i]);
+      inRange = wholeNumber(argv[++i], 0, kLastPosition, &options->position) && inRange;
     } else if (arg.ends_with(".json") || arg.ends_with(".level")) {
       options->files.push_back(arg);
     } else if (!arg.empty() && arg[0] != '-') {
@@ -69,10 +93,11 @@ bool parse(int argc, char** argv, Options* options) {
       return false;
     }
   }
-  if (options->jobs < 1 || options->solver.frameTime <= 0 || options->position < 0) {
+  if (!inRange || !(options->solver.frameTime >= 0.001f && options->solver.frameTime <= 1)) {
     std::fprintf(stderr,
-                 "tether_solve: --jobs needs a whole number from 1, --position one from 0, "
-                 "--frame-time a time above 0\n");
+                 "tether_solve: --jobs needs a whole number from 1 to %ld, --position one from 0 to "
+                 "%ld, --frame-time seconds from 0.001 to 1\n",
+                 kMostJobs, kLastPosition);
     return false;
   }
   return true;
@@ -104,6 +129,10 @@ void report(const content::SolveResult& r, bool shortest) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (content::asksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   Options options;
   if (!parse(argc, argv, &options)) return 2;
   std::vector<content::SolverLevel> levels;

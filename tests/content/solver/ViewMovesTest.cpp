@@ -6,7 +6,6 @@
 #include "content/solver/LevelFiles.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/ReplayWorld.hpp"
-#include "content/solver/ScratchFolder.hpp"
 #include "platform/core/Assets.hpp"
 
 namespace content::testing {
@@ -23,10 +22,7 @@ TEST(ViewMoves, AViewLetsGoOfThePartnersOfTheViewBefore) {
   std::string error;
   ASSERT_TRUE(levelFromFile(scene, 23, &level, &error)) << error;
   const QuietLog quiet;
-  const ScratchFolder folder;
-  ReplaySettings settings;
-  settings.settingsFolder = folder.path();
-  ReplayWorld world(level, settings);
+  ReplayWorld world(level, ReplaySettings{});
   ASSERT_TRUE(world.start(&error)) << error;
 
   const auto view = [&](const std::string& to) {

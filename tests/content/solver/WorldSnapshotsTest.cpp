@@ -5,7 +5,6 @@
 
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/ReplayWorld.hpp"
-#include "content/solver/ScratchFolder.hpp"
 #include "content/solver/WorldSnapshots.hpp"
 #include "tests/content/solver/FixtureLevels.hpp"
 
@@ -25,12 +24,7 @@ class WorldSnapshotsTest : public ::testing::Test {
 
   const QuietLog quiet;
   const SolverLevel level = rowOfHooks<3>();
-  const ScratchFolder scratch;
-  const ReplaySettings settings = [this] {
-    ReplaySettings s;
-    s.settingsFolder = scratch.path();
-    return s;
-  }();
+  const ReplaySettings settings{};
   ReplayWorld reference{level, settings};
   WorldSnapshots snapshots{level, settings, 8};
 };

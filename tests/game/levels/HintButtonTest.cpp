@@ -9,6 +9,7 @@
 #include "game/levels/HintTables.hpp"
 #include "game/levels/LevelStateKey.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/ui/UiRect.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/Worker.hpp"
 #include "tests/game/TestWorld.hpp"
@@ -129,6 +130,76 @@ TEST(HintButton, MissingTableGivesOneErrorLineAndSaysItHasNoHint) {
   platform::log::removeListener(listener);
   EXPECT_EQ(errors, std::vector<std::string>{"hint table " + (tables.path() / "Level2.json").string() +
                                              ": cannot be read"});
+}
+
+// A solver that throws (a damaged table it did not check, say) costs the hint, not the game.
+TEST(HintButton, ASolverThatFailsGivesOneErrorLineAndSaysItHasNoHint) {
+  HintGame game(HintAnswer{});
+  game.world.engine.system<HintSolver>().use([](const HintRequest&) -> HintAnswer {
+    throw std::runtime_error("[json.exception.type_error.302] type must be boolean, but is number");
+  });
+  std::vector<std::string> errors;
+  const int listener = platform::log::addListener([&](platform::log::Level level, std::string_view line) {
+    if (level == platform::log::Level::Error) errors.emplace_back(line);
+  });
+  game.button->click();
+  game.world.frame();
+  platform::log::removeListener(listener);
+  EXPECT_EQ(game.text->text(), "No hint from here");
+  EXPECT_EQ(errors, std::vector<std::string>{"a job on the worker failed: [json.exception.type_error.302] "
+                                             "type must be boolean, but is number"});
+}
+
+// A level that does not load is not an empty board without a word: the player is told, and can
+// retry or go on even from the furthest level reached.
+TEST(HintButton, ALevelThatDoesNotLoadIsToldOnScreenAndTheNextIsOpen) {
+  TempFolder folder;
+  TestWorld world(counterOver(folder.path(), levelNames(3)));
+  world.builders.erase("Level2");
+  platform::GameObject& textObject = world.main.createObject("Hint Text");
+  auto& text = textObject.addComponent<platform::UiText>();
+  auto& place = textObject.addComponent<platform::UiRect>();
+  place.setAnchors({0.5f, 1}, {0.5f, 1});
+  platform::GameObject& buttonObject = world.main.createObject("Hint");
+  buttonObject.addComponent<platform::UiButton>();
+  buttonObject.addComponent<HintButton>().hintText = platform::refTo(&textObject);
+  world.settings.set("current", 1);
+  world.settings.set("max", 1);
+  world.start();
+  world.seconds(10);
+  EXPECT_EQ(world.container(), nullptr);
+  EXPECT_EQ(text.text(), "Level 2 did not load: retry, or go on in the menu");
+  EXPECT_FLOAT_EQ(text.alpha(), 1);
+  EXPECT_EQ(place.anchorMin(), platform::Vec2(0.5f, 0.5f));
+  EXPECT_EQ(world.settings.get("max"), 2);
+
+  world.builders["Level2"] = buildWiredLevel;  // the file is back
+  world.clickRestart();
+  world.seconds(4);
+  EXPECT_NE(world.container(), nullptr);
+  EXPECT_FLOAT_EQ(text.alpha(), 0);
+  EXPECT_EQ(place.anchorMin(), platform::Vec2(0.5f, 1));
+}
+
+// A table made from another version of the level names a button it does not have.
+TEST(HintButton, AHintNamingWhatTheLevelLacksGivesOneErrorLineAndNoHint) {
+  for (HintAnswer answer : {HintAnswer{HintAnswer::Kind::Tap, "Level/Button zz", "", "", ""},
+                            HintAnswer{HintAnswer::Kind::View, "Level/Button", "Level/Antena zz",
+                                       "Level/Antena", ""}}) {
+    HintGame game(answer);
+    std::vector<std::string> errors;
+    const int listener = platform::log::addListener([&](platform::log::Level level, std::string_view line) {
+      if (level == platform::log::Level::Error) errors.emplace_back(line);
+    });
+    game.button->click();
+    game.world.frame();
+    platform::log::removeListener(listener);
+    EXPECT_EQ(game.text->text(), "No hint from here");
+    const std::string missing = answer.kind == HintAnswer::Kind::Tap ? "button \"Level/Button zz\""
+                                                                     : "antenna \"Level/Antena zz\"";
+    EXPECT_EQ(errors, std::vector<std::string>{"hint table of level \"Level2\" names " + missing +
+                                               ", which the level does not have"});
+  }
 }
 
 TEST(HintButton, RefusedSilentlyDuringTransitionsAndWhileBlocked) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "game/levels/HintTable.hpp"
@@ -69,6 +71,10 @@ TEST(HintTable, DamagedTablesAreRefusedWithWhatIsWrong) {
        "state 0: needs \"button\" and \"steps\", or \"noSafeWay\""},
       {R"({"level": "A", "scene": "", "states": [{"key": "k", "button": "b", "steps": 1, "view": ["x"]}]})",
        "state 0: \"view\" needs two antenna paths"},
+      {R"({"level": "A", "scene": "", "states": [{"key": "k", "noSafeWay": 1}]})",
+       "state 0: \"noSafeWay\" is not true or false"},
+      {R"({"level": "A", "scene": "", "states": [{"key": "k", "noSafeWay": "yes", "button": "b", "steps": 1}]})",
+       "state 0: \"noSafeWay\" is not true or false"},
   };
   for (const Case& c : cases) {
     HintTable table = smallTable();
@@ -91,10 +97,23 @@ TEST(HintTables, ReadsALevelsTableOnceAndKeepsIt) {
 }
 
 TEST(HintTables, MissingDamagedOrForeignTableGivesItsErrorOnceAndNoHint) {
-  TempFolder folder;
+  TempFolder folder, scenes;
   std::ofstream(folder.path() / "Damaged.json") << "{\"level\": \"Dam";
   std::ofstream(folder.path() / "Other.json") << smallTable().toJson();
-  const HintSolver::Solve solve = hintsFromTables(folder.path());
+  std::filesystem::create_directory(folder.path() / "Folder.json");
+  // Node's in-memory files (the browser build's tests) make a plain file instead.
+  const bool pipes = ::mkfifo((folder.path() / "Pipe.json").c_str(), 0644) == 0 &&
+                     std::filesystem::is_fifo(folder.path() / "Pipe.json");
+  HintTable stale = smallTable();
+  stale.level = "Stale";
+  std::ofstream(folder.path() / "Stale.json") << stale.toJson();
+  std::ofstream(scenes.path() / "Stale.json") << "another scene";
+  HintTable current = smallTable();
+  current.level = "Current";
+  std::ofstream(folder.path() / "Current.json") << current.toJson();
+  std::ofstream(scenes.path() / "Current.json") << "scene";
+  const HintSolver::Solve solve = hintsFromTables(folder.path(), scenes.path());
+  EXPECT_EQ(solve({"Current", "a;b;|1,|0,"}).button, "Level/Button b");
   struct Case {
     const char* level;
     std::string error;
@@ -102,8 +121,14 @@ TEST(HintTables, MissingDamagedOrForeignTableGivesItsErrorOnceAndNoHint) {
       {"Missing", "cannot be read"},
       {"Damaged", "not JSON"},
       {"Other", "made for level \"Small\""},
+      {"Folder", "cannot be read (Is a directory)"},
+      {"Pipe", "cannot be read (not a regular file)"},
+      {"Stale", "made from another version of " + (scenes.path() / "Stale.json").string() +
+                    " (scene \"" + HintTable::digest("scene") + "\", the file is " +
+                    HintTable::digest("another scene") + "); no hints for it"},
   };
   for (const Case& c : cases) {
+    if (!pipes && c.level == std::string("Pipe")) continue;
     const HintAnswer first = solve({c.level, "a;b;|1,|0,"});
     EXPECT_EQ(first.kind, HintAnswer::Kind::NoHint);
     EXPECT_EQ(first.error, "hint table " +

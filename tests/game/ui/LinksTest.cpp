@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "tests/game/TestWorld.hpp"
+#include "tests/platform/core/ScopedAssetsRoot.hpp"
 
 namespace game::testing {
 namespace {
@@ -62,6 +64,21 @@ TEST(LinksTest, LinksFromTheSettingsFileOpenFromTheirButtons) {
                    "openUrl https://maker.example/", "openUrl https://store.example/app/1"}));
 }
 
+TEST(LinksTest, TheAssetsLinksFileFollowsALaterAssetsRoot) {
+  const TempFolder first, second;
+  for (const auto& [folder, page] : {std::pair{&first, "https://first.example/"}, {&second, "https://second.example/"}}) {
+    std::filesystem::create_directories(folder->path() / "config");
+    std::ofstream(folder->path() / "config" / "links.json") << "{\"makerPage\": \"" << page << "\"}";
+  }
+  const platform::Engine engine;
+  platform::ScopedAssetsRoot root(first.path());
+  EXPECT_EQ(LinkSettings::Of(engine).makerPage, "https://first.example/");
+  root.set(second.path());
+  EXPECT_EQ(LinkSettings::Of(engine).makerPage, "https://second.example/");
+  root.set(first.path());
+  EXPECT_EQ(LinkSettings::Of(engine).makerPage, "https://first.example/");
+}
+
 TEST(LinksTest, ValuesOfTheWrongFormAreRefusedWithOneLineEach) {
   TempFolder folder;
   platform::log::Capture log;
@@ -82,6 +99,23 @@ TEST(LinksTest, BrokenFileGivesOneLineAndNoLinks) {
   EXPECT_EQ(links.storeId, "");
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("links.json"));
+}
+
+// A folder or a named pipe in the file's place is read as neither: one line, and no links.
+TEST(LinksTest, AFolderOrPipeInPlaceOfTheFileGivesOneLineAndNoLinks) {
+  for (bool pipe : {false, true}) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "links.json";
+    // Node's in-memory files (the browser build's tests) make a plain file instead.
+    if (pipe && (::mkfifo(file.c_str(), 0644) != 0 || !std::filesystem::is_fifo(file))) continue;
+    if (!pipe) std::filesystem::create_directory(file);
+    platform::log::Capture log;
+    const LinkSettings links(file);
+    EXPECT_EQ(links.storeId, "");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"error: " + file.string() + ": cannot be read (" +
+                                                    (pipe ? "not a regular file" : "Is a directory") +
+                                                    "); the link buttons stay off"});
+  }
 }
 
 struct AddressCase {

@@ -67,5 +67,16 @@ TEST(Vibration, StoredOffFromAnEarlierRunKeepsALostLifeStill) {
   EXPECT_EQ(pulses(world), 0);
 }
 
+// A browser without a vibration call, a desktop without a rumbling pad.
+TEST(Vibration, TheSwitchIsHiddenWhereNothingCanVibrate) {
+  Playing game;
+  TestWorld& world = game.world;
+  world.services.setVibrates(false);
+  world.tapUi("Menu");
+  EXPECT_FALSE(world.object("Vibration").activeSelf());
+  EXPECT_FALSE(world.settings.has("vibration"));
+  EXPECT_TRUE(world.object("Sound").activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+const int kMusicMixVolume = static_cast<int>(MixerAudio::kMusicVolume * MIX_MAX_VOLUME + 0.5f);
+
 class MixerAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,7 +91,30 @@ TEST_F(MixerAudioTest, MuteSilencesSoundsAndMusicUntilUnmuted) {
   EXPECT_EQ(Mix_VolumeMusic(-1), 0);
   audio.setMuted(false);
   EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_VolumeMusic(-1), kMusicMixVolume);
+}
+
+TEST_F(MixerAudioTest, MusicSitsBelowTheEffects) {
+  MixerAudio audio(manifest(), 1);
+  audio.playlist("Music").play("8");
+  EXPECT_EQ(Mix_VolumeMusic(-1), kMusicMixVolume);
+  EXPECT_LT(kMusicMixVolume, MIX_MAX_VOLUME / 2);
+}
+
+// A crash asks for one sound per hook; the group sounds a few voices at once, the newest ones.
+TEST_F(MixerAudioTest, AOneShotGroupSoundsAtMostAFewVoicesTheNewest) {
+  MixerAudio audio(manifest(), 1);
+  const SoundHandle hum = audio.play("hum");
+  std::vector<SoundHandle> clicks;
+  for (int i = 0; i < 24; ++i) clicks.push_back(audio.play("click"));
+  for (std::size_t i = 0; i < clicks.size(); ++i) {
+    ASSERT_TRUE(clicks[i]);
+    EXPECT_EQ(audio.isPlaying(clicks[i]), i + MixerAudio::kVoicesPerGroup >= clicks.size()) << i;
+  }
+  int playing = 0;
+  for (int c = 0; c < Mix_AllocateChannels(-1); ++c) playing += Mix_Playing(c);
+  EXPECT_EQ(playing, MixerAudio::kVoicesPerGroup + 1);
+  EXPECT_TRUE(audio.isPlaying(hum));
 }
 
 TEST_F(MixerAudioTest, MissingFileNamesFileAndGroupOnceAndSilencesTheGroup) {

@@ -35,6 +35,23 @@ TEST(RecordingAudio, EventsCarryTheFrameAndHandle) {
   EXPECT_FALSE(audio.isPlaying(h));
 }
 
+// A long headless run (a soak, a solver's search) must not grow with every sound it asks for.
+TEST(RecordingAudio, KeepsABoundedTailOfTheCallsAndStillHearsEveryStop) {
+  RecordingAudio audio;
+  std::vector<std::string> stopped;
+  audio.setObserver([&](std::string_view what, std::string_view name) {
+    if (what == "sound stopped") stopped.emplace_back(name);
+  });
+  const SoundHandle first = audio.play("roll");
+  for (std::size_t i = 0; i < 10 * RecordingAudio::kKeptEvents; ++i) audio.play("menu-click");
+  const SoundHandle last = audio.play("roll-finished");
+  EXPECT_LE(audio.events().size(), RecordingAudio::kKeptEvents);
+  EXPECT_EQ(audio.events().back().handle, last);
+  EXPECT_FALSE(audio.isPlaying(first));  // taken as ended long ago
+  audio.stop(last);
+  EXPECT_EQ(stopped, std::vector<std::string>{"roll-finished"});
+}
+
 TEST(RecordingAudio, FinishedClipIsLetGoAndTheCallbackCanQueueTheNext) {
   Engine engine;
   auto& audio = engine.addSystem<RecordingAudio>();

@@ -268,3 +268,29 @@ TEST(Routines, WaitForAnOperationAndStopThemselves) {
   engine.runFrame(0.01f);
   EXPECT_EQ(j, (Journal{"pending", "level created", "loaded"}));
 }
+
+// A tree far deeper than any scene file may hold (the loader refuses those) still goes without
+// running out of stack, children before their parent's components.
+TEST(Lifecycle, ADeepTreeIsFreedWithoutRecursion) {
+  struct Last : Component {
+    std::vector<std::string>* gone = nullptr;
+    std::string name;
+    ~Last() override { gone->push_back(name); }
+  };
+  std::vector<std::string> gone;
+  {
+    Engine engine;
+    Scene& scene = engine.newScene("s");
+    GameObject* parent = &scene.createObject("root");
+    parent->addComponent<Last>().gone = &gone;
+    parent->getComponent<Last>()->name = "root";
+    for (int depth = 0; depth < 200000; ++depth) parent = &scene.createObject("a", parent);
+    auto& deepest = parent->addComponent<Last>();
+    deepest.gone = &gone;
+    deepest.name = "deepest";
+    GameObject& sibling = scene.createObject("sibling", parent->parent());
+    sibling.addComponent<Last>().gone = &gone;
+    sibling.getComponent<Last>()->name = "sibling";
+  }
+  EXPECT_EQ(gone, (std::vector<std::string>{"deepest", "sibling", "root"}));
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -58,6 +59,7 @@ struct BadCase {
   const char* name;
   const char* contents;  // nullptr: no file at all
   const char* complaint;
+  void (*make)(const std::filesystem::path& file) = nullptr;  // in place of the file
 };
 
 class BadMaterialTest : public MaterialTest, public ::testing::WithParamInterface<BadCase> {};
@@ -67,7 +69,14 @@ TEST_P(BadMaterialTest, GivesOneErrorLineAndAMagentaStandIn) {
   const auto root = std::filesystem::path(::testing::TempDir()) / "bad_materials";
   std::filesystem::create_directories(root / "materials");
   std::filesystem::remove(root / "materials" / (std::string(c.name) + ".json"));
+  std::filesystem::remove_all(root / "materials" / (std::string(c.name) + ".json"));
   if (c.contents) std::ofstream(root / "materials" / (std::string(c.name) + ".json")) << c.contents;
+  if (c.make) {
+    const auto file = root / "materials" / (std::string(c.name) + ".json");
+    c.make(file);
+    // Node's in-memory files (the browser build's tests) make no pipes.
+    if (std::filesystem::is_regular_file(file)) GTEST_SKIP() << "no named pipes here";
+  }
   assets_.set(root);
   log::setQuiet(true);
   log::Capture capture;
@@ -82,6 +91,10 @@ TEST_P(BadMaterialTest, GivesOneErrorLineAndAMagentaStandIn) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadMaterialTest,
     ::testing::Values(BadCase{"Missing", nullptr, "cannot open"},
+                      BadCase{"Folder", nullptr, "cannot be read (Is a directory)",
+                              [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+                      BadCase{"NamedPipe", nullptr, "cannot be read (not a regular file)",
+                              [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0644); }},
                       BadCase{"Broken", "{\"color\": [1, 1", "not a JSON object"},
                       BadCase{"ShortColour", "{\"color\": [1, 1, 1]}", "\"color\""},
                       BadCase{"WordColour", "{\"color\": [1, 1, \"x\", 1]}", "\"color\""},

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "SceneFixture.hpp"
 #include "platform/core/Log.hpp"
@@ -14,7 +18,28 @@ struct BadFile {
   const char* expected;  // the error after "<file>: "
   const char* mesh = nullptr;  // a mesh file "Broken.json" beside the scenes
   const char* meshError = nullptr;  // the error after "Broken.json: "
+  // Puts something other than a file in the place of `name` in the test's folder.
+  void (*make)(const std::filesystem::path& name) = nullptr;
+  const char* madeName = nullptr;  // relative to the folder
 };
+
+void makeFolder(const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }
+void makePipe(const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }
+
+// Each object the only child of the one before.
+std::string nested(int depth) {
+  std::string text = "{\"objects\": [";
+  for (int i = 0; i < depth; ++i) text += "{\"name\": \"a\", \"children\": [";
+  text += "{\"name\": \"b\"}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+const std::string kNested25 = nested(24);
+const std::string kNested100k = nested(100000);
+const std::string kMeshRef =
+    R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "mesh": {"file": "0123456789abcdef.json"}}]}]})";
+const std::string kMeshAtTheEdgeOfFloats =
+    R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "mesh": {"positions": [[0, 3e38, 0]]}}]}]})";
 
 // A good object with a Marker comes first in each file, to show it is not half-loaded.
 const BadFile kBadFiles[] = {
@@ -120,6 +145,24 @@ const BadFile kBadFiles[] = {
                      {"name": "Root", "components": [{"type": "Probe", "mesh": {"file": "Broken.json"}}]}]})",
      "Root: component \"Probe\": field \"mesh\": ", R"({"positions": [[0, 0, 1e400]]})",
      "number overflow parsing '1e400'"},
+    {"scene file that is a folder", nullptr, "cannot read scene file (Is a directory)", nullptr,
+     nullptr, makeFolder, "scenes/Bad.json"},
+    {"scene file that is a named pipe", nullptr, "cannot read scene file (not a regular file)",
+     nullptr, nullptr, makePipe, "scenes/Bad.json"},
+    {"nesting one deeper than allowed", kNested25.c_str(),
+     "a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a: \"children\": objects nested 25 deep, more than 24"},
+    {"nesting a hundred thousand deep", kNested100k.c_str(),
+     "a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a: \"children\": objects nested 25 deep, more than 24"},
+    {"mesh file that is a folder", kMeshRef.c_str(), "Root: component \"Probe\": field \"mesh\": ",
+     nullptr, "cannot read mesh file (Is a directory)", makeFolder, "0123456789abcdef.json"},
+    {"mesh file that is a named pipe", kMeshRef.c_str(), "Root: component \"Probe\": field \"mesh\": ",
+     nullptr, "cannot read mesh file (not a regular file)", makePipe, "0123456789abcdef.json"},
+    {"mesh file that holds another mesh", kMeshRef.c_str(), "Root: component \"Probe\": field \"mesh\": ",
+     nullptr, "mesh file does not hold what its name says (its contents are 72c4d09c64ae7c5b)",
+     [](const std::filesystem::path& p) { std::ofstream(p) << R"({"positions": [[0, 0, 0]]})" "\n"; },
+     "0123456789abcdef.json"},
+    {"mesh coordinate beyond a scene's", kMeshAtTheEdgeOfFloats.c_str(),
+     "Root: component \"Probe\": field \"mesh\": mesh position (0, 3e+38, 0) is outside -1000000 to 1000000"},
     {"mesh file with a number beyond a float",
      R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "mesh": {"file": "Broken.json"}}]}]})",
      "Root: component \"Probe\": field \"mesh\": ", R"({"positions": [[0, 0, 1e300]]})",
@@ -132,6 +175,7 @@ TEST_P(SceneLoaderErrorsTest, RefusesWithOneLineAndLoadsNothing) {
   const BadFile& bad = GetParam();
   if (bad.text) writeScene("Bad", bad.text);
   if (bad.mesh) writeFile("Broken.json", bad.mesh);
+  if (bad.make) bad.make(std::filesystem::path(scenePath("Bad")).parent_path().parent_path() / bad.madeName);
   Scene& boot = engine_.newScene("Boot");
   boot.createObject("Camera");
   engine_.finishScene(boot);
@@ -152,7 +196,8 @@ TEST_P(SceneLoaderErrorsTest, RefusesWithOneLineAndLoadsNothing) {
   ASSERT_EQ(aboutFile.size(), 1u);
   EXPECT_THAT(aboutFile[0], ::testing::HasSubstr(file + ": " + bad.expected));
   if (bad.meshError) {
-    EXPECT_THAT(aboutFile[0], ::testing::HasSubstr(std::string("Broken.json: ") + bad.meshError));
+    EXPECT_THAT(aboutFile[0], ::testing::HasSubstr(std::string(bad.madeName ? bad.madeName : "Broken.json") +
+                                                   ": " + bad.meshError));
   }
   // One line of plain text, whatever bytes the file held.
   EXPECT_TRUE(std::all_of(aboutFile[0].begin(), aboutFile[0].end(),

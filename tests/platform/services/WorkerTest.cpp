@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/Worker.hpp"
 
@@ -36,6 +38,27 @@ TEST(ThreadWorker, RunsTheJobElsewhereAndDeliversOnTheMainThread) {
   }
   EXPECT_EQ(deliveries, 1);
   EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+}
+
+// Whatever a job throws stays on its side: one error line on the main thread, then the job's
+// stand-in delivery, and the worker takes the next job.
+TEST(ThreadWorker, AJobThatThrowsIsReportedAndTheNextStillRuns) {
+  Engine engine;
+  auto& queue = engine.addSystem<MainThreadQueue>();
+  auto& worker = engine.addSystem<ThreadWorker>(queue);
+  log::Capture capture;
+  log::setQuiet(true);
+  std::vector<std::string> delivered;
+  worker.run([]() -> Worker::Delivery { throw std::out_of_range("no such state\n"); },
+             [&] { delivered.push_back("failed"); });
+  worker.run([&]() -> Worker::Delivery { return [&] { delivered.push_back("next"); }; });
+  for (int frame = 0; frame < 10000 && delivered.size() < 2; ++frame) {
+    engine.runFrame(kFrame);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  log::setQuiet(false);
+  EXPECT_EQ(delivered, (std::vector<std::string>{"failed", "next"}));
+  EXPECT_EQ(capture.lines(), std::vector<std::string>{"error: a job on the worker failed: no such state\\n"});
 }
 
 TEST(InlineWorker, RunsAtOnceAndDeliversAtTheNextFrame) {
