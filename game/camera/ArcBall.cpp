@@ -1,7 +1,6 @@
 #include "game/camera/ArcBall.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/camera/LookAtCamera.hpp"
 #include "game/camera/StaticArcball.hpp"
@@ -99,8 +98,9 @@ void ArcBall::FitLens() {
     barMeasuredFor = screen;
     barHeight = topBar.height(screen.y);
   }
-  const float tanHalf = std::tan(glm::radians(camera->verticalFieldOfView()) / 2) * camera->zoom;
-  const Lens lens = fitLens(startView, screen, barHeight, tanHalf, playerZoom);
+  // From the camera's own angle, not back through the zoom: a rounding would change the lens,
+  // and so the picture, on every frame.
+  const Lens lens = fitLens(startView, screen, barHeight, camera->unzoomedTanHalfVertical(), playerZoom);
   camera->zoom = lens.zoom;
   camera->lensShift = lens.shift;
 }

@@ -76,11 +76,16 @@ Ray Camera::screenPointToRay(const Vec3& s) const {
   return viewportPointToRay(screenToViewportPoint(s));
 }
 
-float Camera::verticalFieldOfView() const {
+float Camera::unzoomedTanHalfVertical() const {
   const float a = aspect();
   const float widen = fitWidthWhenTall && a < 1 ? a : 1.f;
-  if (widen == 1 && zoom == 1) return fieldOfView;
-  return glm::degrees(2 * std::atan(tanHalfFov(fieldOfView) / (widen * zoom)));
+  return tanHalfFov(fieldOfView) / widen;
+}
+
+float Camera::verticalFieldOfView() const {
+  const float a = aspect();
+  if ((!fitWidthWhenTall || a >= 1) && zoom == 1) return fieldOfView;
+  return glm::degrees(2 * std::atan(unzoomedTanHalfVertical() / zoom));
 }
 
 Mat4 Camera::glProjectionMatrix() const {

@@ -36,6 +36,8 @@ class Camera : public Component {
   float aspect() const;
   // The vertical field of view drawn and aimed with, in degrees (the zoom included).
   float verticalFieldOfView() const;
+  // The tangent of half of it without the zoom: what a zoom of 1 would draw.
+  float unzoomedTanHalfVertical() const;
   // Camera space to clip space, GL's: right-handed, the lens shift included.
   Mat4 glProjectionMatrix() const;
   // World to camera space, left-handed: +z in front of the camera.
