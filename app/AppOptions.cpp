@@ -43,6 +43,7 @@ std::string usage() {
          "  --draw-every-frame    draw even when nothing on screen changed\n"
          "  --stats               at exit, print frames run and drawn, frame CPU times, allocations\n"
          "  --solve N             play the first N levels headless and print how each is finished\n"
+         "  --publisher demo      the publisher stand-in: placeholder adverts and dialogs\n"
          "  --help                this text\n";
 }
 
@@ -65,6 +66,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
        [&](const std::string& v) { return toInt(v, o.screenshotFrame) && o.screenshotFrame >= 0; }},
       {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
       {"--solve", [&](const std::string& v) { return toInt(v, o.solve) && o.solve > 0; }},
+      {"--publisher", [&](const std::string& v) { return (o.demoPublisher = v == "demo") || v == "none"; }},
   };
   const std::map<std::string, std::function<void()>> flags = {
       {"--headless", [&] { o.headless = true; }},

@@ -23,6 +23,7 @@ struct AppOptions {
   int width = 1280, height = 720;
   int solve = 0;                    // > 0: prove the first N levels headless and print how
   bool help = false;
+  bool demoPublisher = false;       // the publisher stand-in with its placeholder screens
 };
 
 struct ParseResult {

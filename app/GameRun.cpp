@@ -63,6 +63,7 @@ std::unique_ptr<GameRun> GameRun::start(const AppOptions& o, std::FILE* traceOut
   config.width = o.width;
   config.height = o.height;
   config.drawEveryFrame = o.drawEveryFrame;
+  config.demoPublisher = o.demoPublisher;
   config.dataDir = userDataFolder(o.dataDir.empty() ? nullptr : o.dataDir.c_str());
   auto runtime = Runtime::create(config);
   failed = 1;

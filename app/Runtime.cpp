@@ -37,6 +37,7 @@ Runtime::Runtime(const RuntimeConfig& config) {
   std::optional<SdlWindowDevices> devices;
   if (window_) setup.window = &devices.emplace(*window_);
   setup.drawEveryFrame = config.drawEveryFrame;
+  setup.demoPublisher = config.demoPublisher;
   const game::GameSystems systems = game::addGameSystems(*engine_, setup);
   if (window_) translator_ = std::make_unique<SdlInputTranslator>(systems.input);
   sceneFiles_.attach(*engine_);

@@ -16,6 +16,7 @@ struct RuntimeConfig {
   int width = 1280, height = 720;
   std::filesystem::path dataDir;  // settings and the log
   bool drawEveryFrame = false;
+  bool demoPublisher = false;     // the stand-in with placeholder screens; otherwise none
 };
 
 // The engine with every system the game needs, in the order the frame loop must call them, and

@@ -39,6 +39,14 @@ std::optional<Action> parseAction(const std::string& verb, std::istringstream& i
     }
     return PressKey{key};
   }
+  if (verb == "zoom") {
+    Zoom z{};
+    if (!(in >> z.factor) || z.factor <= 0) {
+      why = "zoom needs a factor above 0";
+      return std::nullopt;
+    }
+    return z;
+  }
   if (verb == "stop") return Stop{};
   why = "unknown action \"" + verb + "\"";
   return std::nullopt;

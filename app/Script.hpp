@@ -13,8 +13,9 @@ struct TapObject { std::string name; };       // its collider's centre through t
 struct TapUi { std::string name; };           // the centre of a UI element
 struct Drag { platform::Vec2 from, offset; float seconds; };  // pixels from the bottom left
 struct PressKey { std::string key; };         // "escape"
+struct Zoom { float factor; };                // a wheel turn or pinch asking `factor` times closer
 struct Stop {};                               // end the run here
-using Action = std::variant<TapObject, TapUi, Drag, PressKey, Stop>;
+using Action = std::variant<TapObject, TapUi, Drag, PressKey, Zoom, Stop>;
 
 struct ScriptStep {
   double at = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/Trace.hpp"
+#include "platform/core/FloatText.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
@@ -84,6 +85,9 @@ void ScriptRunner::start(const ScriptStep& step, double time, float dt) {
         } else if constexpr (std::is_same_v<A, PressKey>) {
           note("key " + action.key, dt);
           engine_.system<Input>().inject(RawInputEvent::keyDown(Key::Escape));
+        } else if constexpr (std::is_same_v<A, Zoom>) {
+          note("zoom " + shortestText(action.factor), dt);
+          engine_.system<Input>().inject(RawInputEvent::zoom(action.factor));
         }
       },
       step.action);

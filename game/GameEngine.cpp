@@ -15,6 +15,7 @@
 #include "platform/services/DesktopPublisherSdk.hpp"
 #include "platform/services/FakePublisherSdk.hpp"
 #include "platform/services/MainThreadQueue.hpp"
+#include "platform/services/NoPublisherSdk.hpp"
 #include "platform/services/RecordingSystemServices.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/Worker.hpp"
@@ -40,8 +41,9 @@ SystemServices& addServices(Engine& e, const EngineSetup& setup) {
 
 PublisherSdk& addPublisher(Engine& e, const EngineSetup& setup, MainThreadQueue& queue) {
   if (setup.fakePublisher) return e.addSystem<FakePublisherSdk>(queue);
+  if (setup.demoPublisher) return e.addSystem<DesktopPublisherSdk>(e, queue);
   // The Android build puts its bridge to the publisher's SDK here instead.
-  return e.addSystem<DesktopPublisherSdk>(e, queue);
+  return e.addSystem<NoPublisherSdk>(queue);
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ struct EngineSetup {
   bool drawEveryFrame = false;
   // A window drawn to with recording stand-ins for the sound device and the operating system.
   bool silent = false;
-  // Tests fire the publisher's callbacks themselves; otherwise the desktop stand-in answers.
+  // Tests fire the publisher's callbacks themselves; the demo is the desktop stand-in with its
+  // placeholder screens; otherwise no publisher serves the game.
   bool fakePublisher = false;
+  bool demoPublisher = false;
 };
 
 // The systems the game runs on, as added.

@@ -10,7 +10,8 @@ namespace content {
 // short side, from any point of the orbit: clear of the open menu and the arrows at 16:9, of the
 // edges at 9:16.
 inline constexpr float kFramedReach = 0.86f;
-// The share of the short side that the sculpture spans in the first view, where the reach allows.
+// The share of the short side that the sculpture spans in the first view, where the reach allows,
+// before the orbit camera's lens fits that view to the screen (game::fitLens).
 inline constexpr float kFramedFill = 0.55f;
 
 // The orbit radius that frames the sculpture under `root` for the main camera (`fieldOfView`

@@ -186,6 +186,11 @@ const std::map<std::string, Shape>& shapes() {
        }},
       // The hint's marker round the button to tap.
       {"ring", [](float x, float y) { return ring(x, y, 0.5f, 0.5f, 0.48f, 0.09f); }},
+      // Two arrowheads against a bar: skip to the next level.
+      {"skip", [](float x, float y) {
+         return triangle(x, y, 0.48f, 0.5f, 0.18f, 0.76f, 0.18f, 0.24f) ||
+                triangle(x, y, 0.76f, 0.5f, 0.46f, 0.76f, 0.46f, 0.24f) || box(x, y, 0.76f, 0.24f, 0.84f, 0.76f);
+       }},
       // A screen with a play sign: the next level comes after an advert.
       {"advert", [](float x, float y) {
          const bool screen = box(x, y, 0.1f, 0.22f, 0.9f, 0.78f) && !box(x, y, 0.16f, 0.28f, 0.84f, 0.72f);

@@ -348,6 +348,7 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   icon.levelCounter = platform::refTo(&counter);
   icon.noAds = IconPictures::path("arrow");
   icon.ads = IconPictures::path("advert");
+  icon.skip = IconPictures::path("skip");
 
   auto& ui = scene.createObject("UIManager").addComponent<game::UIManager>();
   ui.button_Menu = ref(*menu.menuButton);

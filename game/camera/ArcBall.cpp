@@ -14,6 +14,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/core/Screen.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/tween/TweenEngine.hpp"
 
 namespace game {
@@ -28,6 +29,8 @@ constexpr float kAimRate = 5;
 constexpr float kAimArrived = 1e-5f;
 constexpr float kDragScale = 1000;
 constexpr float kNoBound = 999;
+// Seconds from a level's start in which the top bar is still read every frame.
+constexpr double kBarSettles = 0.5;
 }  // namespace
 
 void ArcBall::onCreate() {
@@ -58,6 +61,16 @@ void ArcBall::Prepare() {
   for (LookAtCamera* marker : engine().findAll<LookAtCamera>())
     lookAtCameras.push_back(platform::refTo(marker));
 
+  camera = platform::refTo(gameObject().getComponent<platform::Camera>());
+  startView = {};
+  playerZoom = 1;
+  barMeasuredFor = platform::Vec2(0);
+  barSettled = engine().time().time + kBarSettles;
+  topBar = TopBar(engine());
+  if (camera) {
+    camera->zoom = 1;
+    camera->lensShift = platform::Vec2(0);
+  }
   if (disableAll) return;
 
   RecalculateLookAt();
@@ -68,13 +81,35 @@ void ArcBall::Prepare() {
   // an unturned camera looking along +z would.
   platform::Transform& container = levelContainer->transform();
   container.setRotation(transform().rotation() * container.rotation());
+  if (camera) startView = measureView(levelContainer->gameObject().scene(), *camera);
+  FitLens();
   loading = false;
+}
+
+void ArcBall::ZoomBy(float factor) {
+  if (factor > 0) playerZoom = std::clamp(playerZoom * factor, 1.f, kMostZoom);
+}
+
+void ArcBall::FitLens() {
+  if (!camera) return;
+  const platform::Vec2 screen = engine().screen().size();
+  // The hearts settle to their size in the level's first frames, under the fader.
+  if (screen != barMeasuredFor || engine().time().time < barSettled) {
+    barMeasuredFor = screen;
+    barHeight = topBar.height(screen.y);
+  }
+  // From the camera's own angle, not back through the zoom: a rounding would change the lens,
+  // and so the picture, on every frame.
+  const Lens lens = fitLens(startView, screen, barHeight, camera->unzoomedTanHalfVertical(), playerZoom);
+  camera->zoom = lens.zoom;
+  camera->lensShift = lens.shift;
 }
 
 void ArcBall::TutorialTest() {
   if (!levelContainer) return;
   tutorial = true;
   platform::GameObject& container = levelContainer->gameObject();
+  unlit.Dim(container.scene());
   const platform::Vec3 e = container.transform().localEulerAngles();
   const platform::Vec3 swing{0, 38, 12};
   auto& tweens = engine().system<platform::TweenEngine>();
@@ -88,8 +123,15 @@ void ArcBall::TutorialTest() {
   sequence.setId(TweenIds::kTutorial).onComplete([this] { TutorialEnd(); });
 }
 
+void ArcBall::TutorialEnd() {
+  tutorial = false;
+  unlit.Light();
+}
+
 void ArcBall::onAfterFrame() {
-  if (loading || gameControler->IsBlocked()) return;
+  if (loading) return;
+  FitLens();
+  if (gameControler->IsBlocked()) return;
   // The centre scan waits for a frame on which nothing moves at all.
   if (engine().system<platform::TweenEngine>().liveCount() <= 0 && readyForRecalc) {
     RecalculateLookAt();

@@ -4,6 +4,13 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
+#include "game/camera/ViewFit.hpp"
+#include "game/core/UnlitButtons.hpp"
+#include "game/ui/TopBar.hpp"
+
+namespace platform {
+class Camera;
+}
 
 namespace game {
 
@@ -29,7 +36,8 @@ class ArcBall : public platform::Component {
 
   // Frames a newly loaded level; called after each level load.
   void Prepare();
-  // Rocks the level container for 5.1 s, freezing the camera and input meanwhile.
+  // Rocks the level container for 5.1 s, freezing the camera and input meanwhile; the level's
+  // buttons show unlit until it ends.
   void TutorialTest();
   bool IsTutorial() const { return tutorial; }
   // Lasts until the next Prepare.
@@ -39,6 +47,11 @@ class ArcBall : public platform::Component {
   bool IsRotating() const { return rotate; }
   void ReadyForRecalculate(bool ready) { readyForRecalc = ready; }
   void StopArcBall(bool s) { stopArcBall = s; }
+  // The player's zoom, between the fitted view (1) and `kMostZoom` times closer; each level
+  // starts fitted.
+  void ZoomBy(float factor);
+  void ResetZoom() { playerZoom = 1; }
+  float PlayerZoom() const { return playerZoom; }
 
   void onCreate() override;
   // After every frame's updates, so it sees the drag flag the controller set this frame.
@@ -48,7 +61,9 @@ class ArcBall : public platform::Component {
   void RecalculateLookAt();
   platform::Vec3 CalculateAveragePosition() const;
   void Adjust(bool firstAdjust);
-  void TutorialEnd() { tutorial = false; }
+  void TutorialEnd();
+  // The lens that shows the level's first view in the free area, for the screen as it is now.
+  void FitLens();
 
   bool disableAll = false;
   float mouseX = 0;
@@ -65,6 +80,17 @@ class ArcBall : public platform::Component {
   // Where the camera stands: the level's own framing radius, or `radius`. A drag moves it in
   // proportion, so it turns the view by the same angle in every level.
   float distance = 5;
+  platform::Ref<platform::Camera> camera;
+  TopBar topBar;
+  // The tutorial's buttons while its hint rocks.
+  UnlitButtons unlit;
+  ViewBox startView;
+  float playerZoom = 1;
+  // The bar's depth, read while the level starts and when the screen's shape changes, not while
+  // a lost heart pulses.
+  platform::Vec2 barMeasuredFor{0};
+  float barHeight = 0;
+  double barSettled = 0;
 };
 
 }  // namespace game

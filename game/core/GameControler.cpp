@@ -13,6 +13,7 @@
 #include "game/levels/LevelGrid.hpp"
 #include "game/levels/LevelManager.hpp"
 #include "game/signals/Antena.hpp"
+#include "game/ui/ButtonBinding.hpp"
 #include "game/ui/MusicPlayer.hpp"
 #include "game/ui/Vibration.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
@@ -22,7 +23,6 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Materials.hpp"
-#include "platform/services/PublisherSdk.hpp"
 #include "platform/tween/TweenEngine.hpp"
 #include "platform/ui/PointerPress.hpp"
 
@@ -31,6 +31,10 @@ namespace game {
 namespace {
 constexpr float kUnblockDelay = 0.5f;
 constexpr float kNoButtonYet = 9999;
+// Two taps on no button this close in time (seconds) and place (shares of the screen) are one
+// double tap.
+constexpr double kDoubleTapTime = 0.35;
+constexpr float kDoubleTapReach = 0.05f;
 
 template <class T>
 std::vector<platform::Ref<T>> refsTo(const std::vector<T*>& all) {
@@ -156,7 +160,7 @@ bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutor
 
 void GameControler::onFrame() {
   if (!TakesInput()) return;
-  if (platform::PublisherSdk::overlayShowingIn(engine())) {
+  if (ButtonBinding::Covered(engine())) {
     HoverOff();
     DropGesture();
     return;
@@ -168,9 +172,33 @@ void GameControler::onFrame() {
   }
   const auto& input = engine().system<platform::Input>();
   Hover(input);
+  if (input.zoom() != 1) arcBall->ZoomBy(input.zoom());
   if (input.pointerDown()) PointerDown(input);
+  if (input.touchCount() >= 2 && wasClicked) BecomePinch();
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
   if (input.pointerUp()) PointerUp();
+}
+
+void GameControler::BecomePinch() {
+  wasClicked = false;
+  emptyTapTime = -1;
+  arcBall->SetRotate(false);
+  if (!activeButton) return;
+  activeButton->ZoomOut();
+  if (isItMain) activeButton->PlayButtonReleaseSound();
+  activeButton.reset();
+}
+
+void GameControler::EmptyTap(platform::Vec2 viewport) {
+  const double now = engine().time().time;
+  if (emptyTapTime >= 0 && now - emptyTapTime <= kDoubleTapTime &&
+      glm::distance(viewport, emptyTapAt) <= kDoubleTapReach) {
+    arcBall->ResetZoom();
+    emptyTapTime = -1;
+    return;
+  }
+  emptyTapTime = now;
+  emptyTapAt = viewport;
 }
 
 void GameControler::PointerDown(const platform::Input& input) {
@@ -267,7 +295,10 @@ void GameControler::PointerHeld(const platform::Input& input) {
 
 void GameControler::PointerUp() {
   arcBall->SetRotate(false);
-  if (!activeButton) return;
+  if (!activeButton) {
+    if (wasClicked) EmptyTap(platform::Vec2(touchDownPosition));
+    return;
+  }
   activeButton->ZoomOut();
   if (isItMain) {
     activeButton->PlayButtonLetterSound();

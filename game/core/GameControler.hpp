@@ -92,6 +92,9 @@ class GameControler : public platform::Component {
   // A mouse resting on a button, nothing held: it lights faintly what the button would reach.
   void Hover(const platform::Input& input);
   void HoverOff();
+  // A second finger makes the gesture a pinch: the first finger's press lets go unclicked.
+  void BecomePinch();
+  void EmptyTap(platform::Vec2 viewport);
 
   bool isInstance_ = false;  // the one Get() answers with
   platform::Ref<MusicPlayer> musicPlayer;
@@ -123,6 +126,9 @@ class GameControler : public platform::Component {
   std::shared_ptr<platform::Material> materialHole;
   std::shared_ptr<platform::Material> materialOpaqueEnding;
   bool mainchecked = false;
+  // The last tap on no button, for a double tap: when (-1: none) and where.
+  double emptyTapTime = -1;
+  platform::Vec2 emptyTapAt{0};
 };
 
 }  // namespace game

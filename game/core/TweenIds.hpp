@@ -10,6 +10,8 @@ struct TweenIds {
   static constexpr const char* kLives = "LifesUi";
   // The lives row's fade-in as a level starts.
   static constexpr const char* kLivesFadeIn = "Removing";
+  // The pulse of light as a level is finished.
+  static constexpr const char* kLevelGlow = "LevelGlow";
 };
 
 }  // namespace game

@@ -87,10 +87,12 @@ void HintButton::onCreate() {
 void HintButton::Ask() {
   if (!levelCounter || !levelManager || !gameControler || !engine().findSystem<HintSolver>())
     return;
-  if (waiting || !gameControler->TakesInput() || levelCounter->IsChanging()) return;
+  if (!TakesPresses()) return;
   Sounds::Play(engine(), "menu-click");
   const auto* services = engine().findSystem<platform::SystemServices>();
-  if (!services || !services->isPhone()) {
+  auto& sdk = engine().system<platform::PublisherSdk>();
+  // A hint on a phone comes after a rewarded advert, where a publisher serves them.
+  if (!services || !services->isPhone() || !sdk.servesAdverts()) {
     Solve();
     return;
   }
@@ -99,7 +101,7 @@ void HintButton::Ask() {
   listener.completed = [self = platform::refTo(this)] {
     if (self) self->Solve();
   };
-  engine().system<platform::PublisherSdk>().showRewardedVideo(std::move(listener));
+  sdk.showRewardedVideo(std::move(listener));
 }
 
 void HintButton::Solve() {
@@ -108,6 +110,10 @@ void HintButton::Solve() {
   waiting = true;
   waitingForRest = !AtRest();
   if (!waitingForRest) Send();
+}
+
+bool HintButton::TakesPresses() const {
+  return levelCounter && gameControler && !waiting && gameControler->TakesInput() && !levelCounter->IsChanging();
 }
 
 // In the message's place, smaller (the line is long), until a level is loaded: presses do not
@@ -121,6 +127,7 @@ void HintButton::Tell(const std::string& line) {
 }
 
 void HintButton::onFrame() {
+  ButtonBinding::ShowTakesPresses(gameObject(), TakesPresses());
   if (telling && engine().findFirst<LevelContainer>()) {
     telling = false;
     hintText->setActive(false);

@@ -45,6 +45,8 @@ class HintButton : public platform::Component {
   void onFrame() override;
 
  private:
+  // Not while it works out an answer, a level changes or the puzzle takes no input; dimmed then.
+  bool TakesPresses() const;
   void Solve();
   void Send();
   bool AtRest() const;

@@ -26,7 +26,8 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
       .field("levelManager", &iconSetting::levelManager)
       .field("levelCounter", &iconSetting::levelCounter)
       .field("noAds", &iconSetting::noAds)
-      .field("ads", &iconSetting::ads);
+      .field("ads", &iconSetting::ads)
+      .field("skip", &iconSetting::skip);
   registry.add<Fader>("Fader");
   registry.add<LevelContainer>("LevelContainer")
       .field("disableArcball", &LevelContainer::disableArcball)

@@ -17,10 +17,13 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/services/PublisherSdk.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/ui/ConfirmDialog.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiText.hpp"
@@ -29,6 +32,9 @@ namespace game {
 
 namespace {
 constexpr float kTimerSeconds = 0.6f;
+// A finished level's moment: the fade starts in this light and turns to the background's colour.
+const platform::Color kGlow{1, 0.95f, 0.78f, 1};
+constexpr float kGlowSeconds = 0.5f;
 }  // namespace
 
 void LevelCounter::onCreate() {
@@ -116,8 +122,9 @@ void LevelCounter::BeginTransition(bool levelFinished) {
   StopTweensAndSounds();
   StopTimerAndFaderTweens();
   auto& tweens = engine().system<platform::TweenEngine>();
-  // Leaving the level ends the tutorial hint in its final state.
+  // Leaving the level ends the tutorial hint in its final state, and a finished level's glow.
   if (tweens.isTweening(TweenIds::kTutorial)) tweens.complete(TweenIds::kTutorial);
+  if (tweens.isTweening(TweenIds::kLevelGlow)) tweens.complete(TweenIds::kLevelGlow);
   if (lifesUI) lifesUI->HideLifes();
 
   const bool firstLevel = levelManager->currentLevel == 0;
@@ -125,6 +132,7 @@ void LevelCounter::BeginTransition(bool levelFinished) {
     SetFaderAlpha(0);
     SetTextAlpha(0);
     faderTween = FadeFader(1, firstLevel ? 1.5f : 0.5f);
+    GlowFader(kGlowSeconds);
     textTween =
         FadeText(1, 0).setDelay(firstLevel ? 2.f : 1.f).onComplete([this] { FinishedSound(); });
   } else {
@@ -197,11 +205,9 @@ void LevelCounter::UnlockByAdvert(bool nex) {
                          "\": no publisher SDK, so no advert can unlock the next level");
     return;
   }
-  platform::PublisherSdk::RewardedListener listener;
-  listener.loaded = [] { platform::log::info("加载广告"); };
-  // The advert may end after the counter has gone, and long after it was asked for: it unlocks
-  // only what it was asked for.
-  listener.completed = advertWatched.guard([this, nex, displayed = DisplayedLevel(), asked = transitions] {
+  // The advert, or the player's yes, may come after the counter has gone, and long after it was
+  // asked for: it unlocks only what it was asked for.
+  auto unlock = advertWatched.guard([this, nex, displayed = DisplayedLevel(), asked = transitions] {
     if (transitions != asked || DisplayedLevel() != displayed) {
       platform::log::warning(
           "LevelCounter on \"" + gameObject().path() +
@@ -214,6 +220,13 @@ void LevelCounter::UnlockByAdvert(bool nex) {
     NextLevel(nex, false);
     platform::log::info("激励");
   });
+  if (!sdk->servesAdverts()) {
+    platform::ConfirmDialog::open(engine(), kSkipQuestion, kSkipYes, kSkipNo, std::move(unlock));
+    return;
+  }
+  platform::PublisherSdk::RewardedListener listener;
+  listener.loaded = [] { platform::log::info("加载广告"); };
+  listener.completed = std::move(unlock);
   sdk->showRewardedVideo(std::move(listener));
 }
 
@@ -293,6 +306,25 @@ platform::TweenHandle LevelCounter::FadeFader(float alpha, float seconds) {
   return tweens.floatTo([renderer] { return renderer->material()->alpha(); },
                         [renderer](float a) { renderer->material()->setAlpha(a); }, alpha, seconds,
                         fader.weak());
+}
+
+void LevelCounter::GlowFader(float seconds) {
+  platform::MeshRenderer* renderer = fader.get();
+  const platform::Camera* camera = platform::Camera::main(engine());
+  if (!renderer || !camera) return;
+  // Towards the background as it is at each step: the night mode may change it meanwhile.
+  const auto glow = [renderer, camera](float t) {
+    const platform::Color& to = camera->backgroundColor;
+    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    renderer->material()->setColor(
+        {mix(kGlow.r, to.r), mix(kGlow.g, to.g), mix(kGlow.b, to.b), renderer->material()->alpha()});
+  };
+  glow(0);
+  engine()
+      .system<platform::TweenEngine>()
+      .floatTo([] { return 0.f; }, glow, 1, seconds, fader.weak())
+      .setEase(platform::Ease::OutCubic)
+      .setId(TweenIds::kLevelGlow);
 }
 
 platform::TweenHandle LevelCounter::FadeText(float alpha, float seconds) {

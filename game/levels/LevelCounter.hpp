@@ -19,10 +19,15 @@ class NightModeManager;
 
 // Runs every change of level: the fade of the screen, the level number shown meanwhile, the two
 // arrows that step between unlocked levels, the restart after the last life and the unlock of the
-// next level by a rewarded advert. At the end of each transition it has the level manager unload
+// next level by a rewarded advert (where no publisher serves adverts, by the player's yes to
+// skipping the level). At the end of each transition it has the level manager unload
 // the old level and load the new one.
 class LevelCounter : public platform::Component {
  public:
+  static constexpr const char* kSkipQuestion = "Skip this level?";
+  static constexpr const char* kSkipYes = "Skip";
+  static constexpr const char* kSkipNo = "Not now";
+
   // Set on the object in the scene: the arrows (each with a UiButton) and the level-number text.
   platform::Ref<platform::GameObject> buttonLeft;
   platform::Ref<platform::GameObject> buttonRight;
@@ -80,6 +85,7 @@ class LevelCounter : public platform::Component {
   void SetFaderAlpha(float alpha);
   void SetTextAlpha(float alpha);
   platform::TweenHandle FadeFader(float alpha, float seconds);
+  void GlowFader(float seconds);
   platform::TweenHandle FadeText(float alpha, float seconds);
   platform::TweenHandle StartTimer(float delay);
   bool AllLevelsFinished() const;

@@ -125,7 +125,8 @@ void LevelManager::LevelFinished() {
     platform::log::info("reachedLevel < GetLastTotalLevel()");
     if (currentLevel == reachedLevel) {
       if (currentLevel >= kFirstAdvertLevel) {
-        if (auto* sdk = engine().findSystem<platform::PublisherSdk>()) sdk->showInterstitial();
+        auto* sdk = engine().findSystem<platform::PublisherSdk>();
+        if (sdk && sdk->servesAdverts()) sdk->showInterstitial();
       }
       platform::log::info("setmax");
       UnlockNextLevel();

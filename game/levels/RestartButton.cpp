@@ -15,9 +15,14 @@ void RestartButton::onCreate() {
   click = ButtonBinding::Bind(gameObject(), [this] { Restart(); });
 }
 
+bool RestartButton::TakesPresses() const {
+  return levelCounter && gameControler && gameControler->TakesInput() && !levelCounter->IsChanging();
+}
+
+void RestartButton::onFrame() { ButtonBinding::ShowTakesPresses(gameObject(), TakesPresses()); }
+
 void RestartButton::Restart() {
-  if (!levelCounter || !gameControler) return;
-  if (!gameControler->TakesInput() || levelCounter->IsChanging()) return;
+  if (!TakesPresses()) return;
   Sounds::Play(engine(), "level-swap-click");
   // As the last life's bounce does before its restart.
   gameControler->BlockInput(true);

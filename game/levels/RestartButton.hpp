@@ -9,15 +9,17 @@ class GameControler;
 class LevelCounter;
 
 // The button beside the lives row: the restart that follows the last life, with its fade and
-// timings, but taking no life. Refused, silently, while a level changes or the puzzle takes no
-// input.
+// timings, but taking no life. Refused, and dimmed meanwhile, while a level changes or the puzzle
+// takes no input.
 class RestartButton : public platform::Component {
  public:
   void Restart();
 
   void onCreate() override;
+  void onFrame() override;
 
  private:
+  bool TakesPresses() const;
   platform::Ref<LevelCounter> levelCounter;
   platform::Ref<GameControler> gameControler;
   platform::Connection click;

@@ -6,6 +6,7 @@
 #include "platform/core/Assets.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/services/PublisherSdk.hpp"
 #include "platform/ui/UiImage.hpp"
 
 namespace game {
@@ -21,6 +22,9 @@ void iconSetting::onCreate() {
   myImage = platform::refTo(gameObject().getComponent<platform::UiImage>());
   noAdsPicture = loadPicture(noAds);
   adsPicture = loadPicture(ads);
+  skipPicture = loadPicture(skip);
+  const auto* sdk = engine().findSystem<platform::PublisherSdk>();
+  if (!sdk || !sdk->servesAdverts()) adsPicture = skipPicture;
 }
 
 // Its two references may be wired after creation, as long as they are there when it first runs.

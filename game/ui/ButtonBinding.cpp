@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/services/PublisherSdk.hpp"
+#include "platform/ui/ConfirmDialog.hpp"
 #include "platform/ui/UiButton.hpp"
 
 namespace game {
@@ -11,8 +12,18 @@ platform::Connection ButtonBinding::Bind(platform::GameObject& object, std::func
   if (!button) return {};
   // A publisher overlay covers the menu: a click that reaches a button under it anyway is dropped.
   return button->onClick.connect([&engine = object.engine(), operation = std::move(operation)] {
-    if (!platform::PublisherSdk::overlayShowingIn(engine)) operation();
+    if (!Covered(engine)) operation();
   });
+}
+
+void ButtonBinding::ShowTakesPresses(platform::GameObject& object, bool takes) {
+  auto* button = object.getComponent<platform::UiButton>();
+  // Set only on a change: an unchanged button leaves the frame undrawn.
+  if (button && button->interactable() != takes) button->setInteractable(takes);
+}
+
+bool ButtonBinding::Covered(const platform::Engine& engine) {
+  return platform::PublisherSdk::overlayShowingIn(engine) || platform::ConfirmDialog::showingIn(engine);
 }
 
 }  // namespace game

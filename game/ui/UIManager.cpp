@@ -14,7 +14,6 @@
 #include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/services/PublisherSdk.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/SystemServices.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -53,7 +52,7 @@ void UIManager::onCreate() {
 
 void UIManager::onFrame() {
   // The back key and the presses are the overlay's while one shows.
-  if (platform::PublisherSdk::overlayShowingIn(engine())) return;
+  if (ButtonBinding::Covered(engine())) return;
   const auto& input = engine().system<platform::Input>();
   if (input.pointerDown() && !IsPointerOverUIObject(engine())) MenuOff();
   if (input.keyDown(platform::Key::Escape)) {

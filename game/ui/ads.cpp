@@ -22,6 +22,8 @@ platform::PublisherSdk* ads::Sdk() const { return engine().findSystem<platform::
 void ads::onFirstFrame() {
   platform::PublisherSdk* sdk = Sdk();
   if (!sdk) return;
+  // With no publisher there is no policy of its own to show; the contact request fails below.
+  if (!sdk->servesAdverts() && yszcbtn) yszcbtn->destroy();
   platform::PublisherSdk::InitialiseListener init;
   init.initialised = [](const platform::PublisherUser&) {};
   init.failed = [](const std::string& message) { platform::log::error(message); };
@@ -38,15 +40,15 @@ void ads::onFirstFrame() {
 }
 
 void ads::onFrame() {
+  platform::PublisherSdk* sdk = Sdk();
   bannertimer -= engine().time().deltaTime;
   if (bannertimer <= 0) {
-    if (platform::PublisherSdk* sdk = Sdk()) sdk->showBanner();
+    if (sdk && sdk->servesAdverts()) sdk->showBanner();
     bannertimer = kBannerSeconds;
   }
   engine().needFrameWithin(bannertimer);
   // While an overlay shows, the back key is the overlay's.
-  platform::PublisherSdk* sdk = Sdk();
-  if (sdk && !sdk->overlayShowing() &&
+  if (sdk && !ButtonBinding::Covered(engine()) &&
       engine().system<platform::Input>().keyDown(platform::Key::Escape))
     sdk->showExitDialog();
 }

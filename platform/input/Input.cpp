@@ -6,6 +6,7 @@ namespace platform {
 
 void Input::beginFrame(float /*dt*/) {
   down_ = up_ = false;
+  zoom_ = 1;
   keysDown_.clear();
   const Vec2 before = position_;
   Vec2 jumps{0, 0};
@@ -48,6 +49,9 @@ void Input::apply(const RawInputEvent& event) {
       break;
     case Type::KeyDown:
       keysDown_.push_back(event.key);
+      break;
+    case Type::Zoom:
+      zoom_ *= event.factor;
       break;
   }
 }

@@ -37,6 +37,8 @@ class Input : public EngineSystem {
   // moves with no finger down.
   bool pointerCanHover() const { return canHover_ && touchCount_ == 0; }
   bool keyDown(Key key) const;
+  // How many times closer this frame's wheel turns and pinches ask the view to come (1: none).
+  float zoom() const { return zoom_; }
 
   // Pointer movement since the last frame times the axis scale; right and up positive. A press
   // moves the pointer to where it lands without counting as movement.
@@ -61,6 +63,7 @@ class Input : public EngineSystem {
   Vec2 axis_{0, 0};
   int touchCount_ = 0;
   bool canHover_ = true;
+  float zoom_ = 1;
   float axisScale_ = kDefaultAxisScale;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/input/Input.hpp"
 
 namespace platform {
@@ -18,7 +20,21 @@ Vec2 fromTouch(const Input& input, const SDL_TouchFingerEvent& f) {
           (1.f - f.y) * static_cast<float>(input.screenHeight())};
 }
 
+// One notch of the wheel brings the view this much closer.
+constexpr float kZoomPerNotch = 1.1f;
+// Fingers closer than this (pixels) give no steady pinch.
+constexpr float kLeastPinch = 8;
+
 }  // namespace
+
+void SdlInputTranslator::pinch(std::int64_t id, Vec2 position) {
+  auto& [a, b] = pinchFingers_;
+  if (!a || !b || (a->id != id && b->id != id)) return;
+  const float before = glm::distance(a->position, b->position);
+  (a->id == id ? a : b)->position = position;
+  const float after = glm::distance(a->position, b->position);
+  if (before >= kLeastPinch && after >= kLeastPinch) input_.inject(RawInputEvent::zoom(after / before));
+}
 
 bool SdlInputTranslator::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -38,13 +54,19 @@ bool SdlInputTranslator::handle(const SDL_Event& event) {
       return true;
     case SDL_FINGERDOWN:
       input_.inject(RawInputEvent::fingerDown());
+      for (auto& finger : pinchFingers_)
+        if (!finger) {
+          finger = Finger{event.tfinger.fingerId, fromTouch(input_, event.tfinger)};
+          break;
+        }
       if (!pointerFinger_) {
         pointerFinger_ = event.tfinger.fingerId;
         input_.inject(RawInputEvent::pointerDown(fromTouch(input_, event.tfinger)));
       }
       return true;
     case SDL_FINGERMOTION:
-      if (pointerFinger_ != event.tfinger.fingerId) return false;
+      pinch(event.tfinger.fingerId, fromTouch(input_, event.tfinger));
+      if (pointerFinger_ != event.tfinger.fingerId) return true;
       input_.inject(RawInputEvent::pointerMove(fromTouch(input_, event.tfinger)));
       return true;
     case SDL_FINGERUP:
@@ -53,7 +75,17 @@ bool SdlInputTranslator::handle(const SDL_Event& event) {
         input_.inject(RawInputEvent::pointerUp(fromTouch(input_, event.tfinger)));
       }
       input_.inject(RawInputEvent::fingerUp());
+      for (auto& finger : pinchFingers_)
+        if (finger && finger->id == event.tfinger.fingerId) finger.reset();
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                             : event.wheel.preciseY;
+      if (notches == 0) return false;
+      input_.inject(RawInputEvent::zoom(std::pow(kZoomPerNotch, notches)));
+      return true;
+    }
     case SDL_KEYDOWN:
       if (event.key.repeat) return false;
       if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) return false;

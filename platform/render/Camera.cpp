@@ -1,6 +1,7 @@
 #include "platform/render/Camera.hpp"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -36,7 +37,7 @@ Mat4 Camera::worldToCameraMatrix() const {
 Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
   const Vec3 c = Vec3(worldToCameraMatrix() * Vec4(world, 1));
   const float h = tanHalfFov(verticalFieldOfView()) * c.z;
-  const Vec2 ndc(c.x / (h * aspect()), c.y / h);
+  const Vec2 ndc = Vec2(c.x / (h * aspect()), c.y / h) + lensShift;
   return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, c.z};
 }
 
@@ -46,7 +47,8 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
 
 Vec3 Camera::viewportToWorldPoint(const Vec3& v) const {
   const float h = tanHalfFov(verticalFieldOfView()) * v.z;
-  const Vec3 c((v.x * 2 - 1) * h * aspect(), (v.y * 2 - 1) * h, v.z);
+  const Vec2 ndc = Vec2(v.x * 2 - 1, v.y * 2 - 1) - lensShift;
+  const Vec3 c(ndc.x * h * aspect(), ndc.y * h, v.z);
   return gameObject().transform().position() + gameObject().transform().rotation() * c;
 }
 
@@ -74,10 +76,25 @@ Ray Camera::screenPointToRay(const Vec3& s) const {
   return viewportPointToRay(screenToViewportPoint(s));
 }
 
+float Camera::unzoomedTanHalfVertical() const {
+  const float a = aspect();
+  const float widen = fitWidthWhenTall && a < 1 ? a : 1.f;
+  return tanHalfFov(fieldOfView) / widen;
+}
+
 float Camera::verticalFieldOfView() const {
   const float a = aspect();
-  if (!fitWidthWhenTall || a >= 1) return fieldOfView;
-  return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) / a));
+  if ((!fitWidthWhenTall || a >= 1) && zoom == 1) return fieldOfView;
+  return glm::degrees(2 * std::atan(unzoomedTanHalfVertical() / zoom));
+}
+
+Mat4 Camera::glProjectionMatrix() const {
+  // The world is left-handed; GL's clip space is right-handed, so z is mirrored here only.
+  const Mat4 flipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
+  // Moving clip x and y by the shift times w moves the picture by the shift after the divide.
+  const Mat4 shift = glm::translate(Mat4(1), Vec3(lensShift, 0));
+  return shift * glm::perspective(glm::radians(verticalFieldOfView()), aspect(), nearClip, farClip) *
+         flipZ;
 }
 
 }  // namespace platform

@@ -23,14 +23,23 @@ class Camera : public Component {
   // On a screen taller than wide, widen the vertical view so that the horizontal one is
   // `fieldOfView`: a sculpture framed for a landscape window still fits a phone held upright.
   bool fitWidthWhenTall = false;
+  // Magnification: the view's tangents are divided by it (1 draws the field of view as it is).
+  float zoom = 1;
+  // Where the line of sight lands on the viewport, from its middle, in halves of the viewport
+  // (an off-centre lens: the picture moves without turning the camera).
+  Vec2 lensShift{0, 0};
 
   // The first active and enabled camera marked main in the loaded scenes, or nullptr.
   static Camera* main(const Engine& engine);
 
   Rect pixelRect() const;
   float aspect() const;
-  // The vertical field of view drawn and aimed with, in degrees.
+  // The vertical field of view drawn and aimed with, in degrees (the zoom included).
   float verticalFieldOfView() const;
+  // The tangent of half of it without the zoom: what a zoom of 1 would draw.
+  float unzoomedTanHalfVertical() const;
+  // Camera space to clip space, GL's: right-handed, the lens shift included.
+  Mat4 glProjectionMatrix() const;
   // World to camera space, left-handed: +z in front of the camera.
   Mat4 worldToCameraMatrix() const;
 

@@ -104,6 +104,8 @@ std::uint64_t RenderSystem::prepareFrame() {
     for (float f : {camera_->verticalFieldOfView(), camera_->nearClip, camera_->farClip}) s.add(f);
     s.add(camera_->backgroundColor);
     s.add(camera_->viewport);
+    s.add(camera_->lensShift.x);
+    s.add(camera_->lensShift.y);
   }
   s.add(itemsSignature_);
   for (const Painter2D::Quad& q : painter_.quads()) {

@@ -6,6 +6,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/UiBuild.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "platform/ui/UiRect.hpp"
@@ -19,27 +20,6 @@ const Color kPanel{0.97f, 0.96f, 0.93f, 1};
 const Color kInk{0.15f, 0.16f, 0.2f, 1};
 const Color kAccent{0.25f, 0.55f, 0.85f, 1};
 
-GameObject& uiObject(Scene& scene, const char* name, GameObject& parent, Vec2 anchorMin, Vec2 anchorMax,
-                     Vec2 position, Vec2 size) {
-  GameObject& object = scene.createObject(name, &parent);
-  object.setLayer(kUiLayer);
-  auto& rect = object.addComponent<UiRect>();
-  rect.setAnchors(anchorMin, anchorMax);
-  rect.setAnchoredPosition(position);
-  rect.setSize(size);
-  return object;
-}
-
-UiText& addText(GameObject& object, const std::string& text, float size, const Color& color) {
-  auto& label = object.addComponent<UiText>();
-  // It has Latin glyphs too, so one font serves every text of the overlay.
-  label.setFontPath(UiText::kCjkFont);
-  label.setText(text);
-  label.setFontSize(size);
-  label.setColor(color);
-  label.setRaycastTarget(false);
-  return label;
-}
 }  // namespace
 
 DesktopPublisherSdk::DesktopPublisherSdk(Engine& engine, MainThreadQueue& queue)

@@ -47,6 +47,9 @@ class PublisherSdk : public EngineSystem {
   virtual void showRewardedVideo(RewardedListener listener) = 0;
   // The SDK's own exit dialog (the back key).
   virtual void showExitDialog() = 0;
+  // Whether a publisher stands behind it, with adverts and its dialogs; without one the game
+  // offers none of them.
+  virtual bool servesAdverts() const { return true; }
 
   // Whether an advert or a publisher dialog covers the game now. Input meant for what lies under
   // it must not reach the game meanwhile; the tap that closes it included. Main thread.

@@ -77,6 +77,8 @@ class MainSceneShot : public ::testing::TestWithParam<Screen> {
     platform::SdlWindowDevices devices(*window);
     setup.window = &devices;
     setup.silent = true;
+    // The stand-in's placeholder dialogs, as `--publisher demo` shows them.
+    setup.demoPublisher = true;
     const game::GameSystems systems = game::addGameSystems(engine, setup);
     input = &systems.input;
     input->setScreenSize(window->drawableWidth(), window->drawableHeight());

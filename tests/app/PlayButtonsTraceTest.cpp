@@ -10,16 +10,14 @@ namespace {
 
 using app::testing::traceFromFirstAction;
 
-// "3 ui Menu" on a first run: the menu's buttons and grid show, and the vibration switch stores
-// its first-run default.
+// "3 ui Menu" on a first run: the menu's buttons and grid show (not the publisher's two: none
+// serves this build), and the vibration switch stores its first-run default.
 const std::string kMenuOpensAtThree =
     "   180     3.000  tap ui \"Menu\"\n"
     "   181     3.017  sound \"menu-click\"\n"
     "   181     3.017  activated \"Canvas/Left\"\n"
     "   181     3.017  activated \"Canvas/Right\"\n"
     "   181     3.017  deactivated \"Canvas/Menu\"\n"
-    "   181     3.017  activated \"Canvas/Customer Service\"\n"
-    "   181     3.017  activated \"Canvas/Privacy Policy\"\n"
     "   181     3.017  activated \"Canvas/Sound\"\n"
     "   181     3.017  activated \"Canvas/Night Mode\"\n"
     "   181     3.017  activated \"Canvas/Menu Page\"\n"
@@ -57,8 +55,6 @@ TEST(PlayButtonsTrace, LevelGridTileStepsToItsLevel) {
                 "   270     4.500  tap ui \"Tile 1\"\n"
                 "   271     4.517  sound \"level-swap-locked\"\n"
                 "   271     4.517  sound \"menu-click\"\n"
-                "   271     4.517  deactivated \"Canvas/Customer Service\"\n"
-                "   271     4.517  deactivated \"Canvas/Privacy Policy\"\n"
                 "   271     4.517  deactivated \"Canvas/Left\"\n"
                 "   271     4.517  deactivated \"Canvas/Right\"\n"
                 "   271     4.517  activated \"Canvas/Menu\"\n"

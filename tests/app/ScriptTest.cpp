@@ -12,17 +12,19 @@ TEST(Script, ReadsTimedActionsInTimeOrder) {
       "\n"
       "3 key escape\n"
       "1 ui MenuButton\n"
+      "3.5 zoom 1.5\n"
       "4 stop\n",
       "play.txt");
   ASSERT_TRUE(s.error.empty()) << s.error;
-  ASSERT_EQ(s.steps.size(), 5u);
+  ASSERT_EQ(s.steps.size(), 6u);
   EXPECT_EQ(std::get<TapObject>(s.steps[0].action).name, "Hook Button 1");
   EXPECT_EQ(std::get<TapUi>(s.steps[1].action).name, "MenuButton");
   const Drag& d = std::get<Drag>(s.steps[2].action);
   EXPECT_EQ(d.offset, platform::Vec2(200, 0));
   EXPECT_FLOAT_EQ(d.seconds, 0.3f);
   EXPECT_DOUBLE_EQ(s.steps[3].at, 3.0);
-  EXPECT_TRUE(std::holds_alternative<Stop>(s.steps[4].action));
+  EXPECT_FLOAT_EQ(std::get<Zoom>(s.steps[4].action).factor, 1.5f);
+  EXPECT_TRUE(std::holds_alternative<Stop>(s.steps[5].action));
 }
 
 TEST(Script, RefusesBadLinesNamingFileAndLine) {
@@ -33,6 +35,8 @@ TEST(Script, RefusesBadLinesNamingFileAndLine) {
       {"1 tap", "play.txt:1: tap needs a name"},
       {"1 drag 1 2 3", "play.txt:1: drag needs x y dx dy seconds"},
       {"1 key space", "play.txt:1: unknown key \"space\""},
+      {"1 zoom 0", "play.txt:1: zoom needs a factor above 0"},
+      {"1 zoom closer", "play.txt:1: zoom needs a factor above 0"},
       {"-1 stop", "play.txt:1: expected a time in seconds, got \"-1\""},
   };
   for (const auto& [text, error] : cases) {

@@ -15,14 +15,19 @@ struct HeadlessSystems {
   GameSystems all;
   platform::RecordingAudio& audio;
   platform::RecordingSystemServices& services;
-  platform::FakePublisherSdk* sdk;  // none with the desktop publisher
+  platform::FakePublisherSdk* sdk;  // only with the fake publisher
 };
 
+// The fake that tests fire, the desktop stand-in (the demo), or none serving the game.
+enum class PublisherKind { Fake, Demo, None };
+
 inline HeadlessSystems addHeadlessSystems(platform::Engine& engine, const std::filesystem::path& dataDir,
-                                          bool fakePublisher = true) {
+                                          PublisherKind publisher = PublisherKind::Fake) {
+  const bool fakePublisher = publisher == PublisherKind::Fake;
   EngineSetup setup;
   setup.dataDir = dataDir;
   setup.fakePublisher = fakePublisher;
+  setup.demoPublisher = publisher == PublisherKind::Demo;
   const GameSystems all = addGameSystems(engine, setup);
   return {all, static_cast<platform::RecordingAudio&>(all.audio),
           static_cast<platform::RecordingSystemServices&>(all.services),

@@ -1,7 +1,7 @@
 #pragma once
 // The one headless game world for tests, built on the game's own engine setup
 // (addHeadlessSystems: recording audio and system services, the fake publisher SDK unless asked
-// for the desktop one, the UI system). Options pick what the main scene holds and where level
+// for the desktop stand-in or none, the UI system). Options pick what the main scene holds and where level
 // scenes come from; see MainScene.
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ struct WorldOptions {
   std::map<std::string, int> stored;
   int width = 1000;
   int height = 1000;
-  // The desktop build's publisher instead of the fake one.
-  bool desktopPublisher = false;
+  // The fake publisher, the desktop stand-in or none.
+  PublisherKind publisher = PublisherKind::Fake;
 };
 
 inline WorldOptions withMain(MainScene main) {
@@ -194,7 +194,7 @@ class TestWorld {
   explicit TestWorld(WorldOptions options = {})
       : options_(std::move(options)),
         store(options_.store.empty() ? folder.path() : options_.store),
-        systems(addHeadlessSystems(engine, withStored(store, options_.stored), !options_.desktopPublisher)),
+        systems(addHeadlessSystems(engine, withStored(store, options_.stored), options_.publisher)),
         input(systems.all.input),
         audio(systems.audio),
         tweens(systems.all.tweens),
@@ -274,6 +274,11 @@ class TestWorld {
     release(at);
   }
   void backKey() { inject(platform::RawInputEvent::keyDown(platform::Key::Escape)); }
+  // Any raw event, then a frame.
+  void inject(const platform::RawInputEvent& event) {
+    input.inject(event);
+    frame();
+  }
   // Where the main camera shows a world point, in pixels.
   platform::Vec2 screenPointOf(const platform::Vec3& world) const {
     return platform::Vec2(camera->worldToScreenPoint(world));
@@ -542,10 +547,6 @@ class TestWorld {
     object.transform().setPosition(position);
     object.transform().setRotation(rotation);
     return object;
-  }
-  void inject(const platform::RawInputEvent& event) {
-    input.inject(event);
-    frame();
   }
 };
 

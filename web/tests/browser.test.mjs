@@ -332,7 +332,8 @@ test('the Escape key and the browser\'s back reach the game as Escape', async ()
     await page.mouse.click(1200, 650, { delay: 80 });  // empty space; the page may now catch the back gesture
     if (how === 'key') await page.keyboard.press('Escape', { delay: 80 });
     else await page.evaluate(() => history.back());
-    await waitFor(page, "window.tetherTrace.some((l) => l.includes('exit dialog'))", 10000);
+    // With no publisher there is no exit dialog: Escape opens the menu.
+    await waitFor(page, "window.tetherTrace.some((l) => l.includes('deactivated') && l.includes('Canvas/Menu'))", 10000);
     await page.browserContext().close();
   }
 });

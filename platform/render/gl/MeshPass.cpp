@@ -104,14 +104,6 @@ void main() {
 }
 )";
 
-// The world is left-handed; GL's clip space is right-handed, so drawing mirrors z here only.
-Mat4 glViewProjection(const Camera& camera) {
-  const Mat4 flipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
-  const Mat4 projection = glm::perspective(glm::radians(camera.verticalFieldOfView()), camera.aspect(),
-                                           camera.nearClip, camera.farClip);
-  return projection * flipZ * camera.worldToCameraMatrix();
-}
-
 // White lines on a background darker than the lightness as far in contrast from black as from
 // white (WCAG), black ones on a lighter one.
 float lineToneFor(const Color& background) {
@@ -205,7 +197,7 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  const Mat4 viewProjection = glViewProjection(camera);
+  const Mat4 viewProjection = camera.glProjectionMatrix() * camera.worldToCameraMatrix();
   const std::vector<MergedMeshes::Range>& ranges = meshes_.prepare(items, counts);
 
   // Only opaque pieces touch: what fades is leaving. Without a contact shade to draw, no depth.

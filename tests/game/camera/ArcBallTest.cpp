@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/camera/StaticArcball.hpp"
+#include "game/camera/ViewFit.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "tests/game/camera/CameraLevel.hpp"
 
 namespace game::testing {
 namespace {
 
+using platform::Vec2;
 using platform::Vec3;
 
 void expectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
@@ -192,6 +200,28 @@ TEST(ArcBall, TutorialHintRocksTheLevelBackAndIgnoresTaps) {
   EXPECT_NEAR(std::abs(glm::dot(world.container->transform().localRotation(), rest)), 1, 1e-5f);
 }
 
+// While the hint rocks, the level's buttons show unlit (their presses are refused); then they
+// light up with their own shared material again.
+TEST(ArcBall, TutorialButtonsShowUnlitUntilTheHintEnds) {
+  CameraLevel world;
+  world.hookAt({0, 0, -0.75f});
+  platform::GameObject& button = world.button(buttonShape(content::ButtonKind::Starter), {0, 0, -1.5f});
+  world.prepare();
+  platform::MeshRenderer* look = button.find("Look")->getComponentInChildren<platform::MeshRenderer>();
+  ASSERT_NE(look, nullptr);
+  const auto shared = look->sharedMaterial();
+  const platform::Color lit = shared->color();
+  world.arcBall->TutorialTest();
+  world.frame();
+  const platform::Color unlit = look->sharedMaterial()->color();
+  EXPECT_LT(unlit.r + unlit.g + unlit.b, 0.9f * (lit.r + lit.g + lit.b));
+  EXPECT_EQ(shared->color().r, lit.r) << "the shared material stays as it was";
+
+  world.seconds(5.2f);
+  EXPECT_FALSE(world.arcBall->IsTutorial());
+  EXPECT_EQ(look->sharedMaterial(), shared);
+}
+
 // The hint's exact path: at rest for 1.1 s, then with sine in-out easing to the rest angles plus
 // (0, 38, 12) over 1 s, to minus that over 2 s, and back over 1 s; it ends at 5.1 s.
 TEST(ArcBall, TutorialHintSwingsToItsTargetsOnItsTimes) {
@@ -320,6 +350,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, Aim,
                                            AimCase{"NoElements", false, false, {0, 0, 0}},
                                            AimCase{"Elements", false, true, {1, 0, 0.75f}}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct ZoomCase {
+  const char* name;
+  std::vector<float> steps;  // one frame each
+  float zoom;
+};
+
+class Zoom : public ::testing::TestWithParam<ZoomCase> {};
+
+// Wheel turns and pinches multiply the player's zoom, kept between the fitted view and three times
+// closer; the camera's lens follows.
+TEST_P(Zoom, StaysBetweenTheFittedViewAndThreeTimesCloser) {
+  CameraLevel world;
+  world.hookAt({0, 0, -0.75f});
+  world.prepare();
+  world.seconds(0.6f);
+  const float fitted = world.camera->zoom;
+  for (float step : GetParam().steps) world.inject(platform::RawInputEvent::zoom(step));
+  EXPECT_FLOAT_EQ(world.arcBall->PlayerZoom(), GetParam().zoom);
+  EXPECT_NEAR(world.camera->zoom, fitted * GetParam().zoom, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Zoom,
+                         ::testing::Values(ZoomCase{"In", {1.5f}, 1.5f},
+                                           ZoomCase{"InAndBack", {2, 0.5f}, 1},
+                                           ZoomCase{"NoFurtherThanThree", {2, 2, 2}, 3},
+                                           ZoomCase{"NoWiderThanFitted", {0.5f}, 1},
+                                           ZoomCase{"OutFromTheMost", {4, 0.5f}, 1.5f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The first view's pieces span 85 % of the screen's narrower side (no top bar here) in its middle,
+// and again once the screen turns.
+TEST(ArcBall, FirstViewFillsTheScreenAndFollowsItsTurn) {
+  CameraLevel world;
+  platform::GameObject& hook = world.hookAt({0.5f, 0.2f, -0.75f}, 4);
+  world.prepare();
+  for (const auto& [w, h] : {std::pair{1000, 600}, std::pair{600, 1000}}) {
+    world.engine.screen().setSize(w, h);
+    world.frame();
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (const auto* renderer : hook.getComponentsInChildren<platform::MeshRenderer>()) {
+      const Vec3 a = renderer->sharedMesh()->boundsMin(), b = renderer->sharedMesh()->boundsMax();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z);
+        const Vec2 s(world.camera->worldToScreenPoint(renderer->transform().transformPoint(p)));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+      }
+    }
+    const float narrower = static_cast<float>(std::min(w, h));
+    EXPECT_NEAR(std::max(hi.x - lo.x, hi.y - lo.y) / narrower, kFirstViewFill, 0.01f) << w << "x" << h;
+    EXPECT_NEAR((lo.x + hi.x) / 2, w / 2.f, 1) << w << "x" << h;
+    EXPECT_NEAR((lo.y + hi.y) / 2, h / 2.f, 1) << w << "x" << h;
+  }
+}
 
 TEST(ArcBall, PrepareWithoutALevelSaysSoAndLeavesTheCamera) {
   platform::log::setQuiet(true);

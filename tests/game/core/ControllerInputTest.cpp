@@ -207,5 +207,68 @@ TEST(ControllerInput, LevelSceneAloneHasOneLife) {
   EXPECT_EQ(world.controler->GetLifes(), 1);
 }
 
+// A second finger makes the gesture a pinch: the press lets go as a drag lets it go, and the
+// camera does not turn.
+TEST(ControllerInput, SecondFingerReleasesThePressUnclicked) {
+  TestWorld world;
+  GameObject& starter = world.button(buttonShape(ButtonKind::Starter), {}, kFacingCamera);
+  world.startLevel();
+  const Vec2 at = world.screenPointOf(Vec3(0));
+
+  world.inject(platform::RawInputEvent::fingerDown());
+  world.press(at);
+  world.inject(platform::RawInputEvent::fingerDown());
+  world.moveTo(at + Vec2(100, 0));
+  EXPECT_FALSE(world.arcBall->rotate);
+  world.inject(platform::RawInputEvent::fingerUp());
+  world.release(at + Vec2(100, 0));
+  world.inject(platform::RawInputEvent::fingerUp());
+
+  EXPECT_FALSE(clicked(starter));
+  EXPECT_EQ(world.sounds(), (std::vector<std::string>{"button-press", "button-release"}));
+  world.seconds(0.2f);
+  EXPECT_FLOAT_EQ(lookScale(starter), 1);
+}
+
+struct DoubleTapCase {
+  const char* name;
+  float apart;  // seconds between the taps
+  Vec2 moved;   // pixels of a 1000-pixel screen from the first tap to the second
+  bool resets;
+};
+
+class DoubleTap : public ::testing::TestWithParam<DoubleTapCase> {};
+
+TEST_P(DoubleTap, TwoQuickTapsOnEmptySpaceResetTheZoom) {
+  TestWorld world;
+  world.button(buttonShape(ButtonKind::Starter), {}, kFacingCamera);
+  world.startLevel();
+  world.inject(platform::RawInputEvent::zoom(2));
+  const Vec2 empty{100, 100};
+  world.tap(empty);
+  world.seconds(GetParam().apart);
+  world.tap(empty + GetParam().moved);
+  EXPECT_FLOAT_EQ(world.arcBall->PlayerZoom(), GetParam().resets ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, DoubleTap,
+                         ::testing::Values(DoubleTapCase{"Quick", 0.1f, {0, 0}, true},
+                                           DoubleTapCase{"Nearby", 0.1f, {20, 20}, true},
+                                           DoubleTapCase{"TooSlow", 0.5f, {0, 0}, false},
+                                           DoubleTapCase{"TooFarApart", 0.1f, {200, 0}, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A double tap that lands on a button is two presses of the button, not a reset.
+TEST(ControllerInput, DoubleTapOnAButtonKeepsTheZoom) {
+  TestWorld world;
+  world.button(buttonShape(ButtonKind::Starter), {}, kFacingCamera);
+  world.startLevel();
+  world.inject(platform::RawInputEvent::zoom(2));
+  const Vec2 at = world.screenPointOf(Vec3(0));
+  world.tap(at);
+  world.tap(at);
+  EXPECT_FLOAT_EQ(world.arcBall->PlayerZoom(), 2);
+}
+
 }  // namespace
 }  // namespace game::testing

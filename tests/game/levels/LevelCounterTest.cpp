@@ -4,9 +4,12 @@
 #include <optional>
 
 #include "game/core/Hook.hpp"
+#include "game/core/TweenIds.hpp"
 #include "game/levels/iconSetting.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/Image.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/ConfirmDialog.hpp"
 #include "platform/ui/UiImage.hpp"
 #include "tests/game/TestWorld.hpp"
 #include "tests/platform/services/TempFolder.hpp"
@@ -109,6 +112,26 @@ TEST(LevelCounter, FinishedLevelPlaysTheFinishSoundWithTheNumber) {
   EXPECT_TRUE(played(world, "level-finish"));
 }
 
+// A finished level's moment: the fade starts in a warm light that turns to the background's colour
+// within half a second, and the number of the next level follows on its own time.
+TEST(LevelCounter, FinishedLevelGlowsAndSettlesOnTheBackground) {
+  Game game(4, 1, 1);
+  TestWorld& world = game.world;
+  const platform::Color background = world.camera->backgroundColor;
+  world.levelManager->LevelFinished();
+  world.frame();
+  const platform::Color glow = world.fader->sharedMaterial()->color();
+  EXPECT_GT(glow.r + glow.g + glow.b, background.r + background.g + background.b + 0.1f);
+  world.seconds(0.55f);
+  const platform::Color settled = world.fader->sharedMaterial()->color();
+  EXPECT_NEAR(settled.r, background.r, 1e-4f);
+  EXPECT_NEAR(settled.g, background.g, 1e-4f);
+  EXPECT_NEAR(settled.b, background.b, 1e-4f);
+  EXPECT_FALSE(world.tweens.isTweening(TweenIds::kLevelGlow));
+  world.seconds(0.6f);
+  EXPECT_EQ(world.number->text(), "3");
+}
+
 TEST(LevelCounter, QuickRightPressesMoveTheNumberAndLoadOnlyTheLast) {
   Game game(10, 4, 7);
   TestWorld& world = game.world;
@@ -188,6 +211,49 @@ TEST(LevelCounter, RightArrowOnTheHighestUnlockedLevelUnlocksTheNextByARewardedA
   world.seconds(1.7f);
   EXPECT_EQ(world.loadedLevel(), "Level4");
 }
+
+struct SkipCase {
+  const char* name;
+  void (*answer)(platform::ConfirmDialog&);
+  bool skipped;
+};
+
+class SkipLevel : public ::testing::TestWithParam<SkipCase> {};
+
+// Where no publisher serves adverts, the right arrow on the highest unlocked level asks whether to
+// skip it: yes unlocks the next and steps to it, no (or the back key) leaves all as it was.
+TEST_P(SkipLevel, RightArrowAsksBeforeSkippingTheLevel) {
+  TempFolder folder;
+  WorldOptions options = counterOver(folder.path(), levelNames(5));
+  options.publisher = PublisherKind::None;
+  options.stored = {{"current", 2}, {"max", 2}};
+  TestWorld world(options);
+  world.start();
+  world.settle();
+
+  world.clickRight();
+  world.frame();
+  ASSERT_TRUE(platform::ConfirmDialog::showingIn(world.engine));
+  EXPECT_EQ(world.loads.size(), 1u);
+  GetParam().answer(*world.engine.findFirst<platform::ConfirmDialog>());
+  world.frame();
+  EXPECT_FALSE(platform::ConfirmDialog::showingIn(world.engine));
+  EXPECT_EQ(world.settings.get("max"), GetParam().skipped ? 3 : 2);
+  world.seconds(1.7f);
+  EXPECT_EQ(world.loadedLevel(), GetParam().skipped ? "Level4" : "Level3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SkipLevel,
+    ::testing::Values(SkipCase{"Yes", [](platform::ConfirmDialog& d) { d.confirm(); }, true},
+                      SkipCase{"No", [](platform::ConfirmDialog& d) { d.cancel(); }, false},
+                      SkipCase{"BackKey",
+                               [](platform::ConfirmDialog& d) {
+                                 d.engine().system<platform::Input>().inject(
+                                     platform::RawInputEvent::keyDown(platform::Key::Escape));
+                               },
+                               false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LevelCounter, AdvertUnlockOnTheLastLevelWrapsToTheFirst) {
   platform::log::setQuiet(true);
@@ -395,6 +461,8 @@ TEST_P(RestartRefused, PlaysNothingAndLeavesTheTransitionAsItWas) {
   Game game(6, 2, 3);
   TestWorld& world = game.world;
   GetParam().before(world);
+  world.frame();
+  EXPECT_FALSE(world.restart->interactable()) << "not shown dimmed while refused";
   const std::size_t loadsBefore = world.loads.size();
   world.audio.clear();
   world.clickRestart();
@@ -429,6 +497,7 @@ TEST(RestartButton, WorksAgainOnceTheReloadedLevelIsPlayable) {
   world.clickRestart();
   world.seconds(2.7f);
   world.settle();
+  EXPECT_TRUE(world.restart->interactable());
   world.audio.clear();
   world.clickRestart();
   EXPECT_TRUE(played(world, "level-swap-click"));

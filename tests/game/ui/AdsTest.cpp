@@ -51,6 +51,25 @@ TEST(AdsTest, FailedContactRequestRemovesTheCustomerServiceButtonAndTheMenuStill
   EXPECT_FALSE(world.menu->isMenuOn);
 }
 
+// With no publisher serving the game, its two buttons go and nothing of it shows: no banner, and
+// a finished level goes on without an interstitial.
+TEST(AdsTest, WithoutAPublisherItsButtonsGoAndNoAdvertShows) {
+  WorldOptions options = phoneMenu({}, MainScene::Built, 7);
+  options.publisher = PublisherKind::None;
+  options.stored = {{"current", 6}, {"max", 6}};
+  TestWorld world{options};
+  world.start();
+  world.settle();
+  EXPECT_EQ(world.main.find("Canvas/Customer Service"), nullptr);
+  EXPECT_EQ(world.main.find("Canvas/Privacy Policy"), nullptr);
+  world.levelManager->LevelFinished();
+  world.seconds(3);
+  EXPECT_EQ(world.engine.findScene("PublisherOverlay"), nullptr);
+  EXPECT_EQ(world.settings.get("max"), 7);
+  world.tapUi("Menu");
+  EXPECT_TRUE(world.menu->isMenuOn);
+}
+
 TEST(AdsTest, ServiceButtonsOpenThePublishersDialogs) {
   TestWorld world{phoneMenu()};
   world.frame();

@@ -34,7 +34,7 @@ struct OverlayWorld {
         sdk(static_cast<DesktopPublisherSdk&>(world.engine.system<platform::PublisherSdk>())) {}
   static WorldOptions desktopPublisher() {
     WorldOptions options;
-    options.desktopPublisher = true;
+    options.publisher = PublisherKind::Demo;
     return options;
   }
 

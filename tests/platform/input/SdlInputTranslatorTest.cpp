@@ -38,6 +38,16 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return e;
 }
 
+SDL_Event wheel(float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.which = which;
+  e.wheel.preciseY = y;
+  e.wheel.y = static_cast<Sint32>(y);
+  e.wheel.direction = direction;
+  return e;
+}
+
 SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -55,6 +65,7 @@ struct Case {
   int touchCount;
   Vec2 axes;
   bool escape = false;
+  float zoom = 1;
 };
 
 class SdlInputTranslatorTest : public ::testing::TestWithParam<Case> {};
@@ -77,6 +88,7 @@ TEST_P(SdlInputTranslatorTest, Translates) {
   EXPECT_NEAR(input.axisX(), c.axes.x, 1e-4);
   EXPECT_NEAR(input.axisY(), c.axes.y, 1e-4);
   EXPECT_EQ(input.keyDown(Key::Escape), c.escape);
+  EXPECT_NEAR(input.zoom(), c.zoom, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +120,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EscapeKey", {}, {key(SDLK_ESCAPE)}, false, false, {0, 0}, 0, {0, 0}, true},
         Case{"BackKeyIsEscape", {}, {key(SDLK_AC_BACK)}, false, false, {0, 0}, 0, {0, 0}, true},
         Case{"KeyRepeatIsNotAPress", {}, {key(SDLK_ESCAPE, 1)}, false, false, {0, 0}, 0, {0, 0}},
-        Case{"OtherKeysIgnored", {}, {key(SDLK_SPACE)}, false, false, {0, 0}, 0, {0, 0}}),
+        Case{"OtherKeysIgnored", {}, {key(SDLK_SPACE)}, false, false, {0, 0}, 0, {0, 0}},
+        // 200 px apart, then 300: half as close again.
+        Case{"TwoFingersApartZoomIn",
+             {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f)},
+             {finger(SDL_FINGERMOTION, 8, 0.875f, 0.5f)}, false, true, {400, 300}, 2, {0, 0}, false,
+             1.5f},
+        Case{"TwoFingersTogetherZoomOut",
+             {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f)},
+             {finger(SDL_FINGERMOTION, 7, 0.625f, 0.5f)}, false, true, {500, 300}, 2, {10, 0}, false,
+             0.5f},
+        Case{"OneFingerDoesNotZoom", {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)},
+             {finger(SDL_FINGERMOTION, 7, 0.9f, 0.5f)}, false, true, {720, 300}, 1, {32, 0}},
+        Case{"WheelUpZoomsIn", {}, {wheel(2)}, false, false, {0, 0}, 0, {0, 0}, false, 1.21f},
+        Case{"FlippedWheelTurnsTheOtherWay", {}, {wheel(1, SDL_MOUSEWHEEL_FLIPPED)}, false, false,
+             {0, 0}, 0, {0, 0}, false, 1 / 1.1f},
+        Case{"WheelFromTouchIsDropped", {}, {wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)},
+             false, false, {0, 0}, 0, {0, 0}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SdlInputTranslator, FirstFingerUpReleasesThePointerWhereItLifts) {
