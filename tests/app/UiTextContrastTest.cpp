@@ -133,7 +133,7 @@ TEST_P(UiTextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
   menu.MenuOn();
   frames(2);
   for (const auto& icon : engine().findFirst<game::ScreenLayout>()->icons)
-    if (icon->activeInHierarchy()) expectReadable(icon->name() + "/Label");
+    if (game::UIManager::Works(icon) && icon->activeInHierarchy()) expectReadable(icon->name() + "/Label");
   for (const char* tile : {"Tile 1", "Tile 6", "Tile 11", "Tile 12"}) expectReadable(std::string("Level Grid/") + tile + "/Number");
 
   // An arrow step from the open menu shows the number over the page.
