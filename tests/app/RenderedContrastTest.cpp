@@ -16,6 +16,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "tests/app/Contrast.hpp"
 #include "tests/app/ShippedOrder.hpp"
 
 namespace {
@@ -29,16 +30,6 @@ struct Look {
 void PrintTo(const Look& l, std::ostream* out) {
   *out << l.level << (l.night ? " by night" : " by day")
        << (l.colorBlind ? ", colour-blind palette" : "");
-}
-
-float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float luminance(platform::Color32 c) {
-  return 0.2126f * linear(c.r / 255.f) + 0.7152f * linear(c.g / 255.f) +
-         0.0722f * linear(c.b / 255.f);
-}
-float contrast(platform::Color32 a, platform::Color32 b) {
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 class RenderedContrast : public ::testing::TestWithParam<Look> {
@@ -130,7 +121,7 @@ TEST_P(RenderedContrast, TheSculptureStandsOutFromTheBackgroundWhereTheyMeet) {
           !insideAFace(x, y))
         continue;
       ++judged;
-      const float ratio = contrast(drawn.pixel(x, y), background);
+      const float ratio = app::testing::contrastRatio(drawn.pixel(x, y), background);
       worst = std::min(worst, ratio);
       faint += ratio < 3;
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Runtime.hpp"
+#include "tests/app/Contrast.hpp"
 #include "game/levels/HintButton.hpp"
 #include "game/levels/HintSolver.hpp"
 #include "game/levels/LevelCounter.hpp"
@@ -35,15 +36,6 @@ struct Look {
 
 void PrintTo(const Look& l, std::ostream* out) {
   *out << l.width << "x" << l.height << (l.night ? " by night" : " by day");
-}
-
-float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float luminance(platform::Color32 c) {
-  return 0.2126f * linear(c.r / 255.f) + 0.7152f * linear(c.g / 255.f) + 0.0722f * linear(c.b / 255.f);
-}
-float contrast(platform::Color32 a, platform::Color32 b) {
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 class UiTextContrast : public ::testing::TestWithParam<Look> {
@@ -93,7 +85,7 @@ class UiTextContrast : public ::testing::TestWithParam<Look> {
     ASSERT_GT(drawn.width, 0);
     float farthest = 0;
     const auto distance = [&](int x, int y) {
-      return std::abs(luminance(drawn.pixel(x, y)) - luminance(behind.pixel(x, y)));
+      return std::abs(app::testing::relativeLuminance(drawn.pixel(x, y)) - app::testing::relativeLuminance(behind.pixel(x, y)));
     };
     for (int y = 0; y < drawn.height; ++y)
       for (int x = 0; x < drawn.width; ++x) farthest = std::max(farthest, distance(x, y));
@@ -104,7 +96,7 @@ class UiTextContrast : public ::testing::TestWithParam<Look> {
       for (int x = 0; x < drawn.width; ++x)
         if (distance(x, y) >= 0.98f * farthest) {
           ++core;
-          worst = std::min(worst, contrast(drawn.pixel(x, y), behind.pixel(x, y)));
+          worst = std::min(worst, app::testing::contrastRatio(drawn.pixel(x, y), behind.pixel(x, y)));
         }
     if (std::getenv("TETHER_CONTRAST"))
       std::printf("contrast %s %s \"%s\": %.2f:1 (%d core pixels)\n", GetParam().name, path.c_str(),

@@ -19,6 +19,19 @@ namespace game::testing {
 namespace {
 
 // A level world with the hint button and a solver that gives `answer` and keeps each request.
+// The error lines logged while it lives.
+struct ErrorLines {
+  ErrorLines()
+      : listener(platform::log::addListener([this](platform::log::Level level, std::string_view line) {
+          if (level == platform::log::Level::Error) lines.emplace_back(line);
+        })) {}
+  ~ErrorLines() { platform::log::removeListener(listener); }
+  ErrorLines(const ErrorLines&) = delete;
+  ErrorLines& operator=(const ErrorLines&) = delete;
+  std::vector<std::string> lines;
+  int listener;
+};
+
 class HintGame {
  public:
   explicit HintGame(HintAnswer answer, bool phone = false,
@@ -148,18 +161,14 @@ TEST(HintButton, MissingTableGivesOneErrorLineAndSaysItHasNoHint) {
   HintGame game(HintAnswer{});
   TempFolder tables;
   game.world.engine.system<HintSolver>().use(hintsFromTables(tables.path()));
-  std::vector<std::string> errors;
-  const int listener = platform::log::addListener([&](platform::log::Level level, std::string_view line) {
-    if (level == platform::log::Level::Error) errors.emplace_back(line);
-  });
+  const ErrorLines errors;
   for (int ask = 0; ask < 2; ++ask) {
     game.button->click();
     game.world.frame();
     EXPECT_EQ(game.text->text(), "No hint from here");
     game.world.seconds(3.5f);
   }
-  platform::log::removeListener(listener);
-  EXPECT_EQ(errors, std::vector<std::string>{"hint table " + (tables.path() / "Level2.json").string() +
+  EXPECT_EQ(errors.lines, std::vector<std::string>{"hint table " + (tables.path() / "Level2.json").string() +
                                              ": cannot be read"});
 }
 
@@ -169,15 +178,11 @@ TEST(HintButton, ASolverThatFailsGivesOneErrorLineAndSaysItHasNoHint) {
   game.world.engine.system<HintSolver>().use([](const HintRequest&) -> HintAnswer {
     throw std::runtime_error("[json.exception.type_error.302] type must be boolean, but is number");
   });
-  std::vector<std::string> errors;
-  const int listener = platform::log::addListener([&](platform::log::Level level, std::string_view line) {
-    if (level == platform::log::Level::Error) errors.emplace_back(line);
-  });
+  const ErrorLines errors;
   game.button->click();
   game.world.frame();
-  platform::log::removeListener(listener);
   EXPECT_EQ(game.text->text(), "No hint from here");
-  EXPECT_EQ(errors, std::vector<std::string>{"a job on the worker failed: [json.exception.type_error.302] "
+  EXPECT_EQ(errors.lines, std::vector<std::string>{"a job on the worker failed: [json.exception.type_error.302] "
                                              "type must be boolean, but is number"});
 }
 
@@ -216,17 +221,13 @@ TEST(HintButton, AHintNamingWhatTheLevelLacksGivesOneErrorLineAndNoHint) {
                             HintAnswer{HintAnswer::Kind::View, "Level/Button", "Level/Antena zz",
                                        "Level/Antena", ""}}) {
     HintGame game(answer);
-    std::vector<std::string> errors;
-    const int listener = platform::log::addListener([&](platform::log::Level level, std::string_view line) {
-      if (level == platform::log::Level::Error) errors.emplace_back(line);
-    });
+    const ErrorLines errors;
     game.button->click();
     game.world.frame();
-    platform::log::removeListener(listener);
     EXPECT_EQ(game.text->text(), "No hint from here");
     const std::string missing = answer.kind == HintAnswer::Kind::Tap ? "button \"Level/Button zz\""
                                                                      : "antenna \"Level/Antena zz\"";
-    EXPECT_EQ(errors, std::vector<std::string>{"hint table of level \"Level2\" names " + missing +
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"hint table of level \"Level2\" names " + missing +
                                                ", which the level does not have"});
   }
 }

@@ -1,0 +1,22 @@
+#pragma once
+#include <algorithm>
+
+#include "content/vision/ColourVision.hpp"
+#include "platform/core/Math.hpp"
+
+namespace app::testing {
+
+// WCAG's relative luminance of an sRGB colour, 0 to 1.
+inline float relativeLuminance(platform::Color32 c) {
+  return 0.2126f * content::linearFromSrgb(c.r / 255.f) + 0.7152f * content::linearFromSrgb(c.g / 255.f) +
+         0.0722f * content::linearFromSrgb(c.b / 255.f);
+}
+
+// WCAG's contrast ratio of two sRGB colours, 1 to 21.
+inline float contrastRatio(platform::Color32 a, platform::Color32 b) {
+  const auto luminance = relativeLuminance;
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+}  // namespace app::testing
