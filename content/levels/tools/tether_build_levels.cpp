@@ -3,8 +3,10 @@
 // A bad source gives one line naming its file, line and what is wrong, and writes nothing. So does
 // a level whose intended play taps what the player cannot see (content::findSightFaults), one line
 // for each such tap; a level named in SIGHT_KNOWN beside ORDER (being reworked) is built with
-// them as warnings, and refused once it has none, so that the list only shrinks.
+// them as warnings (one line, or each with TETHER_SIGHT_DETAILS=1), and refused once it has
+// none, so that the list only shrinks.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -51,6 +53,14 @@ bool seenAsTapped(const content::LevelSource& level, const std::filesystem::path
   if (known && faults.empty()) {
     std::cerr << source.string() << ": every tap is seen now: take it off SIGHT_KNOWN\n";
     return false;
+  }
+  // A listed level says how many in one line (the build stays readable); TETHER_SIGHT_DETAILS
+  // lists them as for any other level.
+  const char* details = std::getenv("TETHER_SIGHT_DETAILS");
+  if (known && !(details && *details)) {
+    std::cerr << source.string() << ": warning: " << faults.size()
+              << " taps on buttons less than half seen (listed in SIGHT_KNOWN; TETHER_SIGHT_DETAILS=1 names them)\n";
+    return true;
   }
   for (const std::string& fault : faults)
     std::cerr << source.string() << ": " << (known ? "warning: " : "") << fault << " is less than half seen\n";
