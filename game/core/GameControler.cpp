@@ -173,11 +173,18 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  const platform::PointerPress press = platform::PointerPress::of(engine());
+  if (MyButton* under = ButtonUnder(platform::PointerPress::of(engine())))
+    activeButton = platform::refTo(under);
+  if (!activeButton) return;
+  activeButton->ZoomIn();
+  if (isItMain) activeButton->PlayButtonClickSound();
+}
+
+MyButton* GameControler::ButtonUnder(const platform::PointerPress& press) const {
   auto hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtons));
   if (hits.empty()) hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtonkHelpers));
-
   const platform::Transform& camera = cam->transform();
+  MyButton* nearest = nullptr;
   float best = kNoButtonYet;
   for (const auto& hit : hits) {
     platform::GameObject& hitObject = hit.collider->gameObject();
@@ -192,13 +199,11 @@ void GameControler::PointerDown(const platform::Input& input) {
     }
     const float distance = glm::distance(measured.position(), camera.position());
     if (distance < best) {
-      activeButton = platform::refTo(button);
+      nearest = button;
       best = distance;
     }
   }
-  if (!activeButton) return;
-  activeButton->ZoomIn();
-  if (isItMain) activeButton->PlayButtonClickSound();
+  return nearest;
 }
 
 // A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog

@@ -14,6 +14,7 @@ class Engine;
 class GameObject;
 class Input;
 class Material;
+struct PointerPress;
 }  // namespace platform
 
 namespace game {
@@ -69,6 +70,10 @@ class GameControler : public platform::Component {
   platform::Color32 GetBasicColor() const { return basic; }
   platform::Color32 GetRedColor() const { return red; }
   float GetShadeStrength() const { return shadeStrength; }
+
+  // The button a press there would press: the nearest enabled one under it (a switcher seen
+  // edge-on is passed by); nullptr for none.
+  MyButton* ButtonUnder(const platform::PointerPress& press) const;
 
   void onCreate() override;
   void onFrame() override;
