@@ -44,7 +44,7 @@ bool parseMix(const std::string& text, LevelMix* mix, std::string* error) {
   std::vector<std::pair<std::string, std::string>> list;
   if (!entries(text, &list, error)) return false;
   const std::vector<std::pair<const char*, int*>> fields{
-      {"hooks", &mix->hooks},     {"barbs", &mix->barbs}, {"turners", &mix->turners},
+      {"hooks", &mix->hooks},     {"barbs", &mix->barbs}, {"turners", &mix->turners}, {"held", &mix->held},
       {"switchers", &mix->switchers}, {"zero", &mix->zero},   {"one", &mix->one},
       {"two", &mix->two},         {"perspective", &mix->perspective},
       {"rings", &mix->rings},     {"backers", &mix->backers}};
@@ -54,7 +54,7 @@ bool parseMix(const std::string& text, LevelMix* mix, std::string* error) {
       if (name == known) field = at;
     if (!field) {
       *error = "unknown mechanic \"" + name +
-               "\" (hooks, barbs, turners, switchers, zero, one, two, perspective, rings, backers)";
+               "\" (hooks, barbs, turners, held, switchers, zero, one, two, perspective, rings, backers)";
       return false;
     }
     if (!wholeNumber(name, value, field, error)) return false;
@@ -66,6 +66,8 @@ bool parseMix(const std::string& text, LevelMix* mix, std::string* error) {
   if (mix->hooks < 1 || mix->hooks > kMostHooks)
     return fail("hooks must be 1 to " + std::to_string(kMostHooks));
   if (mix->barbs > mix->hooks) return fail("barbs must be at most hooks");
+  if (mix->held > mix->turners) return fail("held must be at most turners (each held barb is a turner's)");
+  if (mix->held > mix->barbs) return fail("held must be at most barbs");
   if (mix->rings >= mix->hooks) return fail("rings must be fewer than hooks (each ring needs another hook's chain)");
   for (const auto& [name, count] : {std::pair{"zero", mix->zero}, {"one", mix->one}, {"two", mix->two}})
     if (count == 1) return fail(std::string(name) + " antennas come two or more to a channel");
@@ -105,7 +107,7 @@ bool parseTarget(const std::string& text, LevelTarget* target, std::string* erro
 
 std::string describeMix(const LevelMix& m) {
   return "hooks=" + std::to_string(m.hooks) + ",barbs=" + std::to_string(m.barbs) +
-         ",turners=" + std::to_string(m.turners) + ",switchers=" + std::to_string(m.switchers) +
+         ",turners=" + std::to_string(m.turners) + ",held=" + std::to_string(m.held) + ",switchers=" + std::to_string(m.switchers) +
          ",zero=" + std::to_string(m.zero) + ",one=" + std::to_string(m.one) +
          ",two=" + std::to_string(m.two) + ",perspective=" + std::to_string(m.perspective) +
          ",rings=" + std::to_string(m.rings) + ",backers=" + std::to_string(m.backers);

@@ -9,6 +9,9 @@ struct LevelMix {
   int hooks = 3;
   int barbs = 2;
   int turners = 0;
+  // Turners whose cable ends on a barb (one turn slants that hook for good); each also turns a
+  // second barbed hook.
+  int held = 0;
   int switchers = 0;
   // Antennas of each channel kind (none, or at least two: one fed by a starter, the others
   // reaching hooks) and perspective antennas (in pairs: near and far).

@@ -7,6 +7,7 @@
 
 #include "content/generator/CandidateProof.hpp"
 #include "content/generator/LevelMix.hpp"
+#include "content/levels/LevelSimilarity.hpp"
 
 namespace content {
 
@@ -19,6 +20,8 @@ struct ProposalRequest {
   // The list position the level is proven at: it decides the lives.
   int position = 19;
   int maxStates = 4000;
+  // Levels a candidate must not repeat (findClonePairs: it is left when it forms a pair with one).
+  std::vector<NamedLevel> unlike;
 };
 
 struct Candidate {
@@ -33,6 +36,11 @@ struct Proposals {
   int tries = 0;
   // Tries whose pieces fitted, and of those, how many the solver proved.
   int built = 0;
+  // Built tries that repeated a level of ProposalRequest::unlike, and were left unproven.
+  int clones = 0;
+  // Built tries left unproven as hopeless: more sets of hooks that can be gone at once than
+  // ProposalRequest::maxStates, or hooks that wait for each other with no turn to free them.
+  int hopeless = 0;
   int proven = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <queue>
 #include <random>
 #include <set>
 #include <sstream>
@@ -16,6 +18,8 @@ namespace {
 // Hooks stay in this box; buttons and the antennas they feed lie in the plane in front of it,
 // far perspective antennas in the plane behind it.
 constexpr int kHookReach = 3;
+// Ten hooks and more get one step more each way (the view still takes the sculpture in).
+constexpr int kBigLevel = 10;
 constexpr int kHookNearZ = -1;
 constexpr int kButtonReach = 4;
 constexpr int kButtonZ = -3;
@@ -23,6 +27,8 @@ constexpr int kFarZ = 4;
 constexpr int kShortestHook = 2;
 constexpr int kLongestHook = 4;
 constexpr int kPlaceTries = 60;
+// A turn of a cable counts as this many steps: cables run straight where they can.
+constexpr int kTurnCost = 4;
 // How often a new hook is laid across the sweep of a barb already placed.
 constexpr double kCrossing = 0.75;
 
@@ -51,6 +57,7 @@ struct PlacedHook {
   Node barb{0};
   std::vector<Node> holes;
   std::vector<bool> contacted;  // per element: a cable ends there already
+  bool barbHeld = false;        // a turner's cable ends on the barb
 
   Node element(int k) const { return end + dir * k; }
   std::vector<Node> nodes() const {
@@ -60,6 +67,8 @@ struct PlacedHook {
     for (const Node& h : holes) out.push_back(end + h);
     return out;
   }
+  Node plate() const { return end - dir; }
+  Node barbNode() const { return element(length) + barb; }
   // The line a barb sweeps as the hook leaves, back to the end's plane.
   std::vector<Node> sweep() const {
     std::vector<Node> out;
@@ -71,7 +80,8 @@ struct PlacedHook {
 
 class RandomLevel {
  public:
-  RandomLevel(const LevelMix& mix, std::uint32_t seed) : mix_(mix), rng_(seed) {}
+  RandomLevel(const LevelMix& mix, std::uint32_t seed)
+      : mix_(mix), rng_(seed), reach_(mix.hooks >= kBigLevel ? kHookReach + 1 : kHookReach) {}
 
   std::optional<std::string> build() {
     if (!placeHooks() || !wire()) return std::nullopt;
@@ -101,9 +111,8 @@ class RandomLevel {
 
   bool free(const Node& n) const { return !taken_.count({n.x, n.y, n.z}); }
   void take(const Node& n) { taken_.insert({n.x, n.y, n.z}); }
-  static bool inHookBox(const Node& n) {
-    return std::abs(n.x) <= kHookReach && std::abs(n.y) <= kHookReach && n.z >= kHookNearZ &&
-           n.z <= kHookReach;
+  bool inHookBox(const Node& n) const {
+    return std::abs(n.x) <= reach_ && std::abs(n.y) <= reach_ && n.z >= kHookNearZ && n.z <= reach_;
   }
 
   // A hook through `through` (along `axis` when given), or anywhere; false when none fits.
@@ -116,14 +125,16 @@ class RandomLevel {
       if (through) {
         h.end = *through - h.dir * between(1, h.length);
       } else {
-        h.end = {between(-kHookReach, kHookReach), between(-kHookReach, kHookReach),
-                 between(kHookNearZ, kHookReach)};
+        h.end = {between(-reach_, reach_), between(-reach_, reach_), between(kHookNearZ, reach_)};
       }
       if (barbed) h.barb = sideOf(h.dir);
       const std::vector<Node> nodes = h.nodes();
-      if (!std::all_of(nodes.begin(), nodes.end(), [&](const Node& n) { return inHookBox(n) && free(n); }))
+      if (!std::all_of(nodes.begin(), nodes.end(), [&](const Node& n) { return inHookBox(n) && free(n); }) ||
+          !free(h.plate()))
         continue;
       for (const Node& n : nodes) take(n);
+      // Room for its first back-plate, just behind the end: no cable runs there.
+      take(h.plate());
       h.contacted.assign(static_cast<std::size_t>(h.length + 1), false);
       *out = h;
       return true;
@@ -137,13 +148,14 @@ class RandomLevel {
     std::fill_n(barbed.begin(), mix_.barbs, true);
     std::shuffle(barbed.begin() + 1, barbed.end(), rng_);
     for (int i = 0; i < plain; ++i) {
+      // Across a sweep that no hook lies across yet.
       std::vector<Node> sweeps;
       for (const PlacedHook& h : hooks_)
-        for (const Node& n : h.sweep()) sweeps.push_back(n);
+        for (const Node& n : h.sweep())
+          if (free(n)) sweeps.push_back(n);
       const bool cross = !sweeps.empty() && chance(kCrossing);
       const Node at = cross ? sweeps[static_cast<std::size_t>(pick(static_cast<int>(sweeps.size())))] : Node(0);
       PlacedHook h;
-      if (cross && !free(at)) return false;
       if (!placeHook(barbed[static_cast<std::size_t>(i)], cross ? &at : nullptr, nullptr, &h)) return false;
       hooks_.push_back(h);
     }
@@ -173,43 +185,92 @@ class RandomLevel {
   }
   static bool placed(const Node& n) { return n != Node(kButtonReach * 10); }
 
-  // A cable from `from` (a button or antenna node, named `fromId`) to a free element of `hook`,
-  // along x and y in `from`'s plane and then along z; false when every way meets another piece.
+  static bool inCableBox(const Node& n) {
+    return std::abs(n.x) <= kButtonReach && std::abs(n.y) <= kButtonReach && n.z >= kButtonZ && n.z <= kFarZ;
+  }
+
+  // The corners of a cable from `from` to `to` along grid lines over free nodes only (its ends
+  // left out), few turns first, then short: so it crosses no cable and runs over no piece it does
+  // not connect. Empty when there is none.
+  std::vector<Node> route(const Node& from, const Node& to) const {
+    using Place = std::array<int, 4>;  // x, y, z, the direction it came in by
+    std::map<Place, int> cost;
+    std::map<Place, Place> cameFrom;
+    std::priority_queue<std::pair<int, Place>, std::vector<std::pair<int, Place>>, std::greater<>> open;
+    const auto at = [](const Place& p) { return Node{p[0], p[1], p[2]}; };
+    for (int d = 0; d < 6; ++d) {
+      const Place start{from.x, from.y, from.z, d};
+      cost[start] = 0;
+      open.emplace(0, start);
+    }
+    while (!open.empty()) {
+      const auto [c, p] = open.top();
+      open.pop();
+      if (c != cost[p]) continue;
+      if (at(p) == to) {
+        std::vector<Node> corners{to};
+        for (Place q = p; at(q) != from; q = cameFrom[q])
+          if (cameFrom[q][3] != q[3] || at(cameFrom[q]) == from) corners.push_back(at(cameFrom[q]));
+        std::reverse(corners.begin(), corners.end());
+        return corners;
+      }
+      for (int d = 0; d < 6; ++d) {
+        const Node n = at(p) + kDirections[static_cast<std::size_t>(d)];
+        if (!inCableBox(n) || (n != to && !free(n))) continue;
+        const Place q{n.x, n.y, n.z, d};
+        const int next = c + 1 + (d != p[3] && at(p) != from ? kTurnCost : 0);
+        const auto known = cost.find(q);
+        if (known != cost.end() && known->second <= next) continue;
+        cost[q] = next;
+        cameFrom[q] = p;
+        open.emplace(next, q);
+      }
+    }
+    return {};
+  }
+
+  // Writes a cable from `fromId` at `from` to `to` (written as `toText`) when a route is free,
+  // and takes the nodes it runs over.
+  bool lay(const std::string& fromId, const Node& from, const Node& to, const std::string& toText) {
+    const std::vector<Node> corners = route(from, to);
+    if (corners.empty()) return false;
+    wiring_ << "cable " << fromId;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+      const Node step = corners[i + 1] - corners[i];
+      const int along = std::abs(step.x) + std::abs(step.y) + std::abs(step.z);
+      for (int k = 1; k < along || (k == along && i + 2 < corners.size()); ++k) take(corners[i] + step / along * k);
+      if (i > 0) wiring_ << ' ' << pointText(corners[i]);
+    }
+    wiring_ << ' ' << toText << '\n';
+    return true;
+  }
+
+  // A cable from `from` (a button or antenna node, named `fromId`) to a free element of `hook`.
   bool cableTo(const std::string& fromId, const Node& from, PlacedHook& hook) {
     std::vector<int> elements;
     for (int k = 1; k <= hook.length; ++k)
       if (!hook.contacted[static_cast<std::size_t>(k)]) elements.push_back(k);
-    if (elements.empty()) return false;
-    const int k = elements[static_cast<std::size_t>(pick(static_cast<int>(elements.size())))];
-    const Node to = hook.element(k);
-    for (bool xFirst : {true, false}) {
-      const Node corner = xFirst ? Node{to.x, from.y, from.z} : Node{from.x, to.y, from.z};
-      std::vector<Node> middle;
-      for (const Node& p : {corner, Node{to.x, to.y, from.z}})
-        if (p != from && p != to && (middle.empty() || middle.back() != p)) middle.push_back(p);
-      if (!std::all_of(middle.begin(), middle.end(), [&](const Node& p) { return free(p); })) continue;
-      wiring_ << "cable " << fromId;
-      for (const Node& p : middle) {
-        take(p);
-        wiring_ << ' ' << pointText(p);
+    std::shuffle(elements.begin(), elements.end(), rng_);
+    for (int k : elements)
+      if (lay(fromId, from, hook.element(k), hook.id + ':' + std::to_string(k))) {
+        hook.contacted[static_cast<std::size_t>(k)] = true;
+        return true;
       }
-      wiring_ << ' ' << hook.id << ':' << k << '\n';
-      hook.contacted[static_cast<std::size_t>(k)] = true;
-      return true;
-    }
     return false;
   }
 
-  // A cable between two nodes of one plane (a starter and what it feeds).
+  // A cable from a turner to the barb of `hook`: the turner reaches the hook through its barb
+  // until the first turn takes the barb off the cable's node, and holds it slanted for good.
+  bool cableToBarb(const std::string& fromId, const Node& from, PlacedHook& hook) {
+    if (hook.barb == Node(0) || hook.barbHeld) return false;
+    if (!lay(fromId, from, hook.barbNode(), pointText(hook.barbNode()))) return false;
+    hook.barbHeld = true;
+    return true;
+  }
+
+  // A cable between two pieces (a starter and what it feeds).
   bool cableBetween(const std::string& fromId, const Node& from, const std::string& toId, const Node& to) {
-    for (const Node& corner : {Node{to.x, from.y, from.z}, Node{from.x, to.y, from.z}}) {
-      const bool straight = corner == from || corner == to;
-      if (!straight && !free(corner)) continue;
-      if (!straight) take(corner);
-      wiring_ << "cable " << fromId << (straight ? "" : " " + pointText(corner)) << ' ' << toId << '\n';
-      return true;
-    }
-    return false;
+    return lay(fromId, from, to, toId);
   }
 
   bool button(const char* kind, const std::string& id, Node* at) {
@@ -295,11 +356,15 @@ class RandomLevel {
       std::vector<int> barbed;
       for (int i = 0; i < static_cast<int>(hooks_.size()); ++i)
         if (hooks_[static_cast<std::size_t>(i)].barb != Node(0)) barbed.push_back(i);
-      PlacedHook& hook = barbed.empty() ? nextTarget()
-                                        : hooks_[static_cast<std::size_t>(barbed[static_cast<std::size_t>(
-                                              pick(static_cast<int>(barbed.size())))])];
+      std::shuffle(barbed.begin(), barbed.end(), rng_);
       const std::string id = nextId("t");
-      if (!button("turner", id, &at) || !cableTo(id, at, hook)) return false;
+      if (!button("turner", id, &at)) return false;
+      // A turner that holds a barb turns another hook too: the one it is there for.
+      const bool holds = t < mix_.held && !barbed.empty();
+      if (holds && !cableToBarb(id, at, hooks_[static_cast<std::size_t>(barbed.front())])) return false;
+      const std::size_t other = holds ? 1 : 0;
+      PlacedHook& hook = barbed.size() > other ? hooks_[static_cast<std::size_t>(barbed[other])] : nextTarget();
+      if (!cableTo(id, at, hook)) return false;
     }
     return true;
   }
@@ -317,6 +382,7 @@ class RandomLevel {
   std::mt19937 rng_;
   std::set<std::array<int, 3>> taken_;
   std::vector<PlacedHook> hooks_;
+  int reach_;
   std::vector<int> unreached_;
   std::ostringstream wiring_;
 };

@@ -35,7 +35,7 @@ foreach(line ${ORDER_LINES})
   set(scene_file ${TETHER_BUILT_SCENES}/${level_name}.json)
   add_custom_command(OUTPUT ${scene_file}
     COMMAND tether_build_levels ${LEVELS_DIR}/${level_name}.level ${scene_file}
-    DEPENDS tether_build_levels ${LEVELS_DIR}/${level_name}.level
+    DEPENDS tether_build_levels ${LEVELS_DIR}/${level_name}.level ${LEVELS_DIR}/ORDER ${LEVELS_DIR}/SIGHT_KNOWN
     COMMENT "Level scene ${level_name}"
     VERBATIM)
   list(APPEND LEVEL_SCENES ${scene_file})

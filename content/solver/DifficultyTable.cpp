@@ -1,10 +1,19 @@
 #include "content/solver/DifficultyTable.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/services/AtomicFile.hpp"
 
 namespace content {
+
+std::string randomPlay(const Difficulty& d) {
+  if (d.randomWin <= 0) return "never";
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", -std::log10(d.randomWin) + 0.0);
+  return text;
+}
 
 std::string difficultyTable(const std::vector<SolveResult>& results) {
   std::ostringstream out;
@@ -20,10 +29,18 @@ std::string difficultyTable(const std::vector<SolveResult>& results) {
          "with the lives left; decisions are states on the shortest way with more than one move "
          "that costs no life, at least one of which leads only to dead states. States explored "
          "counts the pruned search that proves the level.\n\n"
+         "Random play is −log10 of the chance that a player who picks at random finishes the level "
+         "with the lives it gives, worked out exactly over every state (a Markov chain): at each "
+         "state all the player's choices are alike likely, a tap on a button that can be tapped "
+         "in the view as it is, or a turn that lines up a pair of perspective antennas followed "
+         "by any tap there. 1 means one random player in ten finishes, 3 one in a thousand. Trap "
+         "buttons are the buttons whose tap at some state reachable from the start costs a life or "
+         "leaves the level unfinishable with the lives left; views are the line-ups the shortest "
+         "solution turns the sculpture for.\n\n"
          "![The measure over the positions](difficulty.png)\n\n"
          "| Level | Position | Lives | Hooks | Shortest solution | Losing first moves | Reachable states "
-         "| Dead states | Decisions | States explored |\n"
-         "|---|---|---|---|---|---|---|---|---|---|\n";
+         "| Dead states | Decisions | Random play | Trap buttons | Views | States explored |\n"
+         "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const SolveResult& r : results) {
     out << "| " << r.level << " | " << r.position << " | " << r.lives << " | " << r.hooks << " | ";
     if (!r.error.empty())
@@ -35,11 +52,12 @@ std::string difficultyTable(const std::vector<SolveResult>& results) {
     out << " | " << r.losingFirstMoves << " of " << r.firstMoves << " | ";
     const Difficulty& d = r.difficulty;
     if (!d.error.empty())
-      out << d.error << " | | | ";
+      out << d.error << " | | | | | | ";
     else if (d.measured)
-      out << d.reachable << " | " << d.dead << " | " << d.decisions << " | ";
+      out << d.reachable << " | " << d.dead << " | " << d.decisions << " | " << randomPlay(d) << " | "
+          << d.trapButtons << " | " << d.views << " | ";
     else
-      out << "| | | ";
+      out << "| | | | | | ";
     out << r.statesExplored << " |\n";
   }
   return out.str();

@@ -7,6 +7,9 @@
 
 namespace content {
 
+// −log10 of the chance that a random player finishes, two decimals ("never" when none does).
+std::string randomPlay(const Difficulty& d);
+
 // A Markdown table of the levels in order: lives, hooks, shortest solution, losing first moves.
 std::string difficultyTable(const std::vector<SolveResult>& results);
 

@@ -130,16 +130,25 @@ void ReplayWorld::findPieces() {
       for (int b = 0; b < n; ++b)
         if (a != b) views_.push_back({a, b});
   }
-  aimMatters_ = !views_.empty() || !switcherCables_.empty();
+  aimMatters_ = settings_.waitForAim || !views_.empty() || !switcherCables_.empty();
 }
 
 MoveOutcome ReplayWorld::play(const Action& action) {
-  livesAtTap_ = -1;
   if (action.view != Action::kKeepView) {
-    if (!placeCamera(views_[static_cast<std::size_t>(action.view)])) return MoveOutcome::NotPossible;
-    if (!settle()) return MoveOutcome::NeverAtRest;
+    const MoveOutcome looked = look(action.view);
+    if (looked != MoveOutcome::Played) return looked;
   }
-  game::MyButton& button = *buttons_[static_cast<std::size_t>(action.button)];
+  return tap(action.button);
+}
+
+MoveOutcome ReplayWorld::look(int view) {
+  livesAtTap_ = -1;
+  if (!placeCamera(views_[static_cast<std::size_t>(view)])) return MoveOutcome::NotPossible;
+  return settle() ? MoveOutcome::Played : MoveOutcome::NeverAtRest;
+}
+
+MoveOutcome ReplayWorld::tap(int index) {
+  game::MyButton& button = *buttons_[static_cast<std::size_t>(index)];
   if (!canTap(button)) return MoveOutcome::NotPossible;
   // What the input loop does when a press on this button is released.
   livesAtTap_ = lives();
@@ -271,6 +280,10 @@ int ReplayWorld::hooksLeft() const {
 }
 
 std::string ReplayWorld::stateKey() const { return game::LevelStateKey::of(*levelScene_).full(); }
+
+const game::MyButton& ReplayWorld::button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+
+const platform::Camera& ReplayWorld::camera() const { return *platform::Camera::main(engine_); }
 
 std::string ReplayWorld::buttonPath(int button) const {
   return buttons_[static_cast<std::size_t>(button)]->gameObject().path();

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.hpp"
 
 namespace platform {
+class Camera;
 class Scene;
 class Transform;
 class TweenEngine;
@@ -42,6 +43,9 @@ struct ReplaySettings {
   // Tweens that run for ever (decoration loops); kMeasure has the first world count them.
   static constexpr int kMeasure = -1;
   int endlessTweens = kMeasure;
+  // Wait for the camera's glide after every move, also where nothing the player can do depends
+  // on it: for what the camera sees.
+  bool waitForAim = false;
 };
 
 // A view that lines up two perspective antennas: the camera looks from `from` through `to`.
@@ -65,6 +69,9 @@ class ReplayWorld {
   // Loads the level and waits until it takes taps. False with `error` when it cannot be played.
   [[nodiscard]] bool start(std::string* error);
   MoveOutcome play(const Action& action);
+  // The two halves of a move: the camera put on a view, a tap on a button.
+  MoveOutcome look(int view);
+  MoveOutcome tap(int button);
   // False when `play` would find the action not possible before anything moves.
   bool canBegin(const Action& action) const;
 
@@ -89,6 +96,11 @@ class ReplayWorld {
   std::string describe(const Action& action) const;
   // Paths in the level scene: of a button, and of the antennas a view lines up (from, to).
   std::string buttonPath(int button) const;
+  const game::MyButton& button(int index) const;
+  const platform::Camera& camera() const;
+  const platform::Scene& levelScene() const { return *levelScene_; }
+  const platform::Engine& engine() const { return engine_; }
+  const game::GameControler& controler() const { return *controler_; }
   std::pair<std::string, std::string> viewAntennaPaths(int view) const;
 
  private:

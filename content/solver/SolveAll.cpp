@@ -27,7 +27,7 @@ nlohmann::json toJson(const SolveResult& r) {
           {"error", r.error},       {"logProblems", r.logProblems},
           {"difficulty",
            {r.difficulty.measured, r.difficulty.reachable, r.difficulty.dead, r.difficulty.decisions,
-            r.difficulty.error}}};
+            r.difficulty.error, r.difficulty.randomWin, r.difficulty.trapButtons, r.difficulty.views}}};
 }
 
 void fromJson(const nlohmann::json& j, SolveResult& r) {
@@ -42,7 +42,7 @@ void fromJson(const nlohmann::json& j, SolveResult& r) {
   r.error = j.at("error");
   r.logProblems = j.at("logProblems").get<std::vector<std::string>>();
   const nlohmann::json& d = j.at("difficulty");
-  r.difficulty = {d.at(0), d.at(1), d.at(2), d.at(3), d.at(4)};
+  r.difficulty = {d.at(0), d.at(1), d.at(2), d.at(3), d.at(4), d.at(5), d.at(6), d.at(7)};
 }
 
 struct Worker {

@@ -1,7 +1,11 @@
 #include "content/solver/StateSpace.hpp"
 
+#include <algorithm>
 #include <deque>
+#include <set>
 #include <utility>
+
+#include "content/solver/RandomPlayer.hpp"
 
 namespace content {
 
@@ -84,13 +88,17 @@ Difficulty StateSpace::difficulty(const ActionList& solution) const {
   std::vector<std::vector<bool>> seen(states_.size(), std::vector<bool>(startLives_ + 1, false));
   std::deque<std::pair<int, int>> open{{0, startLives_}};
   seen[0][static_cast<std::size_t>(startLives_)] = true;
+  std::set<int> traps;
   while (!open.empty()) {
     const auto [s, lives] = open.front();
     open.pop_front();
     ++d.reachable;
-    if (!win[static_cast<std::size_t>(s)][static_cast<std::size_t>(lives)]) ++d.dead;
+    const bool winnable = win[static_cast<std::size_t>(s)][static_cast<std::size_t>(lives)];
+    if (!winnable) ++d.dead;
     for (const Move& move : states_[static_cast<std::size_t>(s)].moves) {
       const int left = livesAfter(move, lives);
+      const bool spoils = winnable && move.to >= 0 && (left == 0 || !win[static_cast<std::size_t>(move.to)][static_cast<std::size_t>(left)]);
+      if (move.livesLost != 0 || move.to == kLastLifeLost || spoils) traps.insert(move.action.button);
       if (left == 0 || move.to == kFinished) continue;
       std::vector<bool>& seenWith = seen[static_cast<std::size_t>(move.to)];
       if (seenWith[static_cast<std::size_t>(left)]) continue;
@@ -98,6 +106,10 @@ Difficulty StateSpace::difficulty(const ActionList& solution) const {
       open.emplace_back(move.to, left);
     }
   }
+  d.trapButtons = static_cast<int>(traps.size());
+  d.randomWin = randomPlayerWins(*this);
+  d.views = static_cast<int>(std::count_if(solution.begin(), solution.end(),
+                                           [](const Action& a) { return a.view != Action::kKeepView; }));
   // Along the shortest way (which loses no life): choices where a wrong one cannot be undone.
   int at = 0;
   for (const Action& step : solution) {

@@ -19,6 +19,13 @@ struct Difficulty {
   int decisions = 0;
   // Why the level could not be measured (too many states).
   std::string error;
+  // The chance that a player picking at random finishes with the level's lives (randomPlayerWins).
+  double randomWin = 0;
+  // Buttons whose tap, at some state reachable from the start, costs a life or leaves the level
+  // unfinishable with the lives left.
+  int trapButtons = 0;
+  // Views that line up perspective antennas in the solution.
+  int views = 0;
 };
 
 // Every state of a level reachable from its start, each explored once by the real game headless
@@ -59,12 +66,12 @@ class StateSpace {
   bool nextSafeMove(int state, int lives, Action* move) const;
   // The measure, along `solution` (a shortest way from the start).
   Difficulty difficulty(const ActionList& solution) const;
+  // Lives left after `move` from a state with `lives`; 0 when none (or not known) are.
+  static int livesAfter(const Move& move, int lives);
 
  private:
   // Per state and lives (1 to startLives): whether the level can still be finished.
   std::vector<std::vector<bool>> finishable() const;
-  // Lives left after `move` from a state with `lives`; 0 when none (or not known) are.
-  static int livesAfter(const Move& move, int lives);
 
   std::vector<State> states_;
   std::unordered_map<std::string, int> index_;

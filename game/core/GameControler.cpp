@@ -7,6 +7,7 @@
 #include "game/core/Hook.hpp"
 #include "game/core/LifesUI.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/Switcher.hpp"
 #include "game/core/RequiredParts.hpp"
 #include "game/core/Switcher.hpp"
 #include "game/levels/LevelGrid.hpp"
@@ -173,18 +174,19 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  if (MyButton* under = ButtonUnder(platform::PointerPress::of(engine())))
-    activeButton = platform::refTo(under);
+  if (MyButton* picked = PickButton(platform::PointerPress::of(engine())))
+    activeButton = platform::refTo(picked);
   if (!activeButton) return;
   activeButton->ZoomIn();
   if (isItMain) activeButton->PlayButtonClickSound();
 }
 
-MyButton* GameControler::ButtonUnder(const platform::PointerPress& press) const {
+MyButton* GameControler::PickButton(const platform::PointerPress& press) const {
   auto hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtons));
   if (hits.empty()) hits = press.worldHitsOn(static_cast<platform::LayerMask>(layerButtonkHelpers));
+
   const platform::Transform& camera = cam->transform();
-  MyButton* nearest = nullptr;
+  MyButton* picked = nullptr;
   float best = kNoButtonYet;
   for (const auto& hit : hits) {
     platform::GameObject& hitObject = hit.collider->gameObject();
@@ -199,11 +201,11 @@ MyButton* GameControler::ButtonUnder(const platform::PointerPress& press) const 
     }
     const float distance = glm::distance(measured.position(), camera.position());
     if (distance < best) {
-      nearest = button;
+      picked = button;
       best = distance;
     }
   }
-  return nearest;
+  return picked;
 }
 
 // A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog

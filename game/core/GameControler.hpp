@@ -71,9 +71,9 @@ class GameControler : public platform::Component {
   platform::Color32 GetRedColor() const { return red; }
   float GetShadeStrength() const { return shadeStrength; }
 
-  // The button a press there would press: the nearest enabled one under it (a switcher seen
-  // edge-on is passed by); nullptr for none.
-  MyButton* ButtonUnder(const platform::PointerPress& press) const;
+  // The button a press goes down on: the nearest of those its ray meets (their helpers when it
+  // meets none), switchers seen edge-on left out; nullptr for none.
+  MyButton* PickButton(const platform::PointerPress& press) const;
 
   void onCreate() override;
   void onFrame() override;

@@ -103,7 +103,7 @@ std::vector<std::string> LevelStateKey::viewFreeButtons(const platform::Scene& l
     const platform::Vec3 onScreen = camera->worldToScreenPoint(object.transform().position());
     if (onScreen.z <= 0) continue;
     const platform::PointerPress press = platform::PointerPress::at(level.engine(), platform::Vec2(onScreen));
-    if (press.overUi() || controler->ButtonUnder(press) != button) continue;
+    if (press.overUi() || controler->PickButton(press) != button) continue;
     Cable* cable = object.getComponentInChildren<Cable>(true);
     if (!cable) continue;
     SignalReach reach;

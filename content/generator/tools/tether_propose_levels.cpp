@@ -1,13 +1,16 @@
 // Proposes levels for a mix of mechanics and a target measure, each proven by the solver.
 // Writes each kept candidate as DIR/<name>.level (solution and trap included) and prints its
-// measure; exits 1 when no candidate met the target within the tries. content/levels/README.md
-// lists the mix and target entries.
+// measure; exits 1 when no candidate met the target within the tries. A candidate that repeats a
+// level of --unlike (the levels of its ORDER; the shipped ones by default) is left.
+// content/levels/README.md lists the mix and target entries.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "content/generator/LevelProposer.hpp"
+#include "content/levels/LevelOrder.hpp"
+#include "content/levels/LevelParser.hpp"
 #include "content/solver/QuietLog.hpp"
 #include "content/solver/ToolHelp.hpp"
 #include "platform/services/AtomicFile.hpp"
@@ -16,15 +19,29 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tether_propose_levels [--mix LIST] [--target LIST] [--seed S] [--count K] [--tries T]\n"
-    "                             [--position P] [--max-states N] [--out DIR]\n"
+    "                             [--position P] [--max-states N] [--out DIR] [--unlike DIR]\n"
     "Proposes levels for a mix of mechanics and a target measure, each proven by the solver, and\n"
     "writes each kept one as DIR/<name>.level; exits 1 when none met the target within the tries.\n"
-    "content/levels/README.md lists the mix and target entries.\n";
+    "A candidate that repeats a level of --unlike (the levels of its ORDER; the shipped ones by\n"
+    "default) is left. content/levels/README.md lists the mix and target entries.\n";
 
 struct Options {
   content::ProposalRequest request;
   std::filesystem::path out = ".";
+  std::filesystem::path unlike = std::filesystem::path(TETHER_SOURCE_DIR) / "content" / "levels";
 };
+
+// The levels listed in `folder`'s ORDER, read from their sources; false with one line.
+bool readUnlike(const std::filesystem::path& folder, std::vector<content::NamedLevel>* levels) {
+  try {
+    for (const std::string& name : content::readLevelOrder((folder / "ORDER").string()))
+      levels->push_back({name, content::readLevel((folder / (name + ".level")).string())});
+  } catch (const content::LevelSourceError& e) {
+    std::fprintf(stderr, "tether_propose_levels: --unlike: %s\n", e.what());
+    return false;
+  }
+  return true;
+}
 
 bool number(const std::string& option, const char* text, int low, int* value) {
   const std::string word = text;
@@ -64,6 +81,8 @@ bool parse(int argc, char** argv, Options* options) {
       if (!number(arg, value, 1, &r.maxStates)) return false;
     } else if (arg == "--out") {
       options->out = value;
+    } else if (arg == "--unlike") {
+      options->unlike = value;
     } else {
       std::fprintf(stderr, "tether_propose_levels: unknown option \"%s\"\n", arg.c_str());
       return false;
@@ -84,7 +103,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   Options options;
-  if (!parse(argc, argv, &options)) return 2;
+  if (!parse(argc, argv, &options) || !readUnlike(options.unlike, &options.request.unlike)) return 2;
   std::error_code ec;
   std::filesystem::create_directories(options.out, ec);
   if (ec) {
@@ -106,8 +125,9 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: %s\n", file.string().c_str(), content::describeMeasure(c.measure).c_str());
   }
-  std::printf("%zu of %d wanted after %d tries (%d built, %d proven)\n", proposals.candidates.size(),
-              options.request.count, proposals.tries, proposals.built, proposals.proven);
+  std::printf("%zu of %d wanted after %d tries (%d built, %d repeating a level and %d hopeless left, %d proven)\n",
+              proposals.candidates.size(), options.request.count, proposals.tries, proposals.built,
+              proposals.clones, proposals.hopeless, proposals.proven);
   if (!proposals.candidates.empty()) return 0;
   std::fprintf(stderr, "tether_propose_levels: no candidate met the target (%s) within %d tries\n",
                content::describeTarget(options.request.target).c_str(), proposals.tries);

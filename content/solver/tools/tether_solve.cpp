@@ -123,7 +123,8 @@ void report(const content::SolveResult& r, bool shortest) {
   if (!d.error.empty())
     std::printf("  measure: %s\n", d.error.c_str());
   else if (d.measured)
-    std::printf("  measure: %d reachable states, %d dead, %d decisions\n", d.reachable, d.dead, d.decisions);
+    std::printf("  measure: %d reachable states, %d dead, %d decisions, random play %s, %d trap buttons, %d views\n",
+                d.reachable, d.dead, d.decisions, content::randomPlay(d).c_str(), d.trapButtons, d.views);
 }
 
 }  // namespace

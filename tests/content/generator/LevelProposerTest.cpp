@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/generator/LevelProposer.hpp"
+#include "content/generator/RandomLevel.hpp"
 #include "content/levels/LevelBuilder.hpp"
 #include "content/levels/LevelParser.hpp"
 #include "content/solver/QuietLog.hpp"
@@ -96,6 +97,22 @@ TEST_F(LevelProposerTest, ATargetOutOfReachFindsNothingWithinTheTries) {
   EXPECT_EQ(proposals.tries, 6);
 }
 
+// A candidate that repeats a level it is told to be unlike is left before the solver plays it.
+TEST_F(LevelProposerTest, ACandidateRepeatingAGivenLevelIsLeft) {
+  ProposalRequest request;
+  request.mix.hooks = 10;
+  request.mix.barbs = 6;
+  request.tries = 1;
+  std::optional<std::string> body;
+  for (request.seed = 1; !body; ++request.seed) body = randomLevelBody(request.mix, request.seed * 7919u);
+  --request.seed;
+  request.unlike = {{"Original", parseLevel(*body + "solution s1\n", "Original.level")}};
+  const Proposals proposals = proposeLevels(request);
+  EXPECT_EQ(proposals.built, 1);
+  EXPECT_EQ(proposals.clones, 1);
+  EXPECT_EQ(proposals.proven, 0);
+}
+
 TEST(LevelMixOptions, ABadEntryIsNamed) {
   struct Case {
     const char* text;
@@ -106,7 +123,7 @@ TEST(LevelMixOptions, ABadEntryIsNamed) {
                         Case{"hooks=2,rings=2", true, "rings"}, Case{"zero=1", true, "zero"},
                         Case{"perspective=3", true, "perspective"}, Case{"hooks", true, "hooks"},
                         Case{"shortest=5-2", false, "shortest"}, Case{"depth=3", false, "depth"},
-                        Case{"dead=-1", false, "dead"}}) {
+                        Case{"dead=-1", false, "dead"}, Case{"turners=1,held=2", true, "held"}}) {
     LevelMix mix;
     LevelTarget target;
     std::string error;
@@ -116,7 +133,7 @@ TEST(LevelMixOptions, ABadEntryIsNamed) {
   LevelMix mix;
   std::string error;
   ASSERT_TRUE(parseMix("hooks=5,barbs=3,one=2,perspective=2,rings=1,backers=2", &mix, &error)) << error;
-  EXPECT_EQ(describeMix(mix), "hooks=5,barbs=3,turners=0,switchers=0,zero=0,one=2,two=0,perspective=2,rings=1,backers=2");
+  EXPECT_EQ(describeMix(mix), "hooks=5,barbs=3,turners=0,held=0,switchers=0,zero=0,one=2,two=0,perspective=2,rings=1,backers=2");
 }
 
 }  // namespace

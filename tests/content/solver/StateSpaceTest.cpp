@@ -23,12 +23,15 @@ TEST_F(StateSpaceTest, MeasureCountsEveryStateWithItsLives) {
   struct Case {
     SolverLevel level;
     int reachable, dead, decisions;
+    double randomWin;
+    int trapButtons;
   };
   // Blocking: the start and the state with the struck hook gone; two lives add both with one
-  // life left (the wrong tap bounces back). Together: the one tap collides, so the start is
-  // dead. A row of three: every subset of the hooks still there.
-  const Case cases[] = {{blocking(), 2, 0, 0}, {blocking(19), 4, 0, 0}, {together(), 1, 1, 0},
-                        {rowOfHooks<3>(), 7, 0, 0}};
+  // life left (the wrong tap bounces back). A random player taps the right button first one time
+  // in two, and with a second life has another go. Together: the one tap collides, so the start
+  // is dead. A row of three: every subset of the hooks still there, every tap right.
+  const Case cases[] = {{blocking(), 2, 0, 0, 0.5, 1}, {blocking(19), 4, 0, 0, 0.75, 1},
+                        {together(), 1, 1, 0, 0, 1}, {rowOfHooks<3>(), 7, 0, 0, 1, 0}};
   for (const Case& c : cases) {
     const SolveResult result = solve(c.level, {.measure = true});
     ASSERT_TRUE(result.error.empty()) << result.error;
@@ -37,7 +40,36 @@ TEST_F(StateSpaceTest, MeasureCountsEveryStateWithItsLives) {
     EXPECT_EQ(d.reachable, c.reachable) << c.level.name;
     EXPECT_EQ(d.dead, c.dead) << c.level.name;
     EXPECT_EQ(d.decisions, c.decisions) << c.level.name;
+    EXPECT_NEAR(d.randomWin, c.randomWin, 1e-9) << c.level.name;
+    EXPECT_EQ(d.trapButtons, c.trapButtons) << c.level.name;
+    EXPECT_EQ(d.views, 0) << c.level.name;
   }
+}
+
+// The random player over states made by hand: a way back makes a cycle, solved exactly; a turn
+// that lines up a pair is one choice, whatever can be tapped after it.
+TEST_F(StateSpaceTest, RandomPlayerFinishesWithTheChanceOfTheChainOfStates) {
+  constexpr int keep = Action::kKeepView;
+  StateSpace cycle;
+  cycle.add("start", {}, 1);
+  cycle.add("next", {}, 1);
+  cycle.addMove(0, {{keep, 0}, 1, 0});
+  cycle.addMove(0, {{keep, 1}, StateSpace::kLastLifeLost, 1});
+  cycle.addMove(1, {{keep, 0}, 0, 0});
+  cycle.addMove(1, {{keep, 1}, StateSpace::kFinished, 0});
+  // p0 = p1 / 2, p1 = p0 / 2 + 1 / 2.
+  EXPECT_NEAR(cycle.difficulty({}).randomWin, 1.0 / 3, 1e-12);
+
+  StateSpace views;
+  views.add("start", {}, 1);
+  views.addMove(0, {{keep, 0}, StateSpace::kFinished, 0});
+  views.addMove(0, {{0, 0}, StateSpace::kLastLifeLost, 1});
+  views.addMove(0, {{0, 1}, StateSpace::kLastLifeLost, 1});
+  views.addMove(0, {{0, 2}, StateSpace::kFinished, 0});
+  const Difficulty d = views.difficulty({{0, 2}});
+  EXPECT_NEAR(d.randomWin, 0.5 + 0.5 / 3, 1e-12);
+  EXPECT_EQ(d.trapButtons, 2);
+  EXPECT_EQ(d.views, 1);
 }
 
 // The hint's question: from a state reached in play, the next move of a shortest way that loses
