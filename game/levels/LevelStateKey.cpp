@@ -99,10 +99,12 @@ std::vector<std::string> LevelStateKey::viewFreeButtons(const platform::Scene& l
   for (MyButton* button : allIn<MyButton>(level)) {
     const platform::GameObject& object = button->gameObject();
     if (!object.getComponent<Starter>() && !object.getComponent<Turner>()) continue;
-    // A tap on its middle must press it, not a nearer button in front.
-    const platform::Vec3 onScreen = camera->worldToScreenPoint(object.transform().position());
-    if (onScreen.z <= 0) continue;
-    const platform::PointerPress press = platform::PointerPress::at(level.engine(), platform::Vec2(onScreen));
+    // On screen, and a tap on its middle must press it, not a nearer button in front.
+    const platform::Vec3 middle = object.transform().position();
+    const platform::Vec3 seen = camera->worldToViewportPoint(middle);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+    const platform::PointerPress press =
+        platform::PointerPress::at(level.engine(), platform::Vec2(camera->worldToScreenPoint(middle)));
     if (press.overUi() || controler->PickButton(press) != button) continue;
     Cable* cable = object.getComponentInChildren<Cable>(true);
     if (!cable) continue;
