@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/RegularFile.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/services/MainThreadQueue.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/SystemServices.hpp"
 #include "platform/services/UserDataFolder.hpp"
@@ -90,6 +91,23 @@ GameRun::~GameRun() {
 void GameRun::setAsleep(bool asleep) {
   runtime_->setAsleep(asleep);
   last_ = SDL_GetPerformanceCounter();  // time asleep is not game time
+}
+
+double GameRun::restFor() const {
+  if (exact_) return 0;
+  double rest = std::min(runtime_->engine().restFor(), script_.restFor());
+  const double frame = 1.0 / std::max(1, runtime_->engine().targetFrameRate());
+  for (const int last : {options_.frames, options_.screenshotPath.empty() ? -1 : shotFrame_})
+    if (last >= 0) rest = std::min(rest, (last - frameNumber_ - 1) * frame);
+  return std::max(0.0, rest);
+}
+
+void GameRun::rested(double seconds) {
+  frameNumber_ += int(seconds * std::max(1, runtime_->engine().targetFrameRate()));
+}
+
+void GameRun::wakeWith(std::function<void()> wake) {
+  runtime_->engine().system<MainThreadQueue>().wake()->set(std::move(wake));
 }
 
 std::optional<int> GameRun::frame() {

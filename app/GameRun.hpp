@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,15 @@ class GameRun {
   // Frames last the exact frame time, so no frame waits for the clock.
   bool exact() const { return exact_; }
   int targetFrameRate() { return runtime_->engine().targetFrameRate(); }
+  // After a frame: how long the loop may wait for an event before the run has anything due
+  // (the engine's rest, the script's next action, the last frame); 0 for exact frames.
+  double restFor() const;
+  // The loop waited `seconds` for an event: the frames that time stands for count toward
+  // --frames, so a run of N frames lasts as long at rest as in motion.
+  void rested(double seconds);
+  // How other threads (results of work, the publisher's callbacks) wake a resting loop.
+  void wakeWith(std::function<void()> wake);
+  platform::Engine& engine() { return runtime_->engine(); }
 
  private:
   GameRun(const AppOptions& options, std::vector<ScriptStep> steps, std::unique_ptr<Runtime> runtime,

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Trace.hpp"
 #include "platform/core/Log.hpp"
@@ -86,6 +87,12 @@ void ScriptRunner::start(const ScriptStep& step, double time, float dt) {
         }
       },
       step.action);
+}
+
+double ScriptRunner::restFor() const {
+  if (!gestures_.empty()) return 0;
+  if (next_ >= steps_.size()) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, steps_[next_].at - engine_.time().time);
 }
 
 bool ScriptRunner::beforeFrame(float dt) {

@@ -15,6 +15,8 @@ class ScriptRunner {
   // Call before each frame, which will last `dt`; queues the input due by its end. False once a
   // stop is reached.
   bool beforeFrame(float dt);
+  // Game time until the next action is due; 0 while a gesture is under way.
+  double restFor() const;
 
  private:
   struct Gesture {

@@ -26,6 +26,7 @@
 #include "game/levels/HintTables.hpp"
 #include "game/levels/LevelContainer.hpp"
 #include "game/levels/LevelCounter.hpp"
+#include "game/ui/UIManager.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/Input.hpp"
@@ -255,6 +256,38 @@ void ShippedLevelAtRest(benchmark::State& state) {
   timeFramesAtRest(state, game);
 }
 BENCHMARK(ShippedLevelAtRest)->Apply(eachLargestLevel)->Unit(benchmark::kMicrosecond);
+
+// The open menu with nothing moving, to set against ShippedLevelAtRest.
+void MenuAtRest(benchmark::State& state) {
+  const int position = largestLevels().front().position;
+  ShippedGame game(position, position);
+  game.engine().findFirst<game::UIManager>()->MenuOn();
+  game.frames(120);
+  timeFramesAtRest(state, game);
+}
+BENCHMARK(MenuAtRest)->Unit(benchmark::kMicrosecond);
+
+// The frames that open the menu, from the press on for half a second; worst_us is the opening.
+void MenuOpening(benchmark::State& state) {
+  const int position = largestLevels().front().position;
+  ShippedGame game(position, position);
+  auto& menu = *game.engine().findFirst<game::UIManager>();
+  FrameFigures figures;
+  for (auto _ : state) {
+    menu.MenuOn();
+    for (int i = 0; i < 30; ++i) {
+      figures.begin();
+      game.frame();
+      figures.end();
+    }
+    state.PauseTiming();
+    menu.MenuOff();
+    game.frames(60);
+    state.ResumeTiming();
+  }
+  figures.report(state);
+}
+BENCHMARK(MenuOpening)->Unit(benchmark::kMillisecond);
 
 // Frames while the level's trap plays out: its first hook retracts into another, bounces and a
 // life is lost. One iteration is the tap and the 1.5 s after it; the game restarts (untimed)

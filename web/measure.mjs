@@ -95,9 +95,12 @@ try {
   const hooks = (name) => (fs.readFileSync(`content/levels/${name}.level`, 'utf8').match(/^hook /gm) || []).length;
   const largest = order.reduce((best, name) => (hooks(name) > hooks(best) ? name : best));
   const at = order.indexOf(largest);
-  for (let run = 0; run < 3; run++) {
+  // A desktop window, and a phone whose pixel ratio of 3 the page draws at 2.
+  const screens = [['1280x720', { width: 1280, height: 720 }],
+                   ['390x844 at ratio 3', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]];
+  for (const [screenName, viewport] of screens) for (let run = 0; run < 3; run++) {
     const page = await (await browser.createBrowserContext()).newPage();
-    await page.setViewport({ width: 1280, height: 720 });
+    await page.setViewport(viewport);
     // Each animation frame's work, and when each trace line came (the frame loop skips frames
     // at rest, so animation frames are not the game's frames).
     await page.evaluateOnNewDocument(() => {
@@ -131,9 +134,9 @@ try {
     const before = longest(tapped[0] - 1000, tapped[0] - 20);
     // When each came, from the tap: the read ahead starts on the next frame, the load is at the end.
     const when = ([t, d]) => `${d.toFixed(1)} (${((t - tapped[0]) / 1000).toFixed(2)} s)`;
-    console.log(`restart of ${largest} (${hooks(largest)} hooks) in the page: longest frames ` +
+    console.log(`restart of ${largest} (${hooks(largest)} hooks) in the page at ${screenName}: longest frames ` +
                 `${change.slice(0, 3).map(when).join(', ')} ms, load at ${((loaded[0] - tapped[0]) / 1000).toFixed(2)} s; ` +
-                `over 16.7 ms: ${change.filter(([, d]) => d > 1000 / 60).length}; in the second before, ${before[0][1].toFixed(1)} ms`);
+                `over 16.7 ms: ${change.filter(([, d]) => d > 1000 / 60).length}, over 25 ms: ${change.filter(([, d]) => d > 25).length}; in the second before, ${before[0][1].toFixed(1)} ms`);
     await page.browserContext().close();
   }
 } finally {

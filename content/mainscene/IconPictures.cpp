@@ -184,6 +184,8 @@ const std::map<std::string, Shape>& shapes() {
                            stroke(x, y, 0.72f, 0.74f, 0.84f, 0.87f, 0.035f);
          return roundedTile(x, y, 0) && !tick;
        }},
+      // The hint's marker round the button to tap.
+      {"ring", [](float x, float y) { return ring(x, y, 0.5f, 0.5f, 0.48f, 0.09f); }},
       // A screen with a play sign: the next level comes after an advert.
       {"advert", [](float x, float y) {
          const bool screen = box(x, y, 0.1f, 0.22f, 0.9f, 0.78f) && !box(x, y, 0.16f, 0.28f, 0.84f, 0.72f);
@@ -194,7 +196,7 @@ const std::map<std::string, Shape>& shapes() {
 }
 
 // Pictures drawn as they are; every other one is a round button with its shape drawn dark on it.
-bool isSolid(const std::string& name) { return name == "life" || name.starts_with("tile"); }
+bool isSolid(const std::string& name) { return name == "life" || name == "ring" || name.starts_with("tile"); }
 
 // 4 x 4 samples a pixel, for smooth edges. A solid picture may have an `inner` shape: outside it
 // the picture is dark, a rim. A button is a whole disc, so nothing behind shows through it.

@@ -22,7 +22,9 @@
 #include "game/ui/NightModeManager.hpp"
 #include "game/ui/Quit.hpp"
 #include "game/ui/Rate.hpp"
+#include "game/ui/ScreenLayout.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/ui/UiInk.hpp"
 #include "game/ui/Vibration.hpp"
 #include "game/ui/ads.hpp"
 #include "platform/audio/AudioManagerObject.hpp"
@@ -51,27 +53,27 @@ constexpr const char* kFaderMaterial = "Materials/MainFader";
 // Reference units of the UI (a phone held upright); a half-way match keeps landscape windows
 // from shrinking the buttons to nothing.
 constexpr Vec2 kReference{1080, 1920};
-// Four rows of menu buttons fit above the level grid in a landscape window.
+// Sizes in reference units; where things go is the screen layout's (game::ScreenLayout).
 constexpr float kButtonSize = 124;
-constexpr float kMenuStep = 136;
-constexpr float kMenuMargin = 100;
 constexpr float kArrowSize = 120;
 constexpr float kArrowScale = 1.5f;
-// The arrows stand in the bottom corners, clear of a framed sculpture at 16:9 and 9:16.
-constexpr Vec2 kArrowPosition{170, 190};
 // The lives row scales its icons to 1.8 at rest (2.2 when a life pops).
 constexpr float kLifeSize = 44;
 constexpr float kLifeSpacing = 100;
-// The play buttons (hint, restart) in the top right row, left of the level's number, clear of
-// the sculpture and of the open menu.
 constexpr float kPlayButtonSize = 120;
-constexpr Vec2 kRestartPosition{-370, -100}, kHintPosition{-500, -100};
-// The hearts lie under the level's number.
-constexpr float kLifeRowDrop = 220;
+constexpr float kLabelFont = 28;
+constexpr float kMarkerSize = 190;
 // Just past the camera's near plane, in front of any level.
 constexpr float kFaderDistance = 0.5f;
 
 Ref<GameObject> ref(GameObject& object) { return platform::refTo(&object); }
+
+// Texts and backings keep their contrast by day and by night.
+void ink(GameObject& object, const platform::Color& day, const platform::Color& night) {
+  auto& colors = object.addComponent<game::UiInk>();
+  colors.day = day;
+  colors.night = night;
+}
 
 GameObject& uiObject(platform::Scene& scene, const char* name, GameObject& parent, Vec2 anchor, Vec2 position,
                      Vec2 size) {
@@ -94,6 +96,20 @@ GameObject& button(platform::Scene& scene, const char* name, GameObject& canvas,
   object.addComponent<platform::UiButton>().setTints({1, 1, 1, 1}, MainScenePalette::kButtonPressed,
                                                       MainScenePalette::kButtonOff);
   object.setActive(shown);
+  return object;
+}
+
+// A menu icon with its name under it.
+GameObject& labelled(platform::Scene& scene, const char* name, GameObject& canvas, const std::string& picture,
+                     const char* label) {
+  GameObject& object = button(scene, name, canvas, picture, {0, 0}, {0, 0}, kButtonSize, false);
+  GameObject& line = uiObject(scene, "Label", object, {0.5f, 0}, {0, -8}, {200, 44});
+  line.getComponent<platform::UiRect>()->setPivot({0.5f, 1});
+  auto& text = line.addComponent<platform::UiText>();
+  text.setText(label);
+  text.setFontSize(kLabelFont);
+  // A press on the name is a press on its icon.
+  ink(line, MainScenePalette::kInk, MainScenePalette::kInkNight);
   return object;
 }
 
@@ -132,9 +148,8 @@ GameObject& buildCamera(platform::Scene& scene) {
 
 // Top right, under the level's number and clear of the sculpture; as many hearts show as the
 // level has lives.
-void buildLives(platform::Scene& scene, GameObject& canvas) {
-  GameObject& row = uiObject(scene, "Lifes", canvas, {1, 1}, {-kMenuMargin - kLifeSpacing, -kLifeRowDrop},
-                             {3 * kLifeSpacing, kLifeSpacing});
+GameObject& buildLives(platform::Scene& scene, GameObject& canvas) {
+  GameObject& row = uiObject(scene, "Lifes", canvas, {1, 1}, {0, 0}, {3 * kLifeSpacing, kLifeSpacing});
   auto& lifes = row.addComponent<game::LifesUI>();
   // Early levels have one life: the first heart sits in the middle, the others either side.
   for (const float slot : {0.f, -1.f, 1.f}) {
@@ -148,55 +163,78 @@ void buildLives(platform::Scene& scene, GameObject& canvas) {
     image.setRaycastTarget(false);
     lifes.lifes.push_back(ref(icon));
   }
+  return row;
 }
 
 // Restarts the level without losing a life.
-void buildRestart(platform::Scene& scene, GameObject& canvas) {
-  button(scene, "Restart", canvas, "restart", {1, 1}, kRestartPosition, kPlayButtonSize, true)
-      .addComponent<game::RestartButton>();
+GameObject& buildRestart(platform::Scene& scene, GameObject& canvas) {
+  GameObject& restart = button(scene, "Restart", canvas, "restart", {1, 1}, {0, 0}, kPlayButtonSize, true);
+  restart.addComponent<game::RestartButton>();
+  return restart;
 }
 
-// The next move that costs no life. Its short texts show at the top, level with the menu button.
-void buildHint(platform::Scene& scene, GameObject& canvas) {
-  GameObject& line = uiObject(scene, "Hint Text", canvas, {0.5f, 1}, {0, -kMenuMargin}, {700, 90});
+struct Hint {
+  GameObject* button;
+  GameObject* message;
+};
+
+// The next move that costs no life: its message on a backing of its own, and the ring that
+// marks a button to tap.
+Hint buildHint(platform::Scene& scene, GameObject& canvas) {
+  GameObject& message = uiObject(scene, "Hint Message", canvas, {0.5f, 1}, {0, 0}, {820, 84});
+  message.addComponent<platform::UiImage>().setRaycastTarget(false);
+  ink(message, MainScenePalette::kCard, MainScenePalette::kCardNight);
+  GameObject& line = uiObject(scene, "Text", message, {0, 0}, {0, 0}, {-24, 0});
+  line.getComponent<platform::UiRect>()->setAnchors({0, 0}, {1, 1});
   auto& text = line.addComponent<platform::UiText>();
   text.setFontSize(40);
-  text.setColor(MainScenePalette::kButton);
   text.setRaycastTarget(false);
-  button(scene, "Hint", canvas, "hint", {1, 1}, kHintPosition, kPlayButtonSize, true)
-      .addComponent<game::HintButton>()
-      .hintText = ref(line);
+  ink(line, MainScenePalette::kInk, MainScenePalette::kInkNight);
+  GameObject& marker = uiObject(scene, "Hint Marker", canvas, {0, 0}, {0, 0}, {kMarkerSize, kMarkerSize});
+  auto& ring = marker.addComponent<platform::UiImage>();
+  ring.setPicturePath(IconPictures::path("ring"));
+  ring.setColor(MainScenePalette::kHint);
+  ring.setRaycastTarget(false);
+  // Both show only while a hint does.
+  marker.setActive(false);
+  message.setActive(false);
+  GameObject& hint = button(scene, "Hint", canvas, "hint", {1, 1}, {0, 0}, kPlayButtonSize, true);
+  auto& asker = hint.addComponent<game::HintButton>();
+  asker.hintText = ref(message);
+  asker.marker = ref(marker);
+  return {&hint, &message};
 }
 
 // Top right, level with the menu button: the number of the level being played.
-void buildLevelLabel(platform::Scene& scene, GameObject& canvas) {
-  GameObject& label = uiObject(scene, "Level Label", canvas, {1, 1}, {-kMenuMargin - 80, -kMenuMargin}, {240, 120});
+GameObject& buildLevelLabel(platform::Scene& scene, GameObject& canvas) {
+  GameObject& label = uiObject(scene, "Level Label", canvas, {1, 1}, {0, 0}, {200, 124});
   auto& text = label.addComponent<platform::UiText>();
   text.setFontSize(64);
   text.setAlignment(platform::TextAlignment::kRight);
-  text.setColor(MainScenePalette::kButton);
   text.setRaycastTarget(false);
+  ink(label, MainScenePalette::kInk, MainScenePalette::kInkNight);
   label.addComponent<game::LevelLabel>();
+  return label;
 }
 
-// The open menu's level tiles, between its rows of buttons and the arrows; rows that do not fit
-// scroll.
+// The open menu's level tiles, between its icons and the arrows; rows that do not fit scroll.
 GameObject& buildLevelGrid(platform::Scene& scene, GameObject& canvas) {
-  constexpr float kTop = 590, kBottom = 320, kSide = 80;
-  GameObject& grid = uiObject(scene, "Level Grid", canvas, {0, 0}, {0, (kBottom - kTop) / 2},
-                              {-2 * kSide, -(kTop + kBottom)});
-  grid.getComponent<platform::UiRect>()->setAnchors({0, 0}, {1, 1});
+  GameObject& grid = uiObject(scene, "Level Grid", canvas, {0, 0}, {0, 0}, {800, 800});
   auto& tiles = grid.addComponent<game::LevelGrid>();
   tiles.openPicture = IconPictures::path("tile-open");
   tiles.finishedPicture = IconPictures::path("tile-done");
   tiles.tileColor = MainScenePalette::kButton;
-  tiles.numberColor = MainScenePalette::kButton;
-  tiles.finishedNumberColor = MainScenePalette::kDay;
+  tiles.numberColor = MainScenePalette::kInk;
+  tiles.numberColorNight = MainScenePalette::kInkNight;
+  tiles.lockedNumberColor = MainScenePalette::kLockedInk;
+  tiles.lockedNumberColorNight = MainScenePalette::kLockedInkNight;
+  tiles.finishedNumberColor = MainScenePalette::kInkOnButton;
   grid.setActive(false);
   return grid;
 }
 
 struct Menu {
+  GameObject* page;
   GameObject* levelGrid;
   GameObject* menuButton;
   GameObject* left;
@@ -211,40 +249,49 @@ struct Menu {
   GameObject* quit;
   GameObject* vibration;
   GameObject* colorBlind;
+  // In reading order, for the screen layout.
+  std::vector<GameObject*> icons;
 };
 
-// The menu button top left; the open menu in rows of three from there, clear of a framed
-// sculpture at 16:9 and 9:16; the arrows in the bottom corners.
+// The open menu is a page of its own: an opaque panel over the game, its labelled icons, the
+// level grid and the arrows. The panel keeps presses from the sculpture under it, but it is not
+// on the UI layer: a press on it is a press outside the menu's controls and closes the menu.
 Menu buildMenu(platform::Scene& scene, GameObject& canvas) {
-  const Vec2 topLeft{0, 1};
-  const auto slot = [](int column, int row) {
-    return Vec2(kMenuMargin + column * kMenuStep, -kMenuMargin - row * kMenuStep);
-  };
   Menu menu{};
+  menu.menuButton = &button(scene, "Menu", canvas, "menu", {0, 0}, {0, 0}, kButtonSize, true);
+  GameObject& page = scene.createObject("Menu Page", &canvas);
+  auto& pageRect = page.addComponent<platform::UiRect>();
+  pageRect.setAnchors({0, 0}, {1, 1});
+  pageRect.setSize({0, 0});
+  page.addComponent<platform::UiImage>();
+  ink(page, MainScenePalette::kDay, MainScenePalette::kNight);
+  page.setActive(false);
+  menu.page = &page;
   menu.levelGrid = &buildLevelGrid(scene, canvas);
-  menu.menuButton = &button(scene, "Menu", canvas, "menu", topLeft, slot(0, 0), kButtonSize, true);
-  menu.sound = &button(scene, "Sound", canvas, "sound", topLeft, slot(0, 0), kButtonSize, false);
-  menu.nightMode = &button(scene, "Night Mode", canvas, "night", topLeft, slot(1, 0), kButtonSize, false);
-  menu.fullScreen = &button(scene, "Full Screen", canvas, "fullscreen", topLeft, slot(2, 0), kButtonSize, false);
-  menu.quit = &button(scene, "Quit", canvas, "quit", topLeft, slot(1, 2), kButtonSize, false);
-  menu.vibration = &button(scene, "Vibration", canvas, "vibration", topLeft, slot(2, 2), kButtonSize, false);
-  menu.privacy = &button(scene, "Privacy Policy", canvas, "privacy", topLeft, slot(0, 1), kButtonSize, false);
-  menu.service = &button(scene, "Customer Service", canvas, "service", topLeft, slot(1, 1), kButtonSize, false);
-  menu.more = &button(scene, "More Games", canvas, "more", topLeft, slot(2, 1), kButtonSize, false);
-  menu.rate = &button(scene, "Rate", canvas, "rate", topLeft, slot(0, 2), kButtonSize, false);
+  menu.sound = &labelled(scene, "Sound", canvas, "sound", "Sound");
+  menu.nightMode = &labelled(scene, "Night Mode", canvas, "night", "Night");
+  menu.vibration = &labelled(scene, "Vibration", canvas, "vibration", "Vibrate");
+  menu.colorBlind = &labelled(scene, "Color Blind", canvas, "colorblind", "Colour-blind");
+  menu.fullScreen = &labelled(scene, "Full Screen", canvas, "fullscreen", "Full screen");
+  menu.privacy = &labelled(scene, "Privacy Policy", canvas, "privacy", "Privacy");
+  menu.service = &labelled(scene, "Customer Service", canvas, "service", "Help");
+  menu.more = &labelled(scene, "More Games", canvas, "more", "More games");
+  menu.rate = &labelled(scene, "Rate", canvas, "rate", "Rate");
+  menu.quit = &labelled(scene, "Quit", canvas, "quit", "Quit");
   menu.fullScreen->addComponent<game::Fullscreen>();
   menu.quit->addComponent<game::Quit>();
   menu.more->addComponent<game::MoreGames>();
   menu.rate->addComponent<game::Rate>();
   menu.vibration->addComponent<game::Vibration>();
-  menu.colorBlind = &button(scene, "Color Blind", canvas, "colorblind", topLeft, slot(0, 3), kButtonSize, false);
   menu.colorBlind->addComponent<game::ColorBlindSwitch>();
+  menu.icons = {menu.sound,   menu.nightMode, menu.vibration, menu.colorBlind, menu.fullScreen,
+                menu.privacy, menu.service,   menu.more,      menu.rate,       menu.quit};
 
-  menu.left = &button(scene, "Left", canvas, "arrow", {0, 0}, kArrowPosition, kArrowSize, false);
+  menu.left = &button(scene, "Left", canvas, "arrow", {0, 0}, {0, 0}, kArrowSize, false);
   menu.left->transform().setLocalScale({kArrowScale, kArrowScale, 1});
   // The icon setting mirrors the right arrow's picture, or swaps it for the advert sign.
-  menu.right = &button(scene, "Right", canvas, "arrow", {1, 0}, {-kArrowPosition.x, kArrowPosition.y}, kArrowSize,
-                       false);
+  menu.right = &button(scene, "Right", canvas, "arrow", {0, 0}, {0, 0}, kArrowSize, false);
+  menu.right->transform().setLocalScale({kArrowScale, kArrowScale, 1});
   return menu;
 }
 
@@ -263,18 +310,32 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   canvasScale.setReferenceResolution(kReference);
   canvasScale.setMatchWidthOrHeight(0.5f);
 
+  GameObject& lives = buildLives(scene, canvas);
+  GameObject& restart = buildRestart(scene, canvas);
+  const Hint hint = buildHint(scene, canvas);
+  GameObject& label = buildLevelLabel(scene, canvas);
+  const Menu menu = buildMenu(scene, canvas);
+
+  // Over the open menu's page too: an arrow step shows it there.
   GameObject& number = uiObject(scene, "Level Number", canvas, {0.5f, 0.5f}, {0, 0}, {800, 400});
   auto& text = number.addComponent<platform::UiText>();
   text.setFontSize(300);
-  text.setColor(MainScenePalette::kButton);
+  ink(number, MainScenePalette::kInk, MainScenePalette::kInkNight);
   // Shown only during transitions; it must never take a press meant for the menu.
   text.setRaycastTarget(false);
 
-  buildLives(scene, canvas);
-  buildRestart(scene, canvas);
-  buildHint(scene, canvas);
-  buildLevelLabel(scene, canvas);
-  const Menu menu = buildMenu(scene, canvas);
+  auto& layout = canvas.addComponent<game::ScreenLayout>();
+  layout.menuButton = ref(*menu.menuButton);
+  layout.hintButton = ref(*hint.button);
+  layout.restartButton = ref(restart);
+  layout.levelLabel = ref(label);
+  layout.lives = ref(lives);
+  layout.hintMessage = ref(*hint.message);
+  layout.page = ref(*menu.page);
+  layout.levelGrid = ref(*menu.levelGrid);
+  layout.left = ref(*menu.left);
+  layout.right = ref(*menu.right);
+  for (GameObject* icon : menu.icons) layout.icons.push_back(ref(*icon));
 
   GameObject& counterObject = scene.createObject("LevelCounter");
   auto& counter = counterObject.addComponent<game::LevelCounter>();
@@ -303,6 +364,8 @@ void buildMainScene(platform::Scene& scene, const MainSceneOptions& options) {
   ui.levelGrid = ref(*menu.levelGrid);
   ui.vibration = ref(*menu.vibration);
   ui.colorBlind = ref(*menu.colorBlind);
+  ui.page = ref(*menu.page);
+  ui.playButtons = {ref(*hint.button), ref(restart)};
 
   auto& publisher = scene.createObject("Publisher").addComponent<game::ads>();
   publisher.kfxxbtn = ref(*menu.service);

@@ -7,12 +7,12 @@ namespace content {
 // in shade; by day the main scene darkens every piece (NightModeManager::piecesByDay), which
 // gives them 3:1 against the warm paper too.
 struct PiecePalette {
-  static constexpr platform::Color32 kEnd{146, 156, 186, 255};        // end plate and cylinder
-  static constexpr platform::Color32 kEndStick{178, 188, 212, 255};  // sticks drawn out behind
+  static constexpr platform::Color32 kEnd{178, 188, 214, 255};        // end plate and cylinder
+  static constexpr platform::Color32 kEndStick{196, 204, 226, 255};  // sticks drawn out behind
   static constexpr platform::Color32 kCable{168, 176, 200, 255};
   static constexpr platform::Color32 kBacker{214, 178, 120, 255};  // sand
   static constexpr platform::Color32 kBackerRim{186, 146, 92, 255};
-  static constexpr platform::Color32 kButtonBase{146, 156, 186, 255};
+  static constexpr platform::Color32 kButtonBase{178, 188, 214, 255};
   static constexpr platform::Color32 kStarter{252, 194, 20, 255};   // sun yellow
   static constexpr platform::Color32 kTurner{246, 140, 50, 255};    // orange
   static constexpr platform::Color32 kTurnerArrow{72, 84, 110, 255};
@@ -22,7 +22,7 @@ struct PiecePalette {
   static constexpr platform::Color32 kChannelZero{84, 162, 236, 255};
   static constexpr platform::Color32 kChannelOne{112, 190, 98, 255};
   static constexpr platform::Color32 kChannelTwo{230, 114, 194, 255};
-  static constexpr platform::Color32 kPerspective{150, 160, 190, 255};
+  static constexpr platform::Color32 kPerspective{180, 190, 216, 255};
   static constexpr platform::Color32 kAntennaDot{250, 244, 228, 255};
 };
 

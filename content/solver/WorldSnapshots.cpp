@@ -40,6 +40,23 @@ void closeFd(int& fd) {
   fd = -1;
 }
 
+// Holders reap their ended copies as they go, so that no zombie piles up, and a reaped copy's
+// CPU time is counted in its reaper's and so, in the end, in the search's.
+void reapEnded(int) {
+  const int saved = errno;
+  while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  errno = saved;
+}
+
+void reapCopiesAsTheyEnd() {
+  struct sigaction reap {};
+  reap.sa_handler = reapEnded;
+  reap.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+  sigemptyset(&reap.sa_mask);
+  ::sigaction(SIGCHLD, &reap, nullptr);
+}
+
 nlohmann::json toJson(const MoveReport& r, const std::vector<std::pair<int, std::string>>& problems) {
   return {{"outcome", static_cast<int>(r.outcome)},
           {"failedMove", r.failedMove},
@@ -109,7 +126,7 @@ WorldSnapshots::WorldSnapshots(const SolverLevel& level, const ReplaySettings& s
   // Holders whose parent has ended are handed to this one, which reaps every holder.
   ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 #endif
-  std::signal(SIGCHLD, SIG_IGN);
+  reapCopiesAsTheyEnd();
   closeFd(lifelineWrite_);
   for (int& fd : reportRead_) closeFd(fd);
   // The search repeats what the worlds log; they stay silent themselves.

@@ -35,6 +35,8 @@ class ArcBall : public platform::Component {
   // Lasts until the next Prepare.
   void DisableArcball() { disableAll = true; }
   void SetRotate(bool rot) { rotate = rot; }
+  // Whether a drag is turning the view now.
+  bool IsRotating() const { return rotate; }
   void ReadyForRecalculate(bool ready) { readyForRecalc = ready; }
   void StopArcBall(bool s) { stopArcBall = s; }
 

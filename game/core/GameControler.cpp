@@ -157,12 +157,17 @@ bool GameControler::TakesInput() const { return !blockInput && !arcBall->IsTutor
 void GameControler::onFrame() {
   if (!TakesInput()) return;
   if (platform::PublisherSdk::overlayShowingIn(engine())) {
+    HoverOff();
     DropGesture();
     return;
   }
   // The menu's level grid lies over the sculpture: its presses and drags are the grid's.
-  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) return;
+  if (levelGrid && levelGrid->gameObject().activeInHierarchy()) {
+    HoverOff();
+    return;
+  }
   const auto& input = engine().system<platform::Input>();
+  Hover(input);
   if (input.pointerDown()) PointerDown(input);
   if (input.pointerHeld() && wasClicked) PointerHeld(input);
   if (input.pointerUp()) PointerUp();
@@ -174,8 +179,14 @@ void GameControler::PointerDown(const platform::Input& input) {
   wasClicked = true;
   arcBall->SetRotate(false);
 
-  if (MyButton* picked = PickButton(platform::PointerPress::of(engine())))
-    activeButton = platform::refTo(picked);
+  const platform::PointerPress press = platform::PointerPress::of(engine());
+  // The UI is over the sculpture (the open menu's page covers it): a press there is the UI's,
+  // and neither presses a button nor turns the view.
+  if (press.overUi()) {
+    wasClicked = false;
+    return;
+  }
+  if (MyButton* picked = PickButton(press)) activeButton = platform::refTo(picked);
   if (!activeButton) return;
   activeButton->ZoomIn();
   if (isItMain) activeButton->PlayButtonClickSound();
@@ -206,6 +217,30 @@ MyButton* GameControler::PickButton(const platform::PointerPress& press) const {
     }
   }
   return picked;
+}
+
+// Looked for again only when the pointer moved, or a press or a drag just ended.
+void GameControler::Hover(const platform::Input& input) {
+  if (!input.pointerCanHover() || input.pointerHeld() || input.pointerDown() || input.pointerUp()) {
+    HoverOff();
+    return;
+  }
+  if (input.pointerPosition() == hoveredAt) return;
+  hoveredAt = input.pointerPosition();
+  const platform::PointerPress press = platform::PointerPress::of(engine());
+  MyButton* under = press.overUi() ? nullptr : PickButton(press);
+  if (under == hoveredButton.get()) return;
+  if (hoveredButton) hoveredButton->HoverOff();
+  hoveredButton = platform::refTo(under);
+  if (under) under->HoverOn();
+}
+
+void GameControler::HoverOff() {
+  hoveredAt = {-1, -1};
+  if (!hoveredButton) return;
+  // A held button lights its route itself.
+  if (hoveredButton.get() != activeButton.get()) hoveredButton->HoverOff();
+  hoveredButton.reset();
 }
 
 // A gesture that an overlay has seen is the overlay's, to its release: the tap that closes a dialog

@@ -89,6 +89,9 @@ class GameControler : public platform::Component {
   void PointerHeld(const platform::Input& input);
   void PointerUp();
   void DropGesture();
+  // A mouse resting on a button, nothing held: it lights faintly what the button would reach.
+  void Hover(const platform::Input& input);
+  void HoverOff();
 
   bool isInstance_ = false;  // the one Get() answers with
   platform::Ref<MusicPlayer> musicPlayer;
@@ -106,6 +109,8 @@ class GameControler : public platform::Component {
   int layerButtonkHelpers = Layers::mask(Layers::kButtonHelper);
   int lifes = 3;
   platform::Ref<MyButton> activeButton;
+  platform::Ref<MyButton> hoveredButton;
+  platform::Vec2 hoveredAt{-1, -1};
   platform::Ref<LevelManager> levelManager;
   platform::Ref<LevelGrid> levelGrid;
   bool isItMain = false;

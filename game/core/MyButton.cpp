@@ -65,6 +65,12 @@ void MyButton::ZoomIn() {
   if ((isStarter || isTurner) && cableInside->isActiveAndEnabled()) route.On(*cableInside);
 }
 
+void MyButton::HoverOn() {
+  if ((isStarter || isTurner) && cableInside->isActiveAndEnabled()) route.On(*cableInside, true);
+}
+
+void MyButton::HoverOff() { route.Off(); }
+
 void MyButton::ZoomOut() {
   route.Off();
   auto& tweens = Tweens();
@@ -90,6 +96,7 @@ void MyButton::PlayButtonLetterSound() {
 }
 
 void MyButton::Click() {
+  ++clicks;
   auto& tweens = Tweens();
   if (isSwitcher) {
     if (tweens.isTweening(&gameObject())) return;

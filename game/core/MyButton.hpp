@@ -24,10 +24,15 @@ class MyButton : public platform::Component {
   bool IsSwitcher() const { return isSwitcher; }
   void ZoomIn();
   void ZoomOut();
+  // The pointer rests on it (a mouse, nothing held): what it would reach lights faintly.
+  void HoverOn();
+  void HoverOff();
   void PlayButtonClickSound();
   void PlayButtonReleaseSound();
   void PlayButtonLetterSound();
   void Click();
+  // How often the button was clicked (the hint's marker waits for the next).
+  int Clicks() const { return clicks; }
 
   void onCreate() override;
 
@@ -35,6 +40,7 @@ class MyButton : public platform::Component {
   platform::TweenEngine& Tweens() const;
 
   Look* look = nullptr;
+  int clicks = 0;
   bool isSwitcher = false;
   bool isStarter = false;
   bool isTurner = false;

@@ -23,15 +23,17 @@
 #include "platform/services/SystemServices.hpp"
 #include "platform/services/Worker.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiText.hpp"
 
 namespace game {
 
 namespace {
-constexpr float kTextSeconds = 2.5f;
-constexpr float kTextFade = 0.5f;
 constexpr float kPulseSeconds = 0.5f;
+constexpr float kMessageFont = 40;
+constexpr float kToldFont = 28;
 constexpr const char* kNoSafeWay = "No way on without losing a life";
 constexpr const char* kNoHint = "No hint from here";
 constexpr const char* kOtherView = "Turn the view back for a hint";
@@ -74,8 +76,11 @@ void HintButton::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   gameControler = platform::refTo(GameControler::Get(engine()));
-  if (hintText) text = platform::refTo(hintText->getComponent<platform::UiText>());
-  if (text) text->setAlpha(0);
+  if (hintText) {
+    text = platform::refTo(hintText->getComponentInChildren<platform::UiText>(true));
+    hintText->setActive(false);
+  }
+  if (marker) marker->setActive(false);
   click = ButtonBinding::Bind(gameObject(), [this] { Ask(); });
 }
 
@@ -105,31 +110,22 @@ void HintButton::Solve() {
   if (!waitingForRest) Send();
 }
 
-// In the middle of the board, which is empty then: the hint's place at the top is narrow on a
-// tall screen.
+// In the message's place, smaller (the line is long), until a level is loaded: presses do not
+// take it away.
 void HintButton::Tell(const std::string& line) {
-  if (!text) return;
-  auto* rect = text->gameObject().getComponent<platform::UiRect>();
-  if (rect && !telling) {
-    hintPlace = {rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
-    rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->setAnchoredPosition({0, 0});
-  }
+  if (!text || !hintText) return;
+  text->setFontSize(kToldFont);
   text->setText(line);
-  text->setAlpha(1);
-  textTween.kill();
+  hintText->setActive(true);
   telling = true;
 }
 
 void HintButton::onFrame() {
   if (telling && engine().findFirst<LevelContainer>()) {
     telling = false;
-    text->setAlpha(0);
-    if (auto* rect = text->gameObject().getComponent<platform::UiRect>()) {
-      rect->setAnchors(hintPlace.anchorMin, hintPlace.anchorMax);
-      rect->setAnchoredPosition(hintPlace.position);
-    }
+    hintText->setActive(false);
   }
+  KeepOrClear();
   if (!waitingForRest) return;
   if (LevelLeft()) {
     waiting = waitingForRest = false;
@@ -249,6 +245,7 @@ void HintButton::PointAt(const std::string& path) {
     return;
   }
   platform::log::info("hint: tap " + path);
+  Mark(*button);
   button->ZoomIn();
   pulseTween.kill();
   pulseTween = engine()
@@ -260,16 +257,59 @@ void HintButton::PointAt(const std::string& path) {
 }
 
 void HintButton::Say(const std::string& line) {
-  if (!text) return;
+  if (!text || !hintText) return;
+  text->setFontSize(kMessageFont);
   text->setText(line);
-  text->setAlpha(1);
-  textTween.kill();
-  platform::UiText* label = text.get();
-  textTween = engine()
-                  .system<platform::TweenEngine>()
-                  .floatTo([label] { return label->alpha(); },
-                           [label](float a) { label->setAlpha(a); }, 0, kTextFade, text.weak())
-                  .setDelay(kTextSeconds);
+  hintText->setActive(true);
+}
+
+// The message goes with the next press (a move or a gesture); the marker with a press of its
+// button or a drag of the view; both with the level.
+void HintButton::KeepOrClear() {
+  const bool shown = !telling && hintText && hintText->activeSelf();
+  if (!shown && !marked) return;
+  const auto& input = engine().system<platform::Input>();
+  const bool left = LevelLeft();
+  if (shown && (left || input.pointerDown())) hintText->setActive(false);
+  if (!marked) return;
+  if (left || marked->Clicks() != markedClicks || !marked->gameObject().activeInHierarchy() ||
+      Dragged())
+    ClearMarker();
+  else
+    FollowMarker();
+}
+
+bool HintButton::Dragged() const {
+  const platform::Camera* camera = platform::Camera::main(engine());
+  const ArcBall* arcBall = camera ? camera->gameObject().getComponent<ArcBall>() : nullptr;
+  return arcBall && arcBall->IsRotating();
+}
+
+void HintButton::Mark(MyButton& button) {
+  if (!marker) return;
+  marked = platform::refTo(&button);
+  markedClicks = button.Clicks();
+  marker->setActive(true);
+  FollowMarker();
+}
+
+// Where the button is on the screen: the camera may still glide to rest.
+void HintButton::FollowMarker() {
+  const platform::Camera* camera = platform::Camera::main(engine());
+  auto* rect = marker ? marker->getComponent<platform::UiRect>() : nullptr;
+  if (!camera || !rect || !marked) return;
+  const platform::Vec3 at = camera->worldToScreenPoint(marked->transform().position());
+  // The canvas's own scale: the ring's rect is laid out only from the frame it shows.
+  const auto* canvas = marker->getComponentInParent<platform::Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1;
+  const platform::Vec2 units(at.x / scale, at.y / scale);
+  if (rect->anchorMin() != platform::Vec2(0, 0)) rect->setAnchors({0, 0}, {0, 0});
+  if (rect->anchoredPosition() != units) rect->setAnchoredPosition(units);
+}
+
+void HintButton::ClearMarker() {
+  marked.reset();
+  if (marker) marker->setActive(false);
 }
 
 }  // namespace game

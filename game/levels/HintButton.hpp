@@ -18,18 +18,23 @@ class GameControler;
 class LevelContainer;
 class LevelCounter;
 class LevelManager;
+class MyButton;
 
 // The button left of the lives row: asks the hint solver, from the level as it is now, for the
-// next move that costs no life, and shows it: the button to tap pulses, a needed turn of the
-// view is a short text with the way to drag, and a short text says when no such way is left.
+// next move that costs no life, and shows it: the button to tap pulses and keeps a ring round it
+// until it is pressed, the view is dragged or the level left; a needed turn of the view is a short
+// message with the way to drag, and a short message says when no such way is left. A message
+// stays, on its own backing, until the next press or the level is left.
 // A hint asked for while pieces move waits for them to come to rest. Solving runs on the engine's
 // Worker; the answer arrives on the main thread and is dropped if the level has changed meanwhile. On phones a rewarded advert comes first; on the desktop it is
 // free. Refused, silently, while a level changes, the puzzle takes no input or a hint is on its
 // way.
 class HintButton : public platform::Component {
  public:
-  // Set on the object in the scene: where the short texts show (a UiText).
+  // Set on the object in the scene: the message (its backing, with a UiText under it), and the
+  // ring that marks a button to tap.
   platform::Ref<platform::GameObject> hintText;
+  platform::Ref<platform::GameObject> marker;
 
   void Ask();
   // A line of the game's own (a level that did not load) in the hint's place, shown until a
@@ -51,6 +56,11 @@ class HintButton : public platform::Component {
   void PointAt(const std::string& path);
   void NoHintFor(const std::string& what, const std::string& path);
   void Say(const std::string& line);
+  void Mark(MyButton& button);
+  void FollowMarker();
+  void ClearMarker();
+  void KeepOrClear();
+  bool Dragged() const;
 
   platform::Connection click;
 
@@ -64,12 +74,10 @@ class HintButton : public platform::Component {
   bool waiting = false;
   bool waitingForRest = false;
   bool telling = false;
-  // Where the hint's line sits while the game tells something in the middle instead.
-  struct Place {
-    platform::Vec2 anchorMin, anchorMax, position;
-  } hintPlace;
-  platform::TweenHandle textTween;
   platform::TweenHandle pulseTween;
+  // The button the marker rings, and its clicks when it was marked.
+  platform::Ref<MyButton> marked;
+  int markedClicks = 0;
 };
 
 }  // namespace game

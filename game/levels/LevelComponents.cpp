@@ -35,13 +35,18 @@ void RegisterLevelComponents(platform::ComponentRegistry& registry) {
   registry.add<HideDeeperIngame>("HideDeeperIngame");
   registry.add<RestartButton>("RestartButton");
   registry.add<LevelLabel>("LevelLabel");
-  registry.add<HintButton>("HintButton").field("hintText", &HintButton::hintText);
+  registry.add<HintButton>("HintButton")
+      .field("hintText", &HintButton::hintText)
+      .field("marker", &HintButton::marker);
   registry.add<LevelGrid>("LevelGrid")
       .field("openPicture", &LevelGrid::openPicture)
       .field("finishedPicture", &LevelGrid::finishedPicture)
       .field("tileColor", &LevelGrid::tileColor)
       .field("numberColor", &LevelGrid::numberColor)
       .field("finishedNumberColor", &LevelGrid::finishedNumberColor)
+      .field("numberColorNight", &LevelGrid::numberColorNight)
+      .field("lockedNumberColor", &LevelGrid::lockedNumberColor)
+      .field("lockedNumberColorNight", &LevelGrid::lockedNumberColorNight)
       .field("tileSize", &LevelGrid::tileSize)
       .field("tileStep", &LevelGrid::tileStep);
 }

@@ -5,13 +5,13 @@
 
 #include "game/levels/LevelCounter.hpp"
 #include "game/levels/LevelManager.hpp"
+#include "game/ui/NightModeManager.hpp"
 #include "game/ui/UIManager.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiImage.hpp"
@@ -25,9 +25,15 @@ constexpr platform::Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
 constexpr float kLockedAlpha = 0.3f;
 // The played level's tile stands out a little.
 constexpr float kCurrentScale = 1.15f;
-constexpr float kScrollBarWidth = 8;
+constexpr float kStepPerSize = 150.f / 130.f;
+// The scroll indicator: a faint track the grid's height, and a thumb as long as the share shown.
+constexpr float kThumbWidth = 14;
+constexpr float kTrackWidth = 6;
+constexpr float kTrackAlpha = 0.3f;
+constexpr float kMinThumb = 60;
+// Tiles keep clear of the indicator.
+constexpr float kGutter = 36;
 constexpr float kBackdropMargin = 20;
-constexpr float kBackdropAlpha = 0.92f;
 
 std::shared_ptr<platform::Texture> loadPicture(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -52,6 +58,7 @@ platform::GameObject& stretchedChild(platform::GameObject& parent, const char* n
 void LevelGrid::onCreate() {
   levelManager = platform::refTo(engine().findFirst<LevelManager>());
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
+  nightMode = platform::refTo(engine().findFirst<NightModeManager>());
   uiManager = platform::refTo(engine().findFirst<UIManager>());
   window = platform::refTo(gameObject().getComponent<platform::UiRect>());
   // Loaded once, shared by every tile.
@@ -67,21 +74,35 @@ void LevelGrid::onCreate() {
 void LevelGrid::BuildBackdrop() {
   platform::GameObject& object = stretchedChild(gameObject(), "Backdrop");
   object.getComponent<platform::UiRect>()->setSize({2 * kBackdropMargin, 2 * kBackdropMargin});
-  backdrop = platform::refTo(&object.addComponent<platform::UiImage>());
+  // Unseen: the menu's page behind it gives the colour; it is there for the presses.
+  object.addComponent<platform::UiImage>().setColor({0, 0, 0, 0});
 }
 
 void LevelGrid::BuildScrollBar() {
-  platform::GameObject& bar = gameObject().scene().createObject("Scroll Bar", &gameObject());
-  bar.setLayer(gameObject().layer());
-  auto& barRect = bar.addComponent<platform::UiRect>();
-  barRect.setAnchors({1, 1}, {1, 1});
-  barRect.setPivot({1, 1});
-  barRect.setSize({0, 0});
-  scrollBar = platform::refTo(&bar.addComponent<platform::UiImage>());
-  platform::Color barColor = tileColor;
-  barColor.a = 0.5f;
-  scrollBar->setColor(barColor);
-  scrollBar->setRaycastTarget(false);
+  const auto bar = [this](const char* name, float alpha) {
+    platform::GameObject& object = gameObject().scene().createObject(name, &gameObject());
+    object.setLayer(gameObject().layer());
+    auto& rect = object.addComponent<platform::UiRect>();
+    rect.setAnchors({1, 1}, {1, 1});
+    rect.setPivot({0.5f, 1});
+    rect.setSize({0, 0});
+    auto& image = object.addComponent<platform::UiImage>();
+    platform::Color color = tileColor;
+    color.a = alpha;
+    image.setColor(color);
+    image.setRaycastTarget(false);
+    return platform::refTo(&image);
+  };
+  scrollTrack = bar("Scroll Track", kTrackAlpha);
+  scrollBar = bar("Scroll Bar", 1);
+}
+
+void LevelGrid::SetTileSize(float size) {
+  if (size == tileSize) return;
+  tileSize = size;
+  tileStep = size * kStepPerSize;
+  for (Tile& tile : tiles)
+    if (tile.number) tile.number->setFontSize(tileSize * 0.42f);
 }
 
 void LevelGrid::BuildTile(int position) {
@@ -118,23 +139,26 @@ void LevelGrid::onFrame() {
   const float scale = window->canvasScale();
   const platform::Rect& pixels = window->localPixelRect();
   if (scale <= 0 || pixels.width <= 0 || pixels.height <= 0) return;
-  columns = std::max(1, static_cast<int>(pixels.width / scale / tileStep));
+  columns = std::max(1, static_cast<int>((pixels.width / scale - kGutter) / tileStep));
   visibleRows = std::max(1, static_cast<int>(pixels.height / scale / tileStep));
   const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
   if (reopened) {
     reopened = false;
     dragging = false;
+    laidOutFor.reset();
     ScrollToCurrentLevel(rows);
   }
   Scroll();
   firstRow = std::clamp(firstRow, 0, std::max(0, rows - visibleRows));
-  Layout();
-  ShowStates();
-  ShowScrollBar(rows);
-  if (const platform::Camera* camera = platform::Camera::main(engine())) {
-    platform::Color behind = camera->backgroundColor;
-    behind.a = kBackdropAlpha;
-    setColorIfChanged(*backdrop, behind);
+  // Laid out and restyled only when the screen, the progress, the scroll or the mode changed.
+  const Shown now{pixels.width, pixels.height, scale, firstRow, levelManager->reachedLevel,
+                  levelManager->currentLevel, levelCounter && levelCounter->IsChanging(),
+                  nightMode && nightMode->IsNight()};
+  if (laidOutFor != now) {
+    laidOutFor = now;
+    Layout();
+    ShowStates();
+    ShowScrollBar(rows);
   }
 }
 
@@ -161,7 +185,7 @@ void LevelGrid::Scroll() {
 
 void LevelGrid::Layout() {
   const float width = window->localPixelRect().width / window->canvasScale();
-  const float left = (width - columns * tileStep) / 2;
+  const float left = (width - kGutter - columns * tileStep) / 2;
   const bool changing = levelCounter && levelCounter->IsChanging();
   for (int position = 0; position < static_cast<int>(tiles.size()); ++position) {
     Tile& tile = tiles[static_cast<std::size_t>(position)];
@@ -178,6 +202,7 @@ void LevelGrid::Layout() {
 
 void LevelGrid::ShowStates() {
   const int reached = levelManager->reachedLevel;
+  const bool night = laidOutFor && laidOutFor->night;
   for (int position = 0; position < static_cast<int>(tiles.size()); ++position) {
     Tile& tile = tiles[static_cast<std::size_t>(position)];
     const bool finished = position < reached;
@@ -186,8 +211,9 @@ void LevelGrid::ShowStates() {
     if (tile.image->picture() != picture) tile.image->setPicture(picture);
     setColorIfChanged(*tile.image, tileColor);
     if (tile.button->interactable() == locked) tile.button->setInteractable(!locked);
-    platform::Color number = finished ? finishedNumberColor : numberColor;
-    if (locked) number.a *= kLockedAlpha;
+    const platform::Color& number = finished ? finishedNumberColor
+                                    : locked ? (night ? lockedNumberColorNight : lockedNumberColor)
+                                             : (night ? numberColorNight : numberColor);
     setColorIfChanged(*tile.number, number);
     const float grow = position == levelManager->currentLevel ? kCurrentScale : 1.f;
     const platform::Vec3 scale(grow, grow, 1);
@@ -197,15 +223,21 @@ void LevelGrid::ShowStates() {
 }
 
 void LevelGrid::ShowScrollBar(int rows) {
-  if (!scrollBar) return;
-  auto* rect = scrollBar->gameObject().getComponent<platform::UiRect>();
+  if (!scrollBar || !scrollTrack) return;
   const float height = visibleRows * tileStep;
   const bool needed = rows > visibleRows;
-  const platform::Vec2 size =
-      needed ? platform::Vec2(kScrollBarWidth, height * visibleRows / rows) : platform::Vec2(0, 0);
-  const platform::Vec2 at(0, -height * firstRow / std::max(1, rows));
-  if (rect->size() != size) rect->setSize(size);
-  if (rect->anchoredPosition() != at) rect->setAnchoredPosition(at);
+  const float x = -kGutter / 2;
+  const auto put = [](platform::UiImage& image, platform::Vec2 size, platform::Vec2 at) {
+    auto* rect = image.gameObject().getComponent<platform::UiRect>();
+    if (rect->size() != size) rect->setSize(size);
+    if (rect->anchoredPosition() != at) rect->setAnchoredPosition(at);
+  };
+  put(*scrollTrack, needed ? platform::Vec2(kTrackWidth, height) : platform::Vec2(0, 0), {x, 0});
+  // The thumb's top runs from the track's top to its bottom less the thumb.
+  const float thumb = std::max(kMinThumb, height * visibleRows / rows);
+  const int lastFirst = std::max(1, rows - visibleRows);
+  put(*scrollBar, needed ? platform::Vec2(kThumbWidth, thumb) : platform::Vec2(0, 0),
+      {x, -(height - thumb) * static_cast<float>(firstRow) / static_cast<float>(lastFirst)});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,17 @@ namespace game {
 
 class LevelCounter;
 class LevelManager;
+class NightModeManager;
 class UIManager;
 
 // The menu's grid of levels, a tile each with its number, laid out in the object's UiRect. An
 // unlocked tile loads its level through the level manager (the arrows' transition) and closes
 // the menu; locked tiles are dim and refuse presses; finished ones are filled and ticked. Rows
-// that do not fit scroll by dragging, whole rows at a time; a bar at the side shows where. While
-// a level changes (an arrow step from the open menu) the tiles make way for the level number.
-// A backdrop in the background's colour keeps the sculpture from showing through, and takes
-// the grid's presses, so that a drag anywhere on it scrolls and keeps the menu open.
+// that do not fit scroll by dragging, whole rows at a time; a track at the side with a thumb on
+// it shows where and how much. While a level changes (an arrow step from the open menu) the
+// tiles make way for the level number. An unseen backdrop takes the grid's presses, so that a
+// drag anywhere on it scrolls and keeps the menu open. Numbers keep 4.5:1 on the menu's page by
+// day and by night.
 class LevelGrid : public platform::Component {
  public:
   // Set on the object in the scene: tile pictures (under the asset root), colours and sizes in
@@ -36,11 +39,17 @@ class LevelGrid : public platform::Component {
   std::string openPicture;
   std::string finishedPicture;
   platform::Color tileColor{0.16f, 0.62f, 0.64f, 1};
-  // The number on an outlined tile, and on a filled one.
+  // The number on an outlined tile (by day, by night), on a locked one, and on a filled one.
   platform::Color numberColor{0.16f, 0.62f, 0.64f, 1};
+  platform::Color numberColorNight{0.55f, 0.88f, 0.88f, 1};
+  platform::Color lockedNumberColor{0.30f, 0.34f, 0.34f, 1};
+  platform::Color lockedNumberColorNight{0.55f, 0.62f, 0.66f, 1};
   platform::Color finishedNumberColor{1, 1, 1, 1};
   float tileSize = 130;
   float tileStep = 150;
+
+  // Tiles of `size` reference units (the screen layout keeps them at least 48 dp).
+  void SetTileSize(float size);
 
   // The first row shown, and how many rows fit.
   int FirstRow() const { return firstRow; }
@@ -70,10 +79,11 @@ class LevelGrid : public platform::Component {
 
   platform::Ref<LevelManager> levelManager;
   platform::Ref<LevelCounter> levelCounter;
+  platform::Ref<NightModeManager> nightMode;
   platform::Ref<UIManager> uiManager;
   platform::Ref<platform::UiRect> window;
   platform::Ref<platform::UiImage> scrollBar;
-  platform::Ref<platform::UiImage> backdrop;
+  platform::Ref<platform::UiImage> scrollTrack;
   std::vector<Tile> tiles;
   std::shared_ptr<platform::Texture> openTexture;
   std::shared_ptr<platform::Texture> finishedTexture;
@@ -87,6 +97,14 @@ class LevelGrid : public platform::Component {
   bool dragging = false;
   float dragStartY = 0;
   int dragStartRow = 0;
+  // What the tiles were last laid out and styled for.
+  struct Shown {
+    float width, height, scale;
+    int firstRow, reached, current;
+    bool changing, night;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> laidOutFor;
 };
 
 }  // namespace game

@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 // Past 1 on purpose: the material scales vertex colours, which stay below 1 by night too.
-constexpr float kLift = 1.35f;
+constexpr float kLift = 1.35f, kFaintLift = 1.15f;
 
-platform::Color lifted(platform::Color c) { return {c.r * kLift, c.g * kLift, c.b * kLift, c.a}; }
+platform::Color lifted(platform::Color c, float lift) { return {c.r * lift, c.g * lift, c.b * lift, c.a}; }
 }  // namespace
 
-void RouteLight::On(Cable& from) {
+void RouteLight::On(Cable& from, bool faint) {
   Off();
   SignalReach reach;
   from.Reach(reach);
@@ -27,7 +27,7 @@ void RouteLight::On(Cable& from) {
       const std::shared_ptr<platform::Material> own = renderer->sharedMaterial();
       if (!own) continue;
       auto bright = own->instantiate();
-      bright->setColor(lifted(own->color()));
+      bright->setColor(lifted(own->color(), faint ? kFaintLift : kLift));
       renderer->setSharedMaterial(bright);
       lit.push_back({platform::refTo(renderer), own, bright});
     }

@@ -14,10 +14,11 @@ namespace game {
 class Cable;
 
 // Lights what a held button's signal would reach: the cables it would run along and the hooks it
-// would arrive at draw with brighter copies of their materials until `Off`.
+// would arrive at draw with brighter copies of their materials until `Off`. A faint light (the
+// pointer resting on the button) lifts them less.
 class RouteLight {
  public:
-  void On(Cable& from);
+  void On(Cable& from, bool faint = false);
   void Off();
 
  private:

@@ -2,6 +2,7 @@
 
 #include "game/core/GameControler.hpp"
 #include "game/levels/Fader.hpp"
+#include "game/ui/UiInk.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
@@ -32,6 +33,7 @@ void NightModeManager::SetNightMode(bool on, bool firstTime) {
   const platform::Color target = on ? nightMode : normalMode;
   night = on;
   TonePieces(on ? piecesByNight : piecesByDay);
+  for (UiInk* ink : engine().findAll<UiInk>(true)) ink->Apply(on);
   auto& tweens = engine().system<platform::TweenEngine>();
   tweens.complete(&gameObject());
   if (platform::MeshRenderer* renderer = fader.get()) {

@@ -12,7 +12,7 @@ namespace game {
 
 // On the main camera object: the background colours of normal and night mode. A switch tweens
 // the camera's background and gives the fader the new colour at once, keeping its coverage, so
-// transitions fade to the current mode's background. The pieces' shared materials take the
+// transitions fade to the current mode's background. UI inks (texts, backings) switch at once. The pieces' shared materials take the
 // mode's tone at once, so they stand out from either background.
 class NightModeManager : public platform::Component {
  public:
@@ -24,6 +24,7 @@ class NightModeManager : public platform::Component {
   platform::Color piecesByNight{1, 1, 1, 1};
 
   void SetNightMode(bool on, bool firstTime);
+  bool IsNight() const { return night; }
 
   void onCreate() override;
 

@@ -10,6 +10,8 @@ void Rate::onCreate() {
   click = LinkOpener::BindButton(gameObject(), !PlayStoreRateId.empty(), [this] { Open(); });
 }
 
+bool Rate::Works(const platform::Engine& engine) { return !LinkSettings::Of(engine).rateId.empty(); }
+
 void Rate::Open() { LinkOpener::OpenStorePage(engine(), PlayStoreRateId); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Signal.hpp"
 
 namespace game {
@@ -13,6 +14,8 @@ class Rate : public platform::Component {
   std::string PlayStoreRateId;
 
   void Open();
+  // Whether the links file sets the id it opens (a button that cannot work is not drawn).
+  static bool Works(const platform::Engine& engine);
 
   void onCreate() override;
 

@@ -7,6 +7,9 @@
 #include "game/core/Sounds.hpp"
 #include "game/levels/LevelCounter.hpp"
 #include "game/ui/ButtonBinding.hpp"
+#include "game/ui/MoreGames.hpp"
+#include "game/ui/Rate.hpp"
+#include "game/ui/Vibration.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/core/Contract.hpp"
 #include "platform/core/GameObject.hpp"
@@ -15,6 +18,7 @@
 #include "platform/services/Settings.hpp"
 #include "platform/services/SystemServices.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/UiButton.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 namespace game {
@@ -25,6 +29,16 @@ void show(const platform::Ref<platform::GameObject>& object, bool on) {
   if (object && !object->destroyed()) object->setActive(on);
 }
 }  // namespace
+
+bool UIManager::Works(const platform::Ref<platform::GameObject>& object) {
+  if (!object || object->destroyed()) return false;
+  // Link buttons learn their link when first shown; the links file says it before.
+  if (object->getComponent<Rate>()) return Rate::Works(object->engine());
+  if (object->getComponent<MoreGames>()) return MoreGames::Works(object->engine());
+  if (object->getComponent<Vibration>()) return Vibration::Works(object->engine());
+  const auto* button = object->getComponent<platform::UiButton>();
+  return !button || button->interactable();
+}
 
 void UIManager::onCreate() {
   levelCounter = platform::refTo(engine().findFirst<LevelCounter>());
@@ -89,11 +103,13 @@ void UIManager::MenuOff() {
 }
 
 void UIManager::ShowOptional(bool on) {
+  show(page, on);
+  for (const auto& button : playButtons) show(button, !on);
   show(levelGrid, on);
-  show(vibration, on);
+  show(vibration, on && Works(vibration));
   show(colorBlind, on);
-  show(more, on);
-  show(rate, on);
+  show(more, on && Works(more));
+  show(rate, on && Works(rate));
   show(fullScreen, on);
   show(quitbutton, on);
 }

@@ -14,7 +14,9 @@
 #include "game/ui/Pulse.hpp"
 #include "game/ui/Quit.hpp"
 #include "game/ui/Rate.hpp"
+#include "game/ui/ScreenLayout.hpp"
 #include "game/ui/UIManager.hpp"
+#include "game/ui/UiInk.hpp"
 #include "game/ui/Vibration.hpp"
 #include "game/ui/ads.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -36,7 +38,9 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
       .field("yszcbutton", &UIManager::yszcbutton)
       .field("levelGrid", &UIManager::levelGrid)
       .field("vibration", &UIManager::vibration)
-      .field("colorBlind", &UIManager::colorBlind);
+      .field("colorBlind", &UIManager::colorBlind)
+      .field("page", &UIManager::page)
+      .field("playButtons", &UIManager::playButtons);
   registry.add<NightModeManager>("NightModeManager")
       .field("normalMode", &NightModeManager::normalMode)
       .field("nightMode", &NightModeManager::nightMode)
@@ -53,6 +57,19 @@ void RegisterUiComponents(platform::ComponentRegistry& registry) {
   // "type" names the component itself in a scene file.
   registry.add<LetterClick>("LetterClick").field("letterType", &LetterClick::type);
   registry.add<Pulse>("Pulse");
+  registry.add<UiInk>("UiInk").field("day", &UiInk::day).field("night", &UiInk::night);
+  registry.add<ScreenLayout>("ScreenLayout")
+      .field("menuButton", &ScreenLayout::menuButton)
+      .field("hintButton", &ScreenLayout::hintButton)
+      .field("restartButton", &ScreenLayout::restartButton)
+      .field("levelLabel", &ScreenLayout::levelLabel)
+      .field("lives", &ScreenLayout::lives)
+      .field("hintMessage", &ScreenLayout::hintMessage)
+      .field("page", &ScreenLayout::page)
+      .field("levelGrid", &ScreenLayout::levelGrid)
+      .field("left", &ScreenLayout::left)
+      .field("right", &ScreenLayout::right)
+      .field("icons", &ScreenLayout::icons);
   registry.add<LogoAnim>("LogoAnim");
   // The link ids and pages come from the links file, not from scenes.
   registry.add<Rate>("Rate");

@@ -18,9 +18,13 @@ constexpr int kPulseMilliseconds = 80;
 
 // The switch lives in the closed menu, so this runs when the menu first opens. Where nothing can
 // vibrate it is not shown at all.
+bool Vibration::Works(const platform::Engine& engine) {
+  auto* services = engine.findSystem<platform::SystemServices>();
+  return !services || services->canVibrate();
+}
+
 void Vibration::onCreate() {
-  auto* services = engine().findSystem<platform::SystemServices>();
-  if (services && !services->canVibrate()) {
+  if (!Works(engine())) {
     gameObject().setActive(false);
     return;
   }

@@ -13,6 +13,8 @@ namespace game {
 // by its alpha, as the sound switch does.
 class Vibration : public platform::Component {
  public:
+  // Whether anything here can vibrate: where nothing can, the switch is not shown.
+  static bool Works(const platform::Engine& engine);
   void Switch();
   // A short pulse, if the stored choice is on and the platform can vibrate.
   static void LifeLost(const platform::Engine& engine);

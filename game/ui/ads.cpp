@@ -43,6 +43,7 @@ void ads::onFrame() {
     if (platform::PublisherSdk* sdk = Sdk()) sdk->showBanner();
     bannertimer = kBannerSeconds;
   }
+  engine().needFrameWithin(bannertimer);
   // While an overlay shows, the back key is the overlay's.
   platform::PublisherSdk* sdk = Sdk();
   if (sdk && !sdk->overlayShowing() &&

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/RegularFile.hpp"
+#include "platform/services/SdlLoopWake.hpp"
 
 namespace platform {
 namespace {
@@ -53,10 +54,13 @@ MixerAudio::MixerAudio(const std::string& manifestPath, std::uint32_t seed) : ra
   Mix_VolumeMusic(mixVolume(kMusicVolume));
   loadManifest(manifestPath);
   nextToDecode_ = groups_.begin();
+  // On the audio thread, where no SDL_mixer call may be made; the next frame sees it ended.
+  Mix_HookMusicFinished(pushLoopWake);
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
+  Mix_HookMusicFinished(nullptr);
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
@@ -150,6 +154,11 @@ void MixerAudio::beginFrame(float dt) {
   if (!std::exchange(firstFrameBegun_, true) || nextToDecode_ == groups_.end()) return;
   decoded(nextToDecode_->first, nextToDecode_->second);
   ++nextToDecode_;
+}
+
+double MixerAudio::restFor() const {
+  if (!firstFrameBegun_ || nextToDecode_ != groups_.end()) return 0;
+  return AudioManager::restFor();
 }
 
 SoundHandle MixerAudio::play(const std::string& group, float volume) {

@@ -44,6 +44,8 @@ class MixerAudio : public AudioManager {
   void pauseAll() override;
   void resumeAll() override;
   void beginFrame(float dt) override;
+  // Decoding sounds goes on frame by frame; the music's end wakes a resting loop (an SDL event).
+  double restFor() const override;
 
   // False when running silent.
   bool hasDevice() const { return open_; }

@@ -35,10 +35,30 @@ void Engine::runFrame(float dt) {
 }
 
 void Engine::readInput(float dt) {
+  changesAtFrameStart_ = changeCount();
+  frameNeededAt_ = std::numeric_limits<double>::infinity();
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
   for (auto& s : systems_) s->beginFrame(dt);
+}
+
+double Engine::restFor() const {
+  if (changeCount() != changesAtFrameStart_ || !pendingLoads_.empty()) return 0;
+  for (const RoutineSlot& r : routines_) {
+    if (r.dead) continue;
+    const auto& promise = r.handle.promise();
+    // An unfinished operation is finished by a load (pending above) or by another thread's
+    // result, which wakes the loop.
+    if (promise.wait != Wait::Operation || promise.operation->isDone()) return 0;
+  }
+  double rest = std::max(0.0, frameNeededAt_ - time_.time);
+  for (const auto& s : systems_) rest = std::min(rest, s->restFor());
+  return rest;
+}
+
+void Engine::needFrameWithin(double seconds) {
+  frameNeededAt_ = std::min(frameNeededAt_, time_.time + seconds);
 }
 
 void Engine::runPhysicsSteps(float dt) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -25,6 +26,9 @@ class EngineSystem {
   virtual void frameUpdate(float /*dt*/) {}
   // Step 7.
   virtual void draw() {}
+  // Between frames: how long this system can go without a frame if nothing comes from outside
+  // (input, the window, another thread); 0 while it has work for the next one.
+  virtual double restFor() const { return std::numeric_limits<double>::infinity(); }
 };
 
 struct Time {
@@ -57,6 +61,14 @@ class Engine {
   void runFrame(float dt);
   const Time& time() const { return time_; }
   int targetFrameRate() const { return targetFrameRate_; }
+
+  // Between frames: how long the engine can rest before it has something to do of its own (a
+  // delay ends, a component's own count runs out), if nothing comes from outside. 0 while
+  // anything moved, loads, waits for a frame or is drawn; infinity when only an event from
+  // outside can give it work. A window's loop sleeps that long; exact-frame runs never ask.
+  [[nodiscard]] double restFor() const;
+  // For a component that counts time itself: it needs a frame within `seconds` of this one.
+  void needFrameWithin(double seconds);
 
   // This engine's drawing surface.
   Screen& screen() { return screen_; }
@@ -161,8 +173,15 @@ class Engine {
   void runPendingLoads();
   void removeDestroyed();
 
+  // The change counters together, to tell a frame that changed nothing.
+  std::uint64_t changeCount() const {
+    return transformChanges_ + uiChanges_ + activityChanges_ + structure_;
+  }
+
   Time time_;
   int targetFrameRate_ = 60;
+  std::uint64_t changesAtFrameStart_ = 0;
+  double frameNeededAt_ = std::numeric_limits<double>::infinity();
   Screen screen_;
   std::uint64_t transformChanges_ = 0;
   std::uint64_t uiChanges_ = 0;

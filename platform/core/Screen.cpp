@@ -10,4 +10,9 @@ void Screen::setSize(int width, int height) {
   height_ = std::max(height, 1);
 }
 
+void Screen::setPixelsPerDp(float ratio) {
+  // An unknown density (0, or a display that reports none) counts as one pixel per dp.
+  pixelsPerDp_ = ratio > 0 ? ratio : 1;
+}
+
 }  // namespace platform

@@ -17,6 +17,12 @@ void Input::beginFrame(float /*dt*/) {
   axis_ = (position_ - before - jumps) * axisScale_;
 }
 
+double Input::restFor() const {
+  const bool quiet = queued_.empty() && !down_ && !up_ && !held_ && keysDown_.empty() &&
+                     axis_ == Vec2(0, 0);
+  return quiet ? EngineSystem::restFor() : 0;
+}
+
 void Input::apply(const RawInputEvent& event) {
   using Type = RawInputEvent::Type;
   switch (event.type) {
@@ -26,6 +32,7 @@ void Input::apply(const RawInputEvent& event) {
       break;
     case Type::PointerMove:
       position_ = event.position;
+      if (touchCount_ == 0) canHover_ = true;
       break;
     case Type::PointerUp:
       up_ = true;
@@ -34,6 +41,7 @@ void Input::apply(const RawInputEvent& event) {
       break;
     case Type::FingerDown:
       ++touchCount_;
+      canHover_ = false;
       break;
     case Type::FingerUp:
       touchCount_ = std::max(0, touchCount_ - 1);

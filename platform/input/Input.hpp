@@ -19,6 +19,8 @@ class Input : public EngineSystem {
   // Queues a raw event for the next frame.
   void inject(const RawInputEvent& event) { queued_.push_back(event); }
   void beginFrame(float dt) override;
+  // Rests once a frame has seen no event and nothing is held.
+  double restFor() const override;
 
   // The pointer went down / is held / went up this frame. A press and release within one frame
   // report down and up, and not held.
@@ -31,6 +33,9 @@ class Input : public EngineSystem {
   Vec2 pointerViewport() const;
   // Fingers on the screen (0 with a mouse).
   int touchCount() const { return touchCount_; }
+  // The pointer is a mouse that can rest over things: not since a finger touched, until a mouse
+  // moves with no finger down.
+  bool pointerCanHover() const { return canHover_ && touchCount_ == 0; }
   bool keyDown(Key key) const;
 
   // Pointer movement since the last frame times the axis scale; right and up positive. A press
@@ -55,6 +60,7 @@ class Input : public EngineSystem {
   Vec2 position_{0, 0};
   Vec2 axis_{0, 0};
   int touchCount_ = 0;
+  bool canHover_ = true;
   float axisScale_ = kDefaultAxisScale;
 };
 

@@ -56,13 +56,20 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Backend> backend)
     : engine_(engine), backend_(std::move(backend)) {
-  if (backend_) engine_.screen().setSize(backend_->drawableWidth(), backend_->drawableHeight());
+  if (backend_) keepScreen();
 }
 
 RenderSystem::~RenderSystem() = default;
 
+void RenderSystem::keepScreen() {
+  Screen& screen = engine_.screen();
+  screen.setSize(backend_->drawableWidth(), backend_->drawableHeight());
+  screen.setSafeArea(backend_->safeArea());
+  screen.setPixelsPerDp(backend_->pixelsPerDp());
+}
+
 std::uint64_t RenderSystem::prepareFrame() {
-  if (backend_) engine_.screen().setSize(backend_->drawableWidth(), backend_->drawableHeight());
+  if (backend_) keepScreen();
   camera_ = Camera::main(engine_);
   // The draw list depends on transforms, activity, meshes, materials and the camera alone: while
   // none of them changed it is the one of the previous frame, and so is its part of the sum; while
@@ -119,8 +126,14 @@ void RenderSystem::captureNextFrame() {
   captured_.reset();
 }
 
+double RenderSystem::restFor() const {
+  if (alwaysRedraw_ || captureNext_ || requests_ != requestsSeen_) return 0;
+  return EngineSystem::restFor();
+}
+
 void RenderSystem::draw() {
   const auto start = std::chrono::steady_clock::now();
+  requestsSeen_ = requests_;
   const std::uint64_t signature = prepareFrame();
   stats_ = {};
   if (!alwaysRedraw_ && !captureNext_ && signature == drawnSignature_) return;

@@ -33,6 +33,8 @@ class RenderSystem : public EngineSystem {
     virtual ~Backend() = default;
     virtual int drawableWidth() const = 0;
     virtual int drawableHeight() const = 0;
+    virtual ScreenInsets safeArea() const { return {}; }
+    virtual float pixelsPerDp() const { return 1; }
     virtual void drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
                            const Painter2D& ui, Stats& stats) = 0;
     // Waits until the GPU has drawn what was submitted.
@@ -48,6 +50,9 @@ class RenderSystem : public EngineSystem {
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void draw() override;
+  // Whatever changed is drawn on the frame it changed; only a redraw asked for since, or drawing
+  // every frame, needs another.
+  double restFor() const override;
   bool headless() const { return backend_ == nullptr; }
 
   // True when anything drawn (transforms, meshes, materials, the camera, the set of visible
@@ -74,6 +79,8 @@ class RenderSystem : public EngineSystem {
   void setMeasureGpu(bool on) { measureGpu_ = on; }
 
  private:
+  // The window's size, safe area and density, for the UI to lay itself out by.
+  void keepScreen();
   // Gathers this frame's renderers and UI quads and sums up everything that shows in them.
   std::uint64_t prepareFrame();
 
@@ -98,6 +105,7 @@ class RenderSystem : public EngineSystem {
   bool alwaysRedraw_ = false;
   bool measureGpu_ = false;
   std::uint64_t requests_ = 0;
+  std::uint64_t requestsSeen_ = 0;  // requests_ at the last draw()
   std::optional<std::uint64_t> drawnSignature_;
   Stats stats_;
   double submitSeconds_ = 0;

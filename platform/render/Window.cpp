@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include "platform/render/gl/Gl.hpp"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <vector>
 
@@ -31,6 +34,15 @@ void setAttributes(const ContextKind& k) {
 }
 #ifdef __EMSCRIPTEN__
 constexpr bool kOnlyGles = true;
+// The page's probe element is padded by env(safe-area-inset-*); its paddings in CSS pixels.
+EM_JS(float, pageSafeInset, (int edge), {
+  const probe = document.getElementById('safe-area');
+  if (!probe) return 0;
+  const style = getComputedStyle(probe);
+  const side = ['paddingLeft', 'paddingRight', 'paddingTop', 'paddingBottom'][edge];
+  return parseFloat(style[side]) || 0;
+});
+EM_JS(float, pagePixelRatio, (), { return window.devicePixelRatio || 1; });
 #else
 constexpr bool kOnlyGles = false;
 #endif
@@ -98,6 +110,29 @@ int Window::drawableHeight() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return h;
+}
+
+ScreenInsets Window::safeArea() const {
+#ifdef __EMSCRIPTEN__
+  const float r = pagePixelRatio();
+  return {pageSafeInset(0) * r, pageSafeInset(1) * r, pageSafeInset(2) * r, pageSafeInset(3) * r};
+#else
+  return {};
+#endif
+}
+
+float Window::pixelsPerDp() const {
+#ifdef __EMSCRIPTEN__
+  // A CSS pixel is the web's density-independent pixel.
+  return pagePixelRatio();
+#else
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0) return 1;
+  // A dp is 1/160 inch; a high-DPI window draws more pixels than its size in points.
+  int points = 0, h = 0;
+  SDL_GetWindowSize(window_, &points, &h);
+  return points > 0 ? dpi / 160 * static_cast<float>(drawableWidth()) / static_cast<float>(points) : dpi / 160;
+#endif
 }
 
 const char* Window::shaderHeader() const {

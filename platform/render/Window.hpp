@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Screen.hpp"
+
 struct SDL_Window;
 
 namespace platform {
@@ -32,6 +34,10 @@ class Window {
   // Pixels; re-read each call, so a resize shows at once.
   int drawableWidth() const;
   int drawableHeight() const;
+  // The edges the system covers, in drawable pixels (the page's env(safe-area-inset-*)).
+  ScreenInsets safeArea() const;
+  // Drawable pixels per dp: the display's DPI over 160, or the page's devicePixelRatio.
+  float pixelsPerDp() const;
   int samples() const { return samples_; }
   bool vsync() const { return vsync_; }
   bool gles() const { return gles_; }

@@ -98,8 +98,8 @@ void SceneParser::parseObject(const Json& j, int parent, const std::string& wher
     o.parent = parent;
     readPlain(j, "id", o.id, *this, where);
     if (!o.id.empty())
-      if (const int other = findId(o.id); other != index)
-        fail(where, "id " + quote(o.id) + " is already used by " + objects_[other].path);
+      if (const auto [other, added] = byId_.try_emplace(o.id, index); !added)
+        fail(where, "id " + quote(o.id) + " is already used by " + objects_[other->second].path);
     readPlain(j, "layer", o.layer, *this, where);
     if (o.layer < 0 || o.layer > 31) fail(where, "\"layer\": expected 0 to 31");
     readPlain(j, "active", o.active, *this, where);
@@ -170,7 +170,15 @@ int SceneParser::reference(const Json& j, const std::type_info* component,
   return static_cast<int>(references_.size()) - 1;
 }
 
+void SceneParser::indexObjects() {
+  byName_.clear();
+  byName_.reserve(objects_.size());
+  for (int i = 0; i < static_cast<int>(objects_.size()); ++i)
+    byName_.try_emplace(ChildKey{objects_[i].parent, objects_[i].name}, i);
+}
+
 void SceneParser::resolveReferences() {
+  indexObjects();
   for (ReferenceSpec& r : references_) {
     if (r.target.is_null()) continue;
     if (r.target.is_string()) {
@@ -217,10 +225,8 @@ int SceneParser::findPath(std::string_view path) const {
   int current = -1;
   while (true) {
     const auto slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    int next = -1;
-    for (int i = 0; i < static_cast<int>(objects_.size()) && next < 0; ++i)
-      if (objects_[i].parent == current && objects_[i].name == head) next = i;
+    const auto found = byName_.find(ChildKey{current, path.substr(0, slash)});
+    const int next = found == byName_.end() ? -1 : found->second;
     if (next < 0 || slash == std::string_view::npos) return next;
     current = next;
     path = path.substr(slash + 1);
@@ -228,9 +234,8 @@ int SceneParser::findPath(std::string_view path) const {
 }
 
 int SceneParser::findId(const std::string& id) const {
-  for (int i = 0; i < static_cast<int>(objects_.size()); ++i)
-    if (objects_[i].id == id) return i;
-  return -1;
+  const auto found = byId_.find(id);
+  return found == byId_.end() ? -1 : found->second;
 }
 
 std::string SceneParser::typeName(const std::type_info& type) const {

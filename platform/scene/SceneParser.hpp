@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Scene.hpp"
@@ -85,6 +86,8 @@ class SceneParser : public ReadContext {
   void parseTransform(ObjectEntry& o, const Json& j);
   void parseComponent(ObjectEntry& o, const Json& j, std::size_t index);
   void resolveReferences();
+  // Objects by parent and name (the first of each), once all are read.
+  void indexObjects();
   int findPath(std::string_view path) const;
   int findId(const std::string& id) const;
   std::string typeName(const std::type_info& type) const;
@@ -92,6 +95,18 @@ class SceneParser : public ReadContext {
   const ComponentRegistry& registry_;
   SceneResources& resources_;
   std::vector<ObjectEntry> objects_;  // parents before children, in file order
+  struct ChildKey {
+    int parent;
+    std::string_view name;
+    bool operator==(const ChildKey&) const = default;
+  };
+  struct ChildKeyHash {
+    std::size_t operator()(const ChildKey& k) const {
+      return std::hash<std::string_view>()(k.name) ^ (std::hash<int>()(k.parent) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<ChildKey, int, ChildKeyHash> byName_;  // views into objects_' names
+  std::unordered_map<std::string, int> byId_;                // filled as objects are read
   std::vector<ReferenceSpec> references_;
   std::vector<MaterialSpec> materials_;
   std::string where_;  // the field being read, for reference messages

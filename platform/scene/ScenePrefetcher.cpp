@@ -41,6 +41,11 @@ void ScenePrefetcher::beginFrame(float) {
   if (preparing_ && !preparing_->step()) takePrepared();
 }
 
+double ScenePrefetcher::restFor() const {
+  if (!kThreaded && (preparing_ || !spent_.empty() || (!wanted_.empty() && !started_))) return 0;
+  return EngineSystem::restFor();
+}
+
 void ScenePrefetcher::takePrepared() {
   ready_ = preparing_->finish();
   preparing_.reset();

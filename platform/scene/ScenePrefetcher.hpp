@@ -33,6 +33,8 @@ class ScenePrefetcher : public EngineSystem {
   // A bad file logs its one error line when it is loaded, as without the read ahead.
   SceneSource source();
   void beginFrame(float dt) override;
+  // Without threads, a read under way goes on at the next frame.
+  double restFor() const override;
   // How many loads were built from a read ahead.
   int loadsReadAhead() const { return loadsReadAhead_; }
 

@@ -144,9 +144,13 @@ std::shared_ptr<Mesh> SceneResources::mesh(const Json& description) {
   if (description.is_null()) return nullptr;
   const std::lock_guard lock(*meshLock_);
   auto m = makeMesh(description);
-  // Forget meshes that have gone, so the table stays as small as the live set.
-  std::erase_if(described_, [](const Described& d) { return d.mesh.expired(); });
-  described_.push_back({m, description, m->colorVersion(), m->geometryVersion()});
+  // Meshes that have gone are forgotten once the table has doubled, so that it stays within
+  // twice the live set at a cost per mesh that does not grow with the scene.
+  if (described_.size() >= 2 * describedAfterSweep_ + 64) {
+    std::erase_if(described_, [](const auto& entry) { return entry.second.mesh.expired(); });
+    describedAfterSweep_ = described_.size();
+  }
+  described_.insert_or_assign(m.get(), Described{m, description, m->colorVersion(), m->geometryVersion()});
   return m;
 }
 
@@ -207,10 +211,13 @@ const Mesh& SceneResources::meshFile(const std::string& file) {
 
 Json SceneResources::describe(const Mesh& mesh) const {
   const std::lock_guard lock(*meshLock_);
-  for (const Described& d : described_)
+  const auto it = described_.find(&mesh);
+  if (it != described_.end()) {
+    const Described& d = it->second;
     if (d.mesh.lock().get() == &mesh && d.colorVersion == mesh.colorVersion() &&
         d.geometryVersion == mesh.geometryVersion())
       return d.description;
+  }
   return dataOf(mesh);
 }
 

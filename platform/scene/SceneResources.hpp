@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/FieldContext.hpp"
@@ -57,7 +58,9 @@ class SceneResources {
     Json description;
     std::uint64_t colorVersion, geometryVersion;  // changed since: the description is stale
   };
-  std::vector<Described> described_;
+  // By the mesh's address; an address used again by a newer mesh holds the newer one.
+  std::unordered_map<const Mesh*, Described> described_;
+  std::size_t describedAfterSweep_ = 0;
 };
 
 }  // namespace platform

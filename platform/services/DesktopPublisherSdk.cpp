@@ -94,6 +94,11 @@ void DesktopPublisherSdk::frameUpdate(float dt) {
   close();
 }
 
+double DesktopPublisherSdk::restFor() const {
+  if (showing_ == Showing::Rewarded || showing_ == Showing::Interstitial) return 0;
+  return EngineSystem::restFor();
+}
+
 bool DesktopPublisherSdk::overlayShowing() const {
   const GameObject* root = overlay_.get();
   return root && !root->destroyed();

@@ -35,6 +35,8 @@ class DesktopPublisherSdk : public PublisherSdk {
 
   // Counts down the timed overlays.
   void frameUpdate(float dt) override;
+  // An advert counting down needs every frame.
+  double restFor() const override;
 
   // The overlay on screen now (nullptr when none), for tests and the trace.
   GameObject* overlay() const { return overlay_.get(); }

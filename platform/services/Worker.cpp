@@ -23,7 +23,8 @@ Worker::Delivery Worker::attempt(const Job& job, Delivery ifFailed) {
   };
 }
 
-ThreadWorker::ThreadWorker(MainThreadQueue& queue) : queue_(queue), thread_([this] { loop(); }) {}
+ThreadWorker::ThreadWorker(MainThreadQueue& queue)
+    : queue_(queue), wakeLoop_(queue.wake()), thread_([this] { loop(); }) {}
 
 ThreadWorker::~ThreadWorker() {
   {
@@ -53,8 +54,17 @@ void ThreadWorker::loop() {
     lock.unlock();
     Delivery delivery = attempt(job, std::move(ifFailed));
     lock.lock();
-    if (delivery) done_.push_back(std::move(delivery));
+    if (!delivery) continue;
+    done_.push_back(std::move(delivery));
+    lock.unlock();
+    (*wakeLoop_)();  // a resting loop takes the result on its next frame
+    lock.lock();
   }
+}
+
+double ThreadWorker::restFor() const {
+  std::lock_guard lock(mutex_);
+  return done_.empty() ? EngineSystem::restFor() : 0;
 }
 
 void ThreadWorker::beginFrame(float /*dt*/) {

@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -12,6 +13,7 @@
 namespace platform {
 
 class MainThreadQueue;
+class LoopWake;
 
 // Work away from the main thread, its result brought back to it: a job runs elsewhere and
 // returns its delivery, which runs on the main thread through the MainThreadQueue, at the start
@@ -40,12 +42,14 @@ class ThreadWorker : public Worker {
 
   void run(Job job, Delivery ifFailed = {}) override;
   void beginFrame(float dt) override;
+  double restFor() const override;
 
  private:
   void loop();
 
   MainThreadQueue& queue_;
-  std::mutex mutex_;
+  std::shared_ptr<LoopWake> wakeLoop_;  // its own hold: the queue may go first
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::pair<Job, Delivery>> jobs_;
   std::vector<Delivery> done_;

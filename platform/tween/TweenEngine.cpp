@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/GameObject.hpp"
@@ -287,6 +288,27 @@ void TweenEngine::jumpToEnd(Tween& t) {
 void TweenEngine::physicsStep(float step) { update(true, step); }
 
 void TweenEngine::frameUpdate(float dt) { update(false, dt); }
+
+double TweenEngine::restOf(const Tween& t) {
+  if (!t.begun) return 0;
+  if (!t.startedUp) return std::max(0.0, t.delay - t.elapsed);
+  const bool linear = t.kind == TweenKind::WorldPosition || t.kind == TweenKind::LocalPosition ||
+                      t.kind == TweenKind::LocalAxis || t.kind == TweenKind::Scale;
+  const bool still = linear && t.from == t.to && !t.onUpdate && !t.onLoop && t.loops >= 1;
+  if (!still) return 0;
+  return std::max(0.0, t.span() - t.elapsed);
+}
+
+double TweenEngine::restFor() const {
+  double rest = std::numeric_limits<double>::infinity();
+  for (const std::uint32_t index : active_) {
+    const Tween& t = *slots_[index];
+    if (!t.alive || t.nested || t.paused) continue;
+    rest = std::min(rest, restOf(t));
+    if (rest <= 0) break;
+  }
+  return rest;
+}
 
 void TweenEngine::update(bool physics, float dt) {
   // Tweens made by callbacks during this pass land past `n` and start on the next pass.

@@ -33,6 +33,8 @@ class TweenEngine : public EngineSystem {
 
   void physicsStep(float step) override;
   void frameUpdate(float dt) override;
+  // Delays, and tweens that stay where they are (timers), rest until they start or end.
+  double restFor() const override;
 
   // Transform tweens, from the value found at start to `end`.
   TweenHandle moveTo(GameObject& object, Vec3 end, float duration);       // world position
@@ -85,6 +87,7 @@ class TweenEngine : public EngineSystem {
   void adopt(Tween& sequence, std::uint32_t child, float at, bool append);
   void update(bool physics, float dt);
   Step advance(Tween& t, double position, bool callbacks);
+  static double restOf(const Tween& t);
   Step advanceSequence(Tween& sequence, double time, bool callbacks);
   void restartTimeline(Tween& t);
   void startUp(Tween& t);

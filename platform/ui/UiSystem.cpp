@@ -40,7 +40,13 @@ void UiSystem::installOverlay() {
   overlayInstalled_ = true;
   render->setOverlay([this, render](Painter2D& painter) {
     layout();
-    paint(painter);
+    // Painted again only when what the UI shows could have changed; else last time's quads.
+    if (paintedFor_ != laidOut_) {
+      painted_.clear();
+      paint(painted_);
+      paintedFor_ = laidOut_;
+    }
+    painter = painted_;
     // The render system also compares the quads; this covers what they cannot show, such as
     // a texture swapped for another with equal pixels.
     if (engine_.uiChanges() != paintedVersion_) render->requestRedraw();
@@ -67,6 +73,11 @@ void UiSystem::draw() {
 }
 
 void UiSystem::layout() {
+  const LayoutInputs inputs{engine_.uiChanges(), engine_.transformChanges(),
+                            engine_.activityChanges(), engine_.structureChanges(),
+                            engine_.screen().size()};
+  if (laidOut_ == inputs) return;
+  laidOut_ = inputs;
   rects_.clear();
   for (const Canvas* canvas : engine_.all<Canvas>())
     if (canvas->isActiveAndEnabled()) UiLayout::layoutCanvas(*canvas, engine_.screen().size(), rects_);

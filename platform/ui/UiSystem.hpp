@@ -38,7 +38,8 @@ class UiSystem : public EngineSystem {
   // Uses the layout of the last layout pass (each frame's beginning and drawing).
   std::vector<GameObject*> raycastUi(Vec2 screenPoint) const;
 
-  // Lays out every rect for the current Screen size; runs at step 1 and before drawing.
+  // Lays out every rect for the current Screen size; runs at step 1 and before drawing, and
+  // does nothing when no rect, transform, activation, object or the screen changed since.
   void layout();
   // Fills `painter` with the UI's quads in hierarchy order (parents under children).
   void paint(Painter2D& painter);
@@ -56,6 +57,13 @@ class UiSystem : public EngineSystem {
   std::optional<PointerPress> press_;
   bool overlayInstalled_ = false;
   std::uint64_t paintedVersion_ = ~std::uint64_t(0);
+  struct LayoutInputs {
+    std::uint64_t ui, transforms, activity, structure;
+    Vec2 screen;
+    bool operator==(const LayoutInputs&) const = default;
+  };
+  std::optional<LayoutInputs> laidOut_, paintedFor_;
+  Painter2D painted_;
 };
 
 }  // namespace platform

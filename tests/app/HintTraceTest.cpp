@@ -55,12 +55,26 @@ TEST(HintTrace, AtTheStartItGivesTheFirstMoveOfAShortestSafeWay) {
 }
 
 // The answer is asked for on the frame of the press and shows on the next one, through the
-// main thread's queue.
+// main thread's queue: the button's ring comes with it, and stays.
 TEST(HintTrace, AnswersOnTheFrameAfterThePress) {
   EXPECT_EQ(traceFromFirstAction(askAfter({}), 1, 1),
             "   180     3.000  tap ui \"Hint\"\n"
             "   181     3.017  sound \"menu-click\"\n"
-            "   182     3.033  log \"hint: tap Level/Button b\"\n");
+            "   182     3.033  log \"hint: tap Level/Button b\"\n"
+            "   182     3.033  activated \"Canvas/Hint Marker\"\n");
+}
+
+// The ring goes with the click of its button (on release) or a drag of the view (once the pointer
+// has moved); a message with the next press.
+TEST(HintTrace, TheRingStaysUntilItsButtonIsPressedOrTheViewTurns) {
+  const auto gone = [](const std::string& script, int position) {
+    const std::string trace = traceFromFirstAction(script, position, position);
+    const std::size_t at = trace.find("deactivated \"Canvas/Hint");
+    return at == std::string::npos ? std::string() : trace.substr(at - 18, 18) + trace.substr(at, trace.find('\n', at) - at);
+  };
+  EXPECT_EQ(gone("3 ui Hint\n8 tap Button b\n9 stop\n", 1), "   481     8.017  deactivated \"Canvas/Hint Marker\"");
+  EXPECT_EQ(gone("3 ui Hint\n8 drag 100 100 200 0 0.3\n9 stop\n", 1), "   482     8.033  deactivated \"Canvas/Hint Marker\"");
+  EXPECT_EQ(gone("3 ui Hint\n8 tap Button a\n9 stop\n", 12), "   480     8.000  deactivated \"Canvas/Hint Message\"");
 }
 
 // Asked while the pieces move (Order's b rolling out, Cross's turner turning), the hint waits

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60;
-// Keystone to Vault, the largest level.
-const int kFrom = app::testing::shippedPosition("Keystone");
+// Periscope to Zenith, the largest level.
+const int kFrom = app::testing::shippedPosition("Periscope");
 
 enum class Reading { Ahead, AtLoad };
 
@@ -110,8 +110,8 @@ TEST(LevelChange, ReadAheadLooksAndPlaysFrameForFrameAsAReadAtTheLoad) {
   // Covered until the new level is whole; never a part of it, never two levels.
   const Seen& before = frames.front();
   const Seen& after = frames.back();
-  EXPECT_EQ(before.level, "Keystone");
-  EXPECT_EQ(after.level, "Vault");
+  EXPECT_EQ(before.level, "Periscope");
+  EXPECT_EQ(after.level, "Zenith");
   EXPECT_FALSE(after.blocked);
   EXPECT_FLOAT_EQ(after.fader, 0);
   for (const Seen& s : frames) {

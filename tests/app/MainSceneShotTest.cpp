@@ -164,9 +164,9 @@ TEST_P(MainSceneShot, MenuClosedAndOpenInDayAndNight) {
   const platform::Image nightOpen = shoot("night-open");
   expectNear(corner(nightOpen), MainScenePalette::kNight);
 
-  // Empty space, clear of the sculpture (a tap on its button would play the level) and above
-  // the open menu's level grid.
-  tap({float(window->drawableWidth()) * 0.92f, float(window->drawableHeight()) * 0.85f});
+  // The open menu's page between its arrows, under its level grid: no control there, and the
+  // page keeps the press from the sculpture under it.
+  tap({float(window->drawableWidth()) * 0.5f, float(window->drawableHeight()) * 0.04f});
   const platform::Image nightClosed = shoot("night-closed");
   expectNear(nightDisc(nightClosed), MainScenePalette::kNight);
 

@@ -141,7 +141,7 @@ TEST_P(RenderedContrast, TheSculptureStandsOutFromTheBackgroundWhereTheyMeet) {
 
 std::vector<Look> looks() {
   std::vector<Look> out;
-  for (const char* level : {"Turner", "Switcher", "Channels", "Vault"})
+  for (const char* level : {"Turner", "Switcher", "Channels", "Zenith"})
     for (const bool night : {false, true})
       for (const bool colorBlind : {false, true}) out.push_back({level, night, colorBlind});
   return out;

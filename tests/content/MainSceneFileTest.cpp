@@ -5,6 +5,9 @@
 
 #include "content/mainscene/MainSceneFile.hpp"
 #include "game/GameComponents.hpp"
+#include "game/levels/HintButton.hpp"
+#include "game/ui/ScreenLayout.hpp"
+#include "game/ui/UIManager.hpp"
 #include "platform/core/Assets.hpp"
 #include "platform/scene/PlatformComponents.hpp"
 #include "tests/game/TestWorld.hpp"
@@ -50,6 +53,22 @@ TEST(MainSceneFileTest, LoadedMainSceneRunsTheMenu) {
   EXPECT_FALSE(world.menu->isMenuOn);
   world.backKey();
   EXPECT_TRUE(world.menu->isMenuOn);
+}
+
+// What the builder wires is in the file: a reference the registry does not name would be lost.
+TEST(MainSceneFileTest, LoadedMainSceneKeepsTheHintsMessageMarkerAndTheLayoutsParts) {
+  game::testing::TestWorld world(game::testing::phoneMenu({}, game::testing::MainScene::File));
+  world.frame();
+  const auto* hint = world.object("Hint").getComponent<game::HintButton>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->hintText.get(), &world.object("Hint Message"));
+  EXPECT_EQ(hint->marker.get(), &world.object("Hint Marker"));
+  const auto* layout = world.main.find("Canvas")->getComponent<game::ScreenLayout>();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->icons.size(), 10u);
+  EXPECT_EQ(layout->levelGrid.get(), &world.object("Level Grid"));
+  EXPECT_EQ(world.menu->page.get(), &world.object("Menu Page"));
+  EXPECT_EQ(world.menu->playButtons.size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // and its shaded side, and a life icon stands out from both backgrounds and from every piece:
 // the ratios of the palette as the game draws it.
 // Under the colour-blind palette the pieces a player tells apart stay apart for each kind of
-// dichromacy, simulated by the matrices of Machado, Oliveira and Fernandes (2009, severity 1).
+// dichromacy (`ColourVision`).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,20 +15,17 @@
 #include "content/mainscene/IconPictures.hpp"
 #include "content/prefabs/ColorBlindColors.hpp"
 #include "content/prefabs/PiecePalette.hpp"
+#include "content/vision/ColourVision.hpp"
 
 namespace content {
 namespace {
 
 using platform::Color;
 
-// The mesh shader lights a face between 0.75 (turned away) and 1 (towards the light).
+// The mesh shader lights a box's side 0.75, its top 0.85 and its face towards the player 1.
 constexpr float kShadedSide = 0.75f, kLitSide = 1;
 
-float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float gamma(float c) {
-  c = std::clamp(c, 0.f, 1.f);
-  return c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
-}
+float linear(float c) { return linearFromSrgb(c); }
 float luminance(const Color& c) {
   return 0.2126f * linear(std::min(c.r, 1.f)) + 0.7152f * linear(std::min(c.g, 1.f)) +
          0.0722f * linear(std::min(c.b, 1.f));
@@ -100,24 +97,6 @@ TEST(PaletteContrast, ALifeStandsOutByItsFillAtNightAndItsRimByDay) {
 }
 
 // --- The colour-blind palette ---
-
-using Matrix = std::array<std::array<float, 3>, 3>;
-struct Vision {
-  const char* name;
-  Matrix m;  // on linear RGB
-};
-constexpr Vision kVisions[] = {
-    {"protanopia", {{{0.152286f, 1.052583f, -0.204868f}, {0.114503f, 0.786281f, 0.099216f}, {-0.003882f, -0.048116f, 1.051998f}}}},
-    {"deuteranopia", {{{0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}}}},
-    {"tritanopia", {{{1.255528f, -0.076749f, -0.178779f}, {-0.078411f, 0.930809f, 0.147602f}, {0.004733f, 0.691367f, 0.303900f}}}},
-    {"full colour vision", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}}};
-
-Color simulate(const Color& c, const Matrix& m) {
-  const float l[3] = {linear(std::min(c.r, 1.f)), linear(std::min(c.g, 1.f)), linear(std::min(c.b, 1.f))};
-  float out[3];
-  for (int i = 0; i < 3; ++i) out[i] = gamma(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
-  return {out[0], out[1], out[2], 1};
-}
 
 struct Lab {
   float l, a, b;
@@ -200,14 +179,14 @@ TEST(PaletteContrast, ColorBlindPiecesStandOutFromBothBackgroundsLitOrShaded) {
 
 TEST(PaletteContrast, ColorBlindPiecesStayApartForEachKindOfColorBlindness) {
   const std::vector<Piece> pieces = colorBlindPieces();
-  for (const Vision& vision : kVisions)
+  for (const ColourVision& vision : kColourVisions)
     for (const Mode& mode : kModes)
       for (const float light : {kShadedSide, kLitSide})
         for (std::size_t i = 0; i < pieces.size(); ++i)
           for (std::size_t j = i + 1; j < pieces.size(); ++j) {
             // Hooks are told apart from each other by their shades and shapes, not by kind.
             if (std::string(pieces[i].name) == pieces[j].name) continue;
-            const auto seen = [&](const Piece& p) { return lab(simulate(times(p.color, mode.tone, light), vision.m)); };
+            const auto seen = [&](const Piece& p) { return lab(vision.seen(times(p.color, mode.tone, light))); };
             EXPECT_GE(deltaE2000(seen(pieces[i]), seen(pieces[j])), 10)
                 << pieces[i].name << " and " << pieces[j].name << " with " << vision.name << " " << mode.name
                 << ", lit " << light;

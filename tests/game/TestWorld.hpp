@@ -317,8 +317,8 @@ class TestWorld {
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
   void tapUi(const char* name) { tap(centreOf(name)); }
-  // Top right, beside the open menu's buttons and above its level grid, where no UI lies.
-  void tapOutside() { tap(platform::Vec2(options_.width * 0.85f, options_.height * 0.85f)); }
+  // Bottom middle, between the open menu's arrows and under its level grid, where no UI lies.
+  void tapOutside() { tap(platform::Vec2(options_.width * 0.5f, options_.height * 0.04f)); }
 
   // A named object of any loaded scene.
   platform::GameObject* levelObject(const std::string& name) const {
@@ -362,7 +362,7 @@ class TestWorld {
       if (asSoonAsFound && hasFound()) break;
       const platform::Transform& view = camera->transform();
       const platform::Vec3 at = platform::normalized(view.position());
-      const platform::Vec3 miss = platform::normalized(linedUpPosition(axis, view.position())) - at;
+      const platform::Vec3 miss = platform::normalized(linedUpPosition(axis)) - at;
       if (glm::length(miss) < kLinedUp) break;
       // The orbit moves the camera against the drag; a part of the way each frame.
       platform::Vec2 step{-glm::dot(miss, view.right()), -glm::dot(miss, view.up())};
@@ -384,20 +384,15 @@ class TestWorld {
     return active;
   }
 
-  // Of the two places on the orbit sphere whose view, aimed where the camera aims, runs along
-  // `axis` (one each way), the one nearer `from`.
-  platform::Vec3 linedUpPosition(const platform::Vec3& axis, const platform::Vec3& from) const {
+  // The place on the orbit sphere whose view, aimed where the camera aims, runs along `axis`
+  // from the near antenna through the far one: the camera stands on the near one's side, as a
+  // player who sees the near one hide the far one (a pair at the back is lined up from behind).
+  platform::Vec3 linedUpPosition(const platform::Vec3& axis) const {
     const platform::Vec3 aim = arcBall->lookAtPosition;
-    platform::Vec3 best{0};
-    for (const float sign : {1.f, -1.f}) {
-      const platform::Vec3 along = axis * sign;
-      const float ahead = glm::dot(aim, along);
-      const float root = std::sqrt(std::max(0.f, ahead * ahead - glm::dot(aim, aim) +
-                                                     arcBall->radius * arcBall->radius));
-      const platform::Vec3 position = aim - (ahead + root) * along;
-      if (sign > 0 || glm::distance(position, from) < glm::distance(best, from)) best = position;
-    }
-    return best;
+    const float ahead = glm::dot(aim, axis);
+    const float root = std::sqrt(
+        std::max(0.f, ahead * ahead - glm::dot(aim, aim) + arcBall->radius * arcBall->radius));
+    return aim - (ahead + root) * axis;
   }
 
   struct Load {

@@ -158,15 +158,18 @@ test('first frame, menu open and night mode show their main colours', async () =
 
   await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n' }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
-  await new Promise((r) => setTimeout(r, 2500));
+  // Game time runs behind the clock on a busy machine: wait for the menu, not for a time.
+  await waitFor(page, "JSON.parse(Module.UTF8ToString(Module._tetherUiRects())).some((r) => r.path === 'Canvas/Menu Page')");
+  await new Promise((r) => setTimeout(r, 500));
   const open = await colourReport(page, 'menu-open', [0, 0, 1, 1], palette);
   assertColour(open.main, palette.day, 'menu open');
   assert.ok(open.shares.button > 2 * closed.shares.button,
             `menu open: teal share ${open.shares.button} not above twice ${closed.shares.button}`);
 
-  await page.goto(address('game', { 'frame-time': frameTime, script: '1 ui Menu\n2 ui Night Mode\n' }));
+  await page.goto(address('game', { trace: '', 'frame-time': frameTime, script: '1 ui Menu\n2 ui Night Mode\n' }));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
-  await new Promise((r) => setTimeout(r, 6000));  // the colours turn over a second or so
+  await waitFor(page, "window.tetherTrace.some((l) => l.includes('setting \"darkmode\" = 1'))");
+  await new Promise((r) => setTimeout(r, 3000));  // the colours turn over 0.3 s of game time
   const night = await colourReport(page, 'night', right, palette);
   assertColour(night.main, palette.night, 'night mode');
   await page.browserContext().close();
@@ -220,7 +223,7 @@ test('vibration goes to the browser\'s vibration call, and the switch is hidden 
   const none = await openPage();
   await none.evaluateOnNewDocument(() => { delete Navigator.prototype.vibrate; });
   const trace = await playScript(none, 'game', script);
-  assert.ok(trace.some((l) => l.includes('deactivated "Canvas/Vibration"')), trace.join('\n'));
+  assert.ok(!trace.some((l) => l.includes('activated "Canvas/Vibration"')), trace.join('\n'));
   assert.ok(!trace.some((l) => l.includes('setting "vibration"')), trace.join('\n'));
   await none.browserContext().close();
 });
@@ -233,7 +236,8 @@ test('the full-screen button goes full screen from its click, and the game keeps
   await page.mouse.click(73, 73, { delay: 80 });  // the menu button, at the top left
   await new Promise((r) => setTimeout(r, 1500));
   const windowed = await colourReport(page, 'menu-windowed', [0, 0, 0.3, 0.25], palette);
-  await page.mouse.click(272, 73, { delay: 80 });  // the full-screen button, third in the menu's row
+  const button = await centreOf(page, 'Canvas/Full Screen');
+  await page.mouse.click(...button, { delay: 80 });
   await waitFor(page, 'document.fullscreenElement !== null', 5000);
   await waitFor(page, "window.tetherTrace.some((l) => l.includes('full screen on'))", 5000);
   await new Promise((r) => setTimeout(r, 1000));
@@ -243,7 +247,7 @@ test('the full-screen button goes full screen from its click, and the game keeps
   assert.ok(Math.abs(full.shares.button - windowed.shares.button) < 0.2 * windowed.shares.button,
             `the menu's buttons moved: teal share ${full.shares.button}, was ${windowed.shares.button}`);
   assert.ok(!page.log.some((l) => /full screen/.test(l) && /gesture|denied|refused/i.test(l)), page.log.join('\n'));
-  await page.mouse.click(272, 73, { delay: 80 });
+  await page.mouse.click(...await centreOf(page, 'Canvas/Full Screen'), { delay: 80 });
   await waitFor(page, 'document.fullscreenElement === null', 5000);
   await page.browserContext().close();
 });
@@ -259,12 +263,17 @@ test('a broken data package gives its message, not a hang', async () => {
   }
 });
 
-test('a hidden tab stops the frame loop until it is shown again', async () => {
+test('a hidden tab stops the frame loop and the sound until it is shown again', async () => {
   const page = await openPage();
   await page.evaluateOnNewDocument(() => {
     window.frames = 0;
     const raf = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (f) => raf((t) => { window.frames++; f(t); });
+    window.sound = [];
+    for (const call of ['suspend', 'resume']) {
+      const real = AudioContext.prototype[call];
+      AudioContext.prototype[call] = function (...a) { window.sound.push(call); return real.apply(this, a); };
+    }
   });
   await page.goto(address('game'));
   await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
@@ -281,8 +290,10 @@ test('a hidden tab stops the frame loop until it is shown again', async () => {
   await setHidden(true);
   await new Promise((r) => setTimeout(r, 100));
   assert.equal(await framesIn(1000), 0, 'frames ran in a hidden tab');
+  assert.equal(await page.evaluate('window.sound.at(-1)'), 'suspend', 'the sound went on in a hidden tab');
   await setHidden(false);
   assert.ok(await framesIn(1000) > 10, 'the loop did not come back');
+  assert.equal(await page.evaluate('window.sound.at(-1)'), 'resume', 'the sound did not come back');
   await page.browserContext().close();
 });
 
@@ -337,3 +348,108 @@ test('the canvas fills the page at the device pixel ratio and follows a turn of 
   await waitFor(page, 'Module.canvas.width === 1920 && Module.canvas.height === 1080', 10000);
   await page.browserContext().close();
 });
+
+test('at a device pixel ratio over 2 the drawing buffer stays at 2', async () => {
+  const page = await openPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  assert.deepEqual(await page.evaluate("[Module.canvas.width, Module.canvas.height]"), [780, 1688]);
+  await page.browserContext().close();
+});
+
+test('at rest the page asks for no animation frame until something happens', async () => {
+  const page = await openPage();
+  await page.evaluateOnNewDocument(() => {
+    window.frames = 0;
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => raf((t) => { window.frames++; f(t); });
+  });
+  // The level after the tutorial (whose title breathes), once its fade is over.
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await page.evaluate(() => new Promise((resolve) => {
+    Module.FS.writeFile('/data/settings.json', JSON.stringify({ current: 1, max: 1 }));
+    Module.FS.syncfs(false, resolve);
+  }));
+  await page.goto(address('game'));
+  await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+  await new Promise((r) => setTimeout(r, 4000));
+  const framesIn = async (ms) => {
+    const a = await page.evaluate('window.frames');
+    await new Promise((r) => setTimeout(r, ms));
+    return (await page.evaluate('window.frames')) - a;
+  };
+  assert.equal(await framesIn(1500), 0, 'animation frames at rest');
+  const moved = framesIn(500);
+  await page.mouse.move(200, 300);
+  assert.ok(await moved > 0, 'the pointer moving did not wake the loop');
+  await page.browserContext().close();
+});
+
+// Where the game placed its UI: every rect shown, by path, in drawable pixels from the bottom left.
+const uiRects = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._tetherUiRects())));
+// A UI element's middle in CSS pixels from the top left, where a click or a tap lands on it.
+async function centreOf(page, uiPath) {
+  const r = (await uiRects(page)).find((e) => e.path === uiPath);
+  assert.ok(r, `${uiPath} is not shown`);
+  const [w, h, cssWidth] = await page.evaluate('[Module.canvas.width, Module.canvas.height, innerWidth]');
+  const ratio = w / cssWidth;
+  return [(r.x + r.width / 2) / ratio, (h - r.y - r.height / 2) / ratio];
+}
+const overlap = (a, b) => a.x + a.width > b.x + 0.5 && b.x + b.width > a.x + 0.5 &&
+                          a.y + a.height > b.y + 0.5 && b.y + b.height > a.y + 0.5;
+function assertApartAndOnScreen(rects, paths, width, height, what) {
+  const shown = rects.filter((r) => paths.some((p) => (p instanceof RegExp ? p.test(r.path) : r.path === p)));
+  for (const r of shown)
+    assert.ok(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= width + 0.5 && r.y + r.height <= height + 0.5,
+              `${what}: ${r.path} leaves the screen`);
+  for (let i = 0; i < shown.length; i++)
+    for (let j = i + 1; j < shown.length; j++)
+      assert.ok(!overlap(shown[i], shown[j]), `${what}: ${shown[i].path} overlaps ${shown[j].path}`);
+  return shown;
+}
+
+// A phone held upright and turned, at its device pixel ratio: the top bar and the open menu's page.
+for (const [width, height] of [[390, 844], [844, 390]]) {
+  test(`the layout at ${width}x${height}: nothing overlaps, the menu is a page of its own`, async () => {
+    const page = await openPage();
+    await page.setViewport({ width, height, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await page.goto(address('game'));
+    await waitFor(page, 'window.tetherFirstFrameMs || window.tetherError');
+    await new Promise((r) => setTimeout(r, 2500));
+    // Drawable pixels per CSS pixel, as the page sized the canvas (it may draw at less than the
+    // device's ratio).
+    const [w, h] = await page.evaluate('[Module.canvas.width, Module.canvas.height]');
+    const ratio = w / width;
+    const bar = ['Canvas/Menu', 'Canvas/Hint', 'Canvas/Restart', 'Canvas/Level Label', 'Canvas/Lifes'];
+    const keep = async (state) => {
+      if (shots) await page.screenshot({ path: path.join(shots, `web-layout-${width}x${height}-${state}.png`) });
+    };
+    await keep('closed');
+    const closed = assertApartAndOnScreen(await uiRects(page), bar, w, h, 'closed');
+    assert.equal(closed.length, bar.length, `closed: ${closed.map((r) => r.path)}`);
+
+    const menu = closed.find((r) => r.path === 'Canvas/Menu');
+    await page.touchscreen.tap((menu.x + menu.width / 2) / ratio, (h - menu.y - menu.height / 2) / ratio);
+    await new Promise((r) => setTimeout(r, 1000));
+    await keep('open');
+    const open = await uiRects(page);
+    const has = (p) => open.some((r) => r.path === p);
+    assert.ok(has('Canvas/Menu Page') && has('Canvas/Level Grid') && has('Canvas/Full Screen'), 'the menu is open');
+    // Under the page nothing of the game takes a press; links that are not set are not drawn.
+    for (const p of ['Canvas/Hint', 'Canvas/Restart', 'Canvas/Rate', 'Canvas/More Games'])
+      assert.ok(!has(p), `open: ${p} is drawn`);
+    const icons = /^Canvas\/(Sound|Night Mode|Vibration|Color Blind|Full Screen|Privacy Policy|Customer Service|Quit)(\/Label)?$/;
+    assertApartAndOnScreen(open, [icons, 'Canvas/Left', 'Canvas/Right', 'Canvas/Level Grid'], w, h, 'open');
+    // Every tile shown is at least 48 CSS pixels and clear of the arrows and the icons.
+    const tiles = open.filter((r) => /^Canvas\/Level Grid\/Tile \d+$/.test(r.path));
+    assert.ok(tiles.length >= (height > width ? 6 : 4) * 4, `only ${tiles.length} tiles shown`);
+    const others = open.filter((r) => icons.test(r.path) || r.path === 'Canvas/Left' || r.path === 'Canvas/Right');
+    for (const t of tiles) {
+      assert.ok(Math.min(t.width, t.height) >= 48 * ratio - 0.5, `${t.path} is ${t.width / ratio} CSS pixels`);
+      for (const o of others) assert.ok(!overlap(t, o), `${t.path} overlaps ${o.path}`);
+    }
+    await page.browserContext().close();
+  });
+}

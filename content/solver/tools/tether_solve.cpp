@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "content/solver/DifficultyPlot.hpp"
 #include "content/solver/DifficultyTable.hpp"
 #include "content/solver/LevelFiles.hpp"
@@ -22,6 +24,11 @@
 #include "platform/core/Assets.hpp"
 
 namespace {
+
+double cpuSeconds(const rusage& usage) {
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 constexpr const char* kUsage =
     "usage: tether_solve [levels...] [files...] [--table FILE] [--jobs N] [--sources] [--scenes DIR]\n"
@@ -130,6 +137,7 @@ void report(const content::SolveResult& r, bool shortest) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   if (content::asksForHelp(argc, argv)) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -180,5 +188,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Every process is waited for by now, so the children's times hold all the workers' and worlds'.
+  rusage own{}, children{};
+  ::getrusage(RUSAGE_SELF, &own);
+  ::getrusage(RUSAGE_CHILDREN, &children);
+  std::printf("wall %.1f s, CPU %.1f s (all processes)\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+              cpuSeconds(own) + cpuSeconds(children));
   return failed == 0 ? 0 : 1;
 }

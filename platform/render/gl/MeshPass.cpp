@@ -21,19 +21,34 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 faceEdge;
 layout(location = 4) in float contactShade;
 uniform mat4 viewProjection;
-uniform vec3 lightDirection;
+uniform vec3 keyDirection;
+uniform vec3 fillDirection;
+uniform vec3 background;
+uniform vec2 cueRange;
+uniform float cueStrength;
 out vec4 shade;
 out vec4 edge;
 out float contactShown;
+const float ambient = 0.65;
+const float key = 0.335;
+const float fill = 0.1414;
 void main() {
   edge = faceEdge;
   contactShown = contactShade;
-  // Mostly ambient, so vertex colours read the same from every side.
-  float light = 0.75 + 0.25 * max(dot(normalize(normal), lightDirection), 0.0);
-  shade = vec4(color.rgb * light, color.a);
+  vec3 n = normalize(normal);
+  float light = ambient + key * max(dot(n, keyDirection), 0.0) + fill * max(dot(n, fillDirection), 0.0);
   gl_Position = viewProjection * vec4(position, 1.0);
+  // Clip w is the depth along the view; the pieces' nearest centre is 0, their farthest 1.
+  float far = contactShade > 0.5 ? clamp((gl_Position.w - cueRange.x) * cueRange.y, 0.0, 1.0) : 0.0;
+  shade = vec4(mix(color.rgb * light, background, cueStrength * far), color.a);
 }
 )";
+// Light: a key from above the camera and a little left, a soft fill from its right, over an
+// ambient floor, so a box's face towards the player, its top and its side read as three tones
+// (1, 0.85 and 0.75 of the colour; its underside 0.65). Depth cue: at night the in-game pieces
+// (those with a contact shade) move towards the background with depth across the sculpture's
+// own depth, so the farthest layer reads softer than the nearest; by day the pieces already sit
+// at 3:1 from the paper and are not softened.
 // Contact shade: a ring of samples of the scene's depth around the pixel, each compared with
 // where the pixel's own plane lies there (so a face seen at a slant does not shade itself);
 // a sample a little in front of that plane is a neighbour touching the piece, one far in front
@@ -111,11 +126,33 @@ float lineToneFor(const Color& background) {
 // How far beside a pixel, in world units, the contact shade looks for a neighbour.
 constexpr float kContactRadius = 0.1f;
 constexpr int kSceneDepthUnit = 1;
+// How far the farthest piece moves towards a dark background.
+constexpr float kNightCue = 0.12f;
 
-// Towards the light: from just above and left of the camera, so faces turned to the player are lit.
-Vec3 towardsLight(const Camera& camera) {
+// Towards the key light and the fill, in the camera's frame (see the shader).
+Vec3 towardsKey(const Camera& camera) {
   const Transform& t = camera.gameObject().transform();
-  return normalized(-t.forward() + 0.4f * t.up() - 0.3f * t.right());
+  return normalized(-t.forward() + 0.8f * t.up() - 0.4f * t.right());
+}
+Vec3 towardsFill(const Camera& camera) {
+  const Transform& t = camera.gameObject().transform();
+  return normalized(-t.forward() + t.right());
+}
+
+// The depths of the nearest and the farthest depth-cued piece's origin, as the shader takes them
+// (the start and one over the span).
+Vec2 cueRange(const std::vector<DrawItem>& items, const Camera& camera) {
+  const Mat4 view = camera.worldToCameraMatrix();
+  float nearest = 0, farthest = 0;
+  bool any = false;
+  for (const DrawItem& item : items) {
+    if (item.transparent || !item.renderer->sharedMaterial()->contactShade()) continue;
+    const float depth = (view * item.model[3]).z;
+    nearest = any ? std::min(nearest, depth) : depth;
+    farthest = any ? std::max(farthest, depth) : depth;
+    any = true;
+  }
+  return {nearest, 1 / std::max(farthest - nearest, 1e-3f)};
 }
 
 // Consecutive items of equal blending whose triangles lie one after another, as one run each.
@@ -148,7 +185,11 @@ void drawRange(const MergedMeshes::Range& run) {
 MeshPass::MeshPass(const char* shaderHeader)
     : program_("mesh", shaderHeader, kVertex, kFragment),
       viewProjection_(program_.uniform("viewProjection")),
-      lightDirection_(program_.uniform("lightDirection")),
+      keyDirection_(program_.uniform("keyDirection")),
+      fillDirection_(program_.uniform("fillDirection")),
+      background_(program_.uniform("background")),
+      cueRange_(program_.uniform("cueRange")),
+      cueStrength_(program_.uniform("cueStrength")),
       lineTone_(program_.uniform("lineTone")),
       sceneDepth_(program_.uniform("sceneDepth")),
       clipRange_(program_.uniform("clipRange")),
@@ -179,9 +220,14 @@ int MeshPass::draw(const std::vector<DrawItem>& items, const Camera& camera,
   }
 
   glUseProgram(program_.id());
-  const Vec3 light = towardsLight(camera);
-  glUniform3fv(lightDirection_, 1, glm::value_ptr(light));
-  glUniform1f(lineTone_, lineToneFor(camera.backgroundColor));
+  glUniform3fv(keyDirection_, 1, glm::value_ptr(towardsKey(camera)));
+  glUniform3fv(fillDirection_, 1, glm::value_ptr(towardsFill(camera)));
+  glUniform3f(background_, camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b);
+  const Vec2 cue = cueRange(items, camera);
+  glUniform2f(cueRange_, cue.x, cue.y);
+  const float tone = lineToneFor(camera.backgroundColor);
+  glUniform1f(cueStrength_, tone > 0.5f ? kNightCue : 0.f);
+  glUniform1f(lineTone_, tone);
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1i(sceneDepth_, kSceneDepthUnit);
   glUniform2f(clipRange_, camera.nearClip, camera.farClip);

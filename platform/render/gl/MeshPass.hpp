@@ -11,7 +11,7 @@ namespace platform {
 class Camera;
 
 // The 3D pass: every item of a draw list through one camera, per-vertex colour × material colour,
-// a soft light from near the camera, a shade where opaque pieces meet, edge lines for materials
+// a key light and a soft fill from near the camera, the pieces softened with depth, a shade where opaque pieces meet, edge lines for materials
 // that have them, alpha blending for transparent materials. Consecutive items of equal blending
 // whose triangles lie one after another go out as one draw call.
 class MeshPass {
@@ -24,7 +24,7 @@ class MeshPass {
  private:
   ShaderProgram program_;
   MergedMeshes meshes_;
-  int viewProjection_, lightDirection_, lineTone_, sceneDepth_, clipRange_, contactPixels_;
+  int viewProjection_, keyDirection_, fillDirection_, background_, cueRange_, cueStrength_, lineTone_, sceneDepth_, clipRange_, contactPixels_;
   SceneDepth depth_;
 };
 

@@ -20,6 +20,8 @@ GlRenderBackend::GlRenderBackend(Window& window)
 
 int GlRenderBackend::drawableWidth() const { return window_.drawableWidth(); }
 int GlRenderBackend::drawableHeight() const { return window_.drawableHeight(); }
+ScreenInsets GlRenderBackend::safeArea() const { return window_.safeArea(); }
+float GlRenderBackend::pixelsPerDp() const { return window_.pixelsPerDp(); }
 
 void GlRenderBackend::drawFrame(const Camera* camera, const std::vector<DrawItem>& items,
                                 const Painter2D& ui, RenderSystem::Stats& stats) {

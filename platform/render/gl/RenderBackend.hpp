@@ -19,6 +19,8 @@ class GlRenderBackend final : public RenderSystem::Backend {
 
   int drawableWidth() const override;
   int drawableHeight() const override;
+  ScreenInsets safeArea() const override;
+  float pixelsPerDp() const override;
   void drawFrame(const Camera* camera, const std::vector<DrawItem>& items, const Painter2D& ui,
                  RenderSystem::Stats& stats) override;
   void finish() override;

@@ -55,7 +55,8 @@ float elementRed(const GameObject& hook) {
 }
 
 // While a starter is held, its hook and the cables to it draw brighter; a hook it does not reach
-// stays as it is; letting go, or dragging the press into a turn, puts them back.
+// stays as it is; dragging the press into a turn puts them back, and letting go leaves them only
+// faintly lit while the mouse still rests on the button.
 TEST(Buttons, AHeldStarterLightsTheHookItWillMoveUntilReleaseOrDrag) {
   TestWorld world;
   Wired wired(world, ButtonKind::Starter);
@@ -82,8 +83,13 @@ TEST(Buttons, AHeldStarterLightsTheHookItWillMoveUntilReleaseOrDrag) {
 
   world.press(at);
   world.frame();
-  EXPECT_GT(elementRed(wired.hook), resting);
+  const float held = elementRed(wired.hook);
+  EXPECT_GT(held, resting);
   world.release(at);
+  world.frame();
+  EXPECT_GT(elementRed(wired.hook), resting);
+  EXPECT_LT(elementRed(wired.hook), held);
+  world.moveTo(at + platform::Vec2(100, 0));
   world.frame();
   EXPECT_FLOAT_EQ(elementRed(wired.hook), resting);
   EXPECT_FLOAT_EQ(cableRed(), cableResting);

@@ -32,9 +32,14 @@ class HintGame {
     });
     platform::GameObject& textObject = world.main.createObject("Hint Text");
     text = &textObject.addComponent<platform::UiText>();
+    message = &textObject;
+    marker = &world.main.createObject("Hint Marker");
+    marker->addComponent<platform::UiRect>();
     platform::GameObject& buttonObject = world.main.createObject("Hint");
     button = &buttonObject.addComponent<platform::UiButton>();
-    buttonObject.addComponent<HintButton>().hintText = platform::refTo(&textObject);
+    auto& hint = buttonObject.addComponent<HintButton>();
+    hint.hintText = platform::refTo(&textObject);
+    hint.marker = platform::refTo(marker);
     world.settings.set("current", 1);
     world.settings.set("max", 2);
     world.start();
@@ -57,6 +62,8 @@ class HintGame {
   TestWorld world;
   std::vector<HintRequest> requests;
   platform::UiText* text = nullptr;
+  platform::GameObject* message = nullptr;
+  platform::GameObject* marker = nullptr;
   platform::UiButton* button = nullptr;
 };
 
@@ -102,14 +109,38 @@ HintAnswer noSafeWay() {
   return answer;
 }
 
-TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALife) {
+TEST(HintButton, SaysSoWhenNoWayIsLeftWithoutLosingALifeUntilTheNextPress) {
   HintGame game(noSafeWay());
+  EXPECT_FALSE(game.message->activeSelf());
   game.button->click();
   game.world.frame();
   EXPECT_EQ(game.text->text(), "No way on without losing a life");
-  EXPECT_FLOAT_EQ(game.text->alpha(), 1);
-  game.world.seconds(3.5f);
-  EXPECT_FLOAT_EQ(game.text->alpha(), 0);
+  EXPECT_TRUE(game.message->activeSelf());
+  // A player who looked away still finds it.
+  game.world.seconds(10);
+  EXPECT_TRUE(game.message->activeSelf());
+  game.world.tap(platform::Vec2(5, 5));
+  EXPECT_FALSE(game.message->activeSelf());
+}
+
+// The ring stays on the button to tap, where the camera shows it, until that button is pressed.
+TEST(HintButton, TapHintRingsItsButtonUntilItIsPressed) {
+  HintGame game(tapTheStarter());
+  game.button->click();
+  game.world.frame();
+  ASSERT_TRUE(game.marker->activeSelf());
+  game.world.seconds(10);
+  EXPECT_TRUE(game.marker->activeSelf());
+  const platform::GameObject* starter = game.world.levelObject("Button");
+  ASSERT_NE(starter, nullptr);
+  const platform::Vec3 at = platform::Camera::main(game.world.engine)->worldToScreenPoint(starter->transform().position());
+  const platform::Vec2 ring = game.marker->getComponent<platform::UiRect>()->anchoredPosition();
+  EXPECT_NEAR(ring.x, at.x, 1);
+  EXPECT_NEAR(ring.y, at.y, 1);
+  game.world.tap(platform::Vec2(5, 5));  // empty space: the hint still holds
+  EXPECT_TRUE(game.marker->activeSelf());
+  ASSERT_TRUE(game.world.tap(starter));
+  EXPECT_FALSE(game.marker->activeSelf());
 }
 
 // The shipped solver over a folder without the level's table.
@@ -158,8 +189,6 @@ TEST(HintButton, ALevelThatDoesNotLoadIsToldOnScreenAndTheNextIsOpen) {
   world.builders.erase("Level2");
   platform::GameObject& textObject = world.main.createObject("Hint Text");
   auto& text = textObject.addComponent<platform::UiText>();
-  auto& place = textObject.addComponent<platform::UiRect>();
-  place.setAnchors({0.5f, 1}, {0.5f, 1});
   platform::GameObject& buttonObject = world.main.createObject("Hint");
   buttonObject.addComponent<platform::UiButton>();
   buttonObject.addComponent<HintButton>().hintText = platform::refTo(&textObject);
@@ -169,16 +198,16 @@ TEST(HintButton, ALevelThatDoesNotLoadIsToldOnScreenAndTheNextIsOpen) {
   world.seconds(10);
   EXPECT_EQ(world.container(), nullptr);
   EXPECT_EQ(text.text(), "Level 2 did not load: retry, or go on in the menu");
-  EXPECT_FLOAT_EQ(text.alpha(), 1);
-  EXPECT_EQ(place.anchorMin(), platform::Vec2(0.5f, 0.5f));
+  EXPECT_TRUE(textObject.activeSelf());
+  world.tap(platform::Vec2(5, 5));  // a press does not take it away
+  EXPECT_TRUE(textObject.activeSelf());
   EXPECT_EQ(world.settings.get("max"), 2);
 
   world.builders["Level2"] = buildWiredLevel;  // the file is back
   world.clickRestart();
   world.seconds(4);
   EXPECT_NE(world.container(), nullptr);
-  EXPECT_FLOAT_EQ(text.alpha(), 0);
-  EXPECT_EQ(place.anchorMin(), platform::Vec2(0.5f, 1));
+  EXPECT_FALSE(textObject.activeSelf());
 }
 
 // A table made from another version of the level names a button it does not have.

@@ -55,8 +55,10 @@ TEST(LevelGrid, MarksFinishedTilesDimsLockedOnesAndRaisesThePlayedOne) {
   for (int n = 7; n <= 12; ++n) EXPECT_EQ(picture(n), picture(6)) << n;
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(takes(n)) << n;
   for (int n = 7; n <= 12; ++n) EXPECT_FALSE(takes(n)) << n;
+  // A locked number is greyer, not faded: it keeps its contrast.
   EXPECT_FLOAT_EQ(numberAlpha(6), 1);
-  EXPECT_LT(numberAlpha(7), 0.5f);
+  EXPECT_FLOAT_EQ(numberAlpha(7), 1);
+  EXPECT_NE(game.number(7).color(), game.number(6).color());
   EXPECT_GT(game.tile(4).transform().localScale().x, 1);
   EXPECT_FLOAT_EQ(game.tile(5).transform().localScale().x, 1);
   EXPECT_EQ(game.number(9).text(), "9");
@@ -89,12 +91,12 @@ TEST(LevelGrid, LockedTileDoesNothing) {
   EXPECT_FALSE(game.levels().ChooseLevel(12));
 }
 
-// 50 tiles in 6 columns and 9 rows; a phone held upright shows 6 of them.
+// 50 tiles in 6 columns and 9 rows; a phone held upright shows 8 of them.
 TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
   GridGame game(50, 0, 50);
   TestWorld& world = game.world;
   world.frame();
-  EXPECT_EQ(game.grid().VisibleRows(), 6);
+  EXPECT_EQ(game.grid().VisibleRows(), 8);
   EXPECT_EQ(game.grid().FirstRow(), 0);
   EXPECT_TRUE(game.shown(1));
   EXPECT_FALSE(game.shown(49));
@@ -103,14 +105,14 @@ TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
   platform::Vec2 at(r.x + r.width / 2, r.y + r.height / 2);
   world.input.inject(platform::RawInputEvent::pointerDown(at));
   world.frame();
-  for (int step = 0; step < 10; ++step) {  // up by four rows' height
+  for (int step = 0; step < 10; ++step) {  // up by four rows' height, more than there are
     at.y += 60;
     world.input.inject(platform::RawInputEvent::pointerMove(at));
     world.frame();
   }
   world.input.inject(platform::RawInputEvent::pointerUp(at));
   world.frames(2);
-  EXPECT_EQ(game.grid().FirstRow(), 3);  // no further than the last row
+  EXPECT_EQ(game.grid().FirstRow(), 1);  // no further than the last row
   EXPECT_FALSE(game.shown(1));
   EXPECT_TRUE(game.shown(49));
   EXPECT_TRUE(world.menu->isMenuOn);
@@ -120,7 +122,7 @@ TEST(LevelGrid, DragScrollsWholeRowsWithinTheListAndClicksNoTile) {
 TEST(LevelGrid, OpensScrolledToThePlayedLevel) {
   GridGame game(50, 48, 50);
   game.world.frame();
-  EXPECT_EQ(game.grid().FirstRow(), 3);
+  EXPECT_EQ(game.grid().FirstRow(), 1);
   EXPECT_TRUE(game.shown(49));
 }
 

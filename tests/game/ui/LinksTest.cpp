@@ -11,8 +11,10 @@
 #include "game/ui/LinkSettings.hpp"
 #include "game/ui/MoreGames.hpp"
 #include "game/ui/Rate.hpp"
+#include "platform/ui/UiRect.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UiButton.hpp"
+#include "platform/ui/UiRect.hpp"
 #include "tests/game/TestWorld.hpp"
 #include "tests/platform/core/ScopedAssetsRoot.hpp"
 
@@ -30,21 +32,25 @@ std::filesystem::path writeLinks(const TempFolder& folder, const std::string& te
 TEST(LinksTest, RateOpensExactlyTheStorePageOfItsId) {
   TestWorld world{phoneMenu()};
   world.frame();
-  world.tapUi("Menu");  // the rate button is created when first shown
-  Rate& rate = *world.engine.findFirst<Rate>();
+  Rate& rate = *world.object("Rate").getComponent<Rate>();
   rate.PlayStoreRateId = "com.example.tether_2";
   rate.Open();
   EXPECT_EQ(world.services.calls(), (Calls{"openUrl market://details?id=com.example.tether_2"}));
 }
 
-TEST(LinksTest, EmptyLinksFileLeavesTheLinkButtonsOff) {
+// They could never work: the open menu does not draw them, and its icons close up.
+TEST(LinksTest, EmptyLinksFileLeavesTheLinkButtonsOut) {
   TestWorld world{phoneMenu()};
   world.frame();
   world.tapUi("Menu");
-  EXPECT_FALSE(world.object("Rate").getComponent<platform::UiButton>()->interactable());
-  EXPECT_FALSE(world.object("More Games").getComponent<platform::UiButton>()->interactable());
-  world.tapUi("Rate");
-  world.tapUi("More Games");
+  world.frame();
+  EXPECT_FALSE(world.object("Rate").activeInHierarchy());
+  EXPECT_FALSE(world.object("More Games").activeInHierarchy());
+  // Quit, the last icon, takes the first free place after Customer Service.
+  const platform::Rect service = world.object("Customer Service").getComponent<platform::UiRect>()->screenRect();
+  const platform::Rect quit = world.object("Quit").getComponent<platform::UiRect>()->screenRect();
+  EXPECT_NEAR(quit.y, service.y, 1);
+  EXPECT_GT(quit.x, service.x);
   EXPECT_TRUE(world.services.calls().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UiImage.hpp"
+#include "platform/ui/UiText.hpp"
 #include "tests/game/TestWorld.hpp"
 
 namespace game::testing {
@@ -25,9 +26,13 @@ TEST(MenuTest, MenuButtonOpensWithOneClickAndShowsEveryButton) {
   EXPECT_TRUE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
   EXPECT_FALSE(shown(world, "Menu"));
-  for (const char* name : {"Left", "Right", "Sound", "Night Mode", "Privacy Policy", "Customer Service",
-                           "More Games", "Rate", "Full Screen", "Quit"})
+  for (const char* name : {"Menu Page", "Left", "Right", "Sound", "Night Mode", "Privacy Policy",
+                           "Customer Service", "Full Screen", "Quit"})
     EXPECT_TRUE(shown(world, name)) << name;
+  // With no link set (the shipped links file), the link buttons could never work: not drawn.
+  for (const char* name : {"More Games", "Rate"}) EXPECT_FALSE(shown(world, name)) << name;
+  // Under the page, the play buttons take no press.
+  for (const char* name : {"Hint", "Restart"}) EXPECT_FALSE(shown(world, name)) << name;
 }
 
 TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
@@ -35,9 +40,10 @@ TEST(MenuTest, PressOnUiKeepsItOpenAndAnyOtherPressClosesWithOneClick) {
   world.frame();
   world.tapUi("Menu");
   world.audio.clear();
-  world.tapUi("Rate");  // a disabled button still belongs to the UI
+  world.tapUi("Night Mode/Label");  // an icon's name presses its icon
   EXPECT_TRUE(world.menu->isMenuOn);
-  EXPECT_EQ(world.count("menu-click"), 0);
+  EXPECT_EQ(world.count("menu-click"), 1);
+  world.audio.clear();
   world.tapOutside();
   EXPECT_FALSE(world.menu->isMenuOn);
   EXPECT_EQ(world.count("menu-click"), 1);
@@ -159,6 +165,27 @@ TEST(MenuTest, NightModeSwitchClicksAndStoresTheNewMode) {
   EXPECT_EQ(world.settings.get("darkmode"), 1);
   world.tapUi("Night Mode");
   EXPECT_EQ(world.settings.get("darkmode"), 0);
+}
+
+// The texts take the mode's ink at once, those of the closed menu's page too.
+TEST(MenuTest, NightModeSwitchesTheTextsInks) {
+  TestWorld world{phoneMenu()};
+  world.frame();
+  const auto ink = [&](const char* path) {
+    const platform::Color c = world.object(path).getComponent<platform::UiText>()->color();
+    return platform::Vec3(c.r, c.g, c.b);
+  };
+  world.tapUi("Menu");
+  const platform::Vec3 dayLabel = ink("Level Label"), dayName = ink("Sound/Label");
+  EXPECT_EQ(dayLabel, dayName);
+  world.tapUi("Night Mode");
+  world.tapOutside();
+  EXPECT_NE(ink("Level Label"), dayLabel);
+  EXPECT_EQ(ink("Level Label"), ink("Sound/Label"));
+  world.tapUi("Menu");
+  world.tapUi("Night Mode");
+  EXPECT_EQ(ink("Level Label"), dayLabel);
+  EXPECT_EQ(ink("Sound/Label"), dayName);
 }
 
 }  // namespace

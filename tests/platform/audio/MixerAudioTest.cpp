@@ -1,5 +1,6 @@
 #include "platform/audio/MixerAudio.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "platform/audio/TestSounds.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/services/SdlLoopWake.hpp"
 
 namespace platform {
 namespace {
@@ -22,11 +24,12 @@ class MixerAudioTest : public ::testing::Test {
     test::writeSineWav(folder.path() / "sfx/click-1.wav", 2);
     test::writeSineWav(folder.path() / "sfx/click-2.wav", 2);
     test::writeSineWav(folder.path() / "8.wav", 3);
+    test::writeSineWav(folder.path() / "short.wav", 0.05f);
     std::ofstream(manifest()) << R"({
       "groups": { "click": ["sfx/click-1.wav", "sfx/click-2.wav"],
                   "hum": { "files": ["sfx/click-1.wav"], "loop": true },
                   "broken": ["sfx/click-1.wav", "sfx/missing.wav"] },
-      "music": { "8": "8.wav", "gone": "gone.ogg" } })";
+      "music": { "8": "8.wav", "short": "short.wav", "gone": "gone.ogg" } })";
   }
   void TearDown() override { log::setQuiet(false); }
   std::string manifest() const { return (folder.path() / "manifest.json").string(); }
@@ -213,6 +216,19 @@ TEST_F(MixerAudioTest, UnknownGroupPlaysNothing) {
   EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
                           [](const auto& l) { return l.find("\"nope\"") != std::string::npos; }),
             1);
+}
+
+// The music's end wakes a frame loop resting in SDL_WaitEventTimeout. (Not timed: a failure
+// waits out the 30 s and finds no wake.)
+TEST_F(MixerAudioTest, TheMusicsEndWakesARestingLoop) {
+  MixerAudio audio(manifest(), 1);
+  ASSERT_TRUE(audio.hasDevice());
+  audio.playlist("Music").play("short");
+  bool woken = false;
+  SDL_Event event;
+  while (!woken && SDL_WaitEventTimeout(&event, 30000))
+    woken = event.type == loopWakeEventType();
+  EXPECT_TRUE(woken);
 }
 
 }  // namespace

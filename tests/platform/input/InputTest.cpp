@@ -29,6 +29,28 @@ TEST(Input, PointerDownHeldUpFollowTheFrames) {
   }
 }
 
+// A mouse can rest over things; after a finger's touch the pointer cannot until a mouse moves.
+TEST(Input, OnlyAMousePointerCanHover) {
+  struct Step {
+    std::vector<RawInputEvent> events;
+    bool canHover;
+  };
+  const std::vector<Step> steps = {
+      {{RawInputEvent::pointerMove({3, 3})}, true},
+      {{RawInputEvent::fingerDown(), RawInputEvent::pointerDown({5, 5})}, false},
+      {{RawInputEvent::pointerUp({5, 5}), RawInputEvent::fingerUp()}, false},
+      {{}, false},
+      {{RawInputEvent::pointerMove({6, 6})}, true},
+  };
+  Screen screen;
+  Input input(screen);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (const auto& e : steps[i].events) input.inject(e);
+    input.beginFrame(1.f / 60);
+    EXPECT_EQ(input.pointerCanHover(), steps[i].canHover) << "step " << i;
+  }
+}
+
 TEST(Input, AxesAreThisFramesMovementAtTheScale) {
   Screen screen;
   Input input(screen);
