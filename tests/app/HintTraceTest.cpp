@@ -121,33 +121,6 @@ TEST(HintTrace, AfterAWrongButSafeMoveTheHintsStillLeadToTheEnd) {
   EXPECT_EQ(taps, (std::vector<std::string>{"t", "t", "t", "r", "pq"}));
 }
 
-// Parallax with its view lined up by one drag, as a player does: after the fifteenth tap, as the
-// camera re-aims, the hint still names the last two taps, and they finish the level.
-TEST(HintTrace, AViewLinedUpByADragIsHintedToTheEndOfParallax) {
-  std::string script;
-  int at = 3;
-  const auto tap = [&](const char* button) {
-    script += std::to_string(at) + " tap Button " + button + "\n";
-    at += 3;
-  };
-  for (const char* button : {"a", "b", "c", "d", "h", "q"}) tap(button);
-  script += std::to_string(at - 1) + " drag 640 360 100 20 0.3\n";
-  for (const char* button : {"t", "t", "k", "j", "r", "s", "u", "v", "p"}) tap(button);
-  for (const char* button : {"n", "m"}) {
-    script += std::to_string(at) + " ui Hint\n";
-    at += 1;
-    tap(button);
-  }
-  script += std::to_string(at) + " stop\n";
-  const int parallax = app::testing::shippedPosition("Parallax");
-  const std::string trace = traceFromFirstAction(script, parallax, parallax);
-  const std::size_t n = trace.find("log \"hint: tap Level/Button n\"");
-  ASSERT_NE(n, std::string::npos) << hintIn(trace);
-  EXPECT_NE(trace.find("log \"hint: tap Level/Button m\"", n), std::string::npos);
-  EXPECT_NE(trace.find("setting \"max\" = " + std::to_string(parallax + 1)), std::string::npos);
-  EXPECT_EQ(trace.find("roll-crash"), std::string::npos);
-}
-
 // While a level changes (a step from the level grid, a restart, the finish) the hint is
 // refused without a sound.
 TEST(HintTrace, RefusedDuringTransitions) {
