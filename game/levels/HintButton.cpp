@@ -182,7 +182,7 @@ void HintButton::Send() {
 
 HintRequest HintButton::Snapshot() const {
   const platform::Scene& level = askedIn->gameObject().scene();
-  return {level.name(), LevelStateKey::of(level).full()};
+  return {level.name(), LevelStateKey::of(level).full(), LevelStateKey::viewFreeButtons(level)};
 }
 
 void HintButton::Show(const HintAnswer& answer, int request) {

@@ -1,16 +1,19 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.hpp"
 
 namespace game {
 
 // The level as the player has left it, copied on the main thread so that a solver can read it
-// on another: the level's scene name and its state key (LevelStateKey).
+// on another: the level's scene name and its state key (LevelStateKey), and the buttons whose
+// taps do not depend on the view (LevelStateKey::viewFreeButtons).
 struct HintRequest {
   std::string level;
   std::string key;
+  std::vector<std::string> viewFreeButtons = {};
 };
 
 // The next move of a shortest way to finish that costs no life, or that there is none; or that

@@ -1,5 +1,6 @@
 #include "game/levels/HintTable.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -35,17 +36,26 @@ const HintTable::Hint* HintTable::find(const std::string& key) const {
   return it == hints_.end() ? nullptr : &it->second;
 }
 
-HintAnswer HintTable::answer(const std::string& key) const {
+HintAnswer HintTable::answer(const std::string& key,
+                             const std::vector<std::string>& viewFreeButtons) const {
   if (const Hint* hint = find(key)) return answerFor(*hint);
   const auto sameBoard = byBoard_.find(LevelStateKey::boardOf(key));
   if (sameBoard == byBoard_.end()) return {};
-  const Hint* best = nullptr;
-  for (const std::string& other : sameBoard->second) {
-    const Hint& hint = hints_.at(other);
-    if (hint.safeWayLeft && !hint.viewFrom.empty() && (!best || hint.steps < best->steps))
-      best = &hint;
-  }
-  if (best) return answerFor(*best);
+  const auto best = [&](auto fits) {
+    const Hint* found = nullptr;
+    for (const std::string& other : sameBoard->second) {
+      const Hint& hint = hints_.at(other);
+      if (hint.safeWayLeft && fits(hint) && (!found || hint.steps < found->steps)) found = &hint;
+    }
+    return found;
+  };
+  const Hint* tap = best([&viewFreeButtons](const Hint& hint) {
+    return hint.viewFrom.empty() && std::find(viewFreeButtons.begin(), viewFreeButtons.end(),
+                                              hint.button) != viewFreeButtons.end();
+  });
+  if (tap) return answerFor(*tap);
+  if (const Hint* view = best([](const Hint& hint) { return !hint.viewFrom.empty(); }))
+    return answerFor(*view);
   HintAnswer answer;
   answer.kind = HintAnswer::Kind::OtherView;
   return answer;

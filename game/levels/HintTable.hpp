@@ -33,11 +33,12 @@ class HintTable {
   const std::vector<std::string>& keys() const { return order_; }
 
   // The answer for a live state. A view the solver never stood in (the player's own turn of
-  // the view) still has an answer where a move with a view of its own leads on from the same
-  // board: that move does not depend on where the view was. Where only taps lead on from it
-  // (they may depend on the view: a switcher seen from behind turns the other way), the view
-  // must be turned back.
-  HintAnswer answer(const std::string& key) const;
+  // the view, or the camera re-aimed as hooks left) still has an answer from the same board:
+  // first a tap the solver gave from another view whose button is in `viewFreeButtons` (its tap
+  // does the same from every view), then a move with a view of its own (it does not depend on
+  // where the view was). Where only other taps lead on from it (they may depend on the view: a
+  // switcher seen from behind turns the other way), the view must be turned back.
+  HintAnswer answer(const std::string& key, const std::vector<std::string>& viewFreeButtons = {}) const;
 
   std::string toJson() const;
   // False with a one-line `error` when `text` is not such a table.

@@ -72,7 +72,7 @@ HintSolver::Solve hintsFromTables(std::filesystem::path folder, std::filesystem:
       }
     }
     if (!it->second) return answer;
-    return it->second->answer(request.key);
+    return it->second->answer(request.key, request.viewFreeButtons);
   };
 }
 

@@ -1,17 +1,22 @@
 #include "game/levels/LevelStateKey.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "game/core/GameControler.hpp"
 #include "game/core/Hook.hpp"
 #include "game/core/MyButton.hpp"
+#include "game/core/Starter.hpp"
 #include "game/core/Switcher.hpp"
+#include "game/core/Turner.hpp"
 #include "game/signals/Antena.hpp"
 #include "game/signals/Cable.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/ui/PointerPress.hpp"
 
 namespace game {
 
@@ -84,6 +89,33 @@ LevelStateKey LevelStateKey::of(const platform::Scene& level) {
         if (partner.get() == antennas[i]) key.view += std::to_string(i) + ',';
   }
   return key;
+}
+
+std::vector<std::string> LevelStateKey::viewFreeButtons(const platform::Scene& level) {
+  const GameControler* controler = GameControler::Get(level.engine());
+  const platform::Camera* camera = platform::Camera::main(level.engine());
+  if (!controler || !camera) return {};
+  std::vector<std::string> paths;
+  for (MyButton* button : allIn<MyButton>(level)) {
+    const platform::GameObject& object = button->gameObject();
+    if (!object.getComponent<Starter>() && !object.getComponent<Turner>()) continue;
+    // On screen, and a tap on its middle must press it, not a nearer button in front.
+    const platform::Vec3 middle = object.transform().position();
+    const platform::Vec3 seen = camera->worldToViewportPoint(middle);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+    const platform::PointerPress press =
+        platform::PointerPress::at(level.engine(), platform::Vec2(camera->worldToScreenPoint(middle)));
+    if (press.overUi() || controler->PickButton(press) != button) continue;
+    Cable* cable = object.getComponentInChildren<Cable>(true);
+    if (!cable) continue;
+    SignalReach reach;
+    cable->Reach(reach);
+    if (std::none_of(reach.antennas.begin(), reach.antennas.end(), [](const Antena* antenna) {
+          return antenna->antenaType == AntenaType::Perspective;
+        }))
+      paths.push_back(object.path());
+  }
+  return paths;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 class Scene;
@@ -21,6 +22,10 @@ struct LevelStateKey {
   // Read off a level scene as it is now, seen through the engine's main camera. Pieces are
   // taken in the scene's order, inactive ones too, so that a removed hook keeps its place.
   static LevelStateKey of(const platform::Scene& level);
+  // Paths of the starters and turners that a tap on their middle presses from the view as it
+  // is, and whose signal meets no perspective antenna on its way: their taps do the same as from
+  // any other view that presses them.
+  static std::vector<std::string> viewFreeButtons(const platform::Scene& level);
 };
 
 }  // namespace game

@@ -48,7 +48,10 @@ void Cable::Reach(SignalReach& reach) {
   if (reach.Has(this) || !gameObject().activeInHierarchy()) return;
   reach.cables.push_back(this);
   ForEachTouching([&reach](Hook& hook) { reach.Add(&hook); },
-                  [&reach](Antena& antena) { antena.ReachThrough(reach); },
+                  [&reach](Antena& antena) {
+                    reach.antennas.push_back(&antena);
+                    antena.ReachThrough(reach);
+                  },
                   [&reach](Cable& other) { other.Reach(reach); });
 }
 

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class Antena;
 class Cable;
 class Hook;
 
@@ -11,6 +12,8 @@ class Hook;
 struct SignalReach {
   std::vector<Cable*> cables;
   std::vector<Hook*> hooks;
+  // Met on the way, whether they pass the signal on or not.
+  std::vector<Antena*> antennas;
 
   bool Has(const Cable* cable) const { return std::find(cables.begin(), cables.end(), cable) != cables.end(); }
   void Add(Hook* hook) {

@@ -345,8 +345,9 @@ class TestWorld {
 
   // Shipped: drags the view through the input loop, as a player turns the sculpture, until the
   // first antenna covers the second; then holds still and lets go, so nothing glides on. True
-  // when the first has found the second.
-  bool lineUp(const std::string& from, const std::string& to) {
+  // when the first has found the second. `asSoonAsFound`: stops where the first finds the second,
+  // as a player does, off the middle of the line.
+  bool lineUp(const std::string& from, const std::string& to, bool asSoonAsFound = false) {
     platform::GameObject* near = levelObject("Antena " + from);
     platform::GameObject* far = levelObject("Antena " + to);
     if (!near || !far) return false;
@@ -356,8 +357,14 @@ class TestWorld {
     const float perPixel = input.axisScale() * 1000 / static_cast<float>(kScreen) *
                            arcBall->radius / arcBall->sensitivity;
     platform::Vec2 pointer{kScreen * 0.1f, kScreen * 0.1f};
+    const auto& found = near->getComponent<Antena>()->connectedAntenas;
+    const auto hasFound = [&] {
+      return std::any_of(found.begin(), found.end(),
+                         [&](const auto& a) { return a && &a->gameObject() == far; });
+    };
     press(pointer);
     for (int i = 0; i < kLongestDrag; ++i) {
+      if (asSoonAsFound && hasFound()) break;
       const platform::Transform& view = camera->transform();
       const platform::Vec3 at = platform::normalized(view.position());
       const platform::Vec3 miss = platform::normalized(linedUpPosition(axis)) - at;
@@ -372,9 +379,7 @@ class TestWorld {
     seconds(0.1f);
     input.inject(platform::RawInputEvent::pointerUp(pointer));
     seconds(0.5f);
-    const auto& found = near->getComponent<Antena>()->connectedAntenas;
-    return std::any_of(found.begin(), found.end(),
-                       [&](const auto& a) { return a && &a->gameObject() == far; });
+    return hasFound();
   }
 
   int hooksLeft() const {

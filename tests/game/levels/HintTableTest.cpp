@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/levels/HintTable.hpp"
 #include "game/levels/HintTables.hpp"
@@ -29,18 +31,24 @@ TEST(HintTable, AnswersByStateKeyAndByBoardForAViewTheSolverNeverStoodIn) {
     const char* key;
     HintAnswer::Kind kind;
     const char* button;
+    // Buttons whose taps do the same from every view.
+    std::vector<std::string> viewFree = {};
   } cases[] = {
       {"a;b;|1,|0,", HintAnswer::Kind::Tap, "Level/Button b"},
       {"a;b;||", HintAnswer::Kind::View, "Level/Button c"},
       // Another view of the same board: the shortest move that brings its own view.
       {"a;b;|0,|", HintAnswer::Kind::View, "Level/Button c"},
+      {"a;b;|0,|", HintAnswer::Kind::View, "Level/Button c", {"Level/Button c", "Level/Button x"}},
+      // First a tap seen from another view, where that tap does the same from every view.
+      {"a;b;|0,|", HintAnswer::Kind::Tap, "Level/Button b", {"Level/Button b"}},
+      {"a;b;||", HintAnswer::Kind::View, "Level/Button c", {"Level/Button b"}},
       {"a;;||", HintAnswer::Kind::NoSafeWay, ""},
       // Known only from another view, with no move that brings its own.
       {"a;;|1,|0,", HintAnswer::Kind::OtherView, ""},
       {";;||", HintAnswer::Kind::NoHint, ""},
   };
   for (const Case& c : cases) {
-    const HintAnswer answer = table.answer(c.key);
+    const HintAnswer answer = table.answer(c.key, c.viewFree);
     EXPECT_EQ(answer.kind, c.kind) << c.key;
     EXPECT_EQ(answer.button, c.button) << c.key;
   }
