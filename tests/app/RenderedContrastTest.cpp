@@ -58,13 +58,7 @@ class RenderedContrast : public ::testing::TestWithParam<Look> {
     for (int i = 0; i < 120; ++i) engine().runFrame(1.f / 60);
   }
   platform::Engine& engine() { return runtime->engine(); }
-  platform::Image shoot() {
-    auto& render = engine().system<platform::RenderSystem>();
-    render.requestRedraw();
-    render.captureNextFrame();
-    engine().runFrame(1.f / 60);
-    return render.capturedFrame().value_or(platform::Image{});
-  }
+  platform::Image shoot() { return app::testing::shootFrame(engine()); }
 
   std::unique_ptr<app::Runtime> runtime;
 };

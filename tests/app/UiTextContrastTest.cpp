@@ -62,13 +62,7 @@ class UiTextContrast : public ::testing::TestWithParam<Look> {
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine().runFrame(1.f / 60);
   }
-  platform::Image shoot() {
-    auto& render = engine().system<platform::RenderSystem>();
-    render.requestRedraw();
-    render.captureNextFrame();
-    engine().runFrame(1.f / 60);
-    return render.capturedFrame().value_or(platform::Image{});
-  }
+  platform::Image shoot() { return app::testing::shootFrame(engine()); }
   platform::UiText& text(const std::string& path) {
     platform::GameObject* object = engine().findScene("Main")->find("Canvas/" + path);
     EXPECT_NE(object, nullptr) << path;
