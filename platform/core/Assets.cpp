@@ -4,8 +4,10 @@
 
 namespace platform {
 
-std::filesystem::path assetsRoot() {
-  if (const char* env = std::getenv("TETHER_ASSETS"); env && *env) return env;
+namespace {
+// Where the program's own place says the assets are; looked for once, as the program does not
+// move (the menu asks for the root every frame, through the links file).
+std::filesystem::path besideTheProgram() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
@@ -16,6 +18,13 @@ std::filesystem::path assetsRoot() {
       if (std::filesystem::is_directory(candidate, ec)) return candidate;
   }
   return TETHER_ASSETS_DIR;
+}
+}  // namespace
+
+std::filesystem::path assetsRoot() {
+  if (const char* env = std::getenv("TETHER_ASSETS"); env && *env) return env;
+  static const std::filesystem::path found = besideTheProgram();
+  return found;
 }
 
 }  // namespace platform
